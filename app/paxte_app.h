@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/settings_store.h"
+#include "core/shell.h"
+#include "core/text_case.h"
+#include "platform/window.h"
+
+namespace paxte {
+
+inline constexpr const char* kAppTitle = "PAXTE 0.02";
+
+// The program from start to exit on any backend: title, main window (whose
+// set-up starts the launcher state), hidden song window, message loop.
+// Returns the process exit code.
+int RunPaxte(Application& app, SettingsStore& store, Shell& shell, UpperCaseFn upper,
+             std::string_view programPath);
+
+}  // namespace paxte

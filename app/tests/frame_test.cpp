@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/paxte_app.h"
+#include "platform/fake/fake_platform.h"
+#include "tests/support/program_folder.h"
+
+namespace paxte {
+namespace {
+
+struct Frame {
+  testing::ProgramFolder folder;
+  FakeApplication app;
+  MemorySettingsStore store;
+  FakeShell shell;
+  int Run() { return RunPaxte(app, store, shell, AsciiUpper, folder.programPath()); }
+};
+
+bool Before(const std::vector<std::string>& log, const std::string& a, const std::string& b) {
+  const auto ia = std::find(log.begin(), log.end(), a);
+  const auto ib = std::find(log.begin(), log.end(), b);
+  return ia != log.end() && ib != log.end() && ia < ib;
+}
+
+TEST(Frame, StartsInOrderWithTheTitleAndTheStoredPlace) {
+  Frame f;
+  f.store.stored = {300, 400, 8, 2, 2, 2, 1};
+  bool songWindowHiddenAtLoop = false;
+  f.app.whileRunning = [&](FakeApplication& app) {
+    songWindowHiddenAtLoop = !app.window(1).visible();
+    EXPECT_EQ(app.window(0).Position(), (WindowPos{300, 400}));
+    app.window(0).events().LeftDown(330, 10);  // close button
+  };
+  EXPECT_EQ(f.Run(), 0);
+  EXPECT_EQ(f.app.title(), "PAXTE 0.02");
+  EXPECT_TRUE(Before(f.app.log, "create frm_main", "create frm_Songs2"));
+  EXPECT_TRUE(Before(f.app.log, "create frm_Songs2", "frm_main show"));
+  EXPECT_TRUE(Before(f.app.log, "frm_main show", "loop"));
+  EXPECT_TRUE(songWindowHiddenAtLoop);
+  EXPECT_EQ(f.app.window(0).spec().caption, "frm_main");
+  EXPECT_EQ(f.app.window(0).spec().width, 360);
+  EXPECT_EQ(f.app.window(0).spec().height, 106);
+  EXPECT_EQ(f.store.stored, (Settings{300, 400, 8, 2, 2, 2, 1}));
+  EXPECT_EQ(f.store.saves, 1);
+}
+
+TEST(Frame, EveryCloseRequestSavesTheSettings) {
+  // The close button, and a request from outside (window manager, signal,
+  // shutdown) which backends deliver as Close on the main window.
+  for (bool viaButton : {true, false}) {
+    Frame f;
+    f.app.whileRunning = [&](FakeApplication& app) {
+      app.window(0).events().LeftUp(150, 50);  // mode 2
+      app.window(0).SetPosition({50, 60});
+      if (viaButton) {
+        app.window(0).events().LeftDown(324, 5);
+      } else {
+        app.window(0).Close();
+      }
+    };
+    f.Run();
+    EXPECT_TRUE(f.app.window(0).closed());
+    EXPECT_EQ(f.store.stored, (Settings{50, 60, 1, 2, 5, 3, 1}));
+  }
+}
+
+TEST(Frame, MissingStepListEndsTheProgramWithoutTouchingTheSettings) {
+  Frame f;
+  f.folder.Remove("paxte_15.ini");
+  f.store.stored = {1, 2, 3, 2, 2, 1, 1};
+  f.app.whileRunning = [](FakeApplication&) { FAIL() << "the loop must not run"; };
+  EXPECT_EQ(f.Run(), 1);
+  ASSERT_EQ(f.app.errors.size(), 1u);
+  EXPECT_NE(f.app.errors[0].find("paxte_15.ini"), std::string::npos) << f.app.errors[0];
+  EXPECT_EQ(f.store.saves, 0);
+  EXPECT_EQ(f.store.stored, (Settings{1, 2, 3, 2, 2, 1, 1}));
+}
+
+TEST(Frame, PositionThatHidesTheTitleBandFallsBackToTheDefault) {
+  const struct {
+    WindowPos stored;
+    WindowPos placed;
+  } cases[] = {
+      {{-32000, -32000}, {10, 10}},  // saved while minimised on Windows
+      {{5000, 100}, {10, 10}},       // a monitor that is gone
+      {{100, -280}, {10, 10}},       // band just off the left edge
+      {{100, -279}, {100, -279}},    // its last column still on screen
+      {{100, -20}, {100, -20}},      // partly off, band still visible
+      {{-14, 100}, {-14, 100}},      // band's last row still on screen
+      {{-15, 100}, {10, 10}},
+  };
+  for (const auto& c : cases) {
+    Frame f;
+    f.store.stored = {c.stored.top, c.stored.left, 1, 1, 5, 3, 1};
+    WindowPos placed;
+    f.app.whileRunning = [&](FakeApplication& app) {
+      placed = app.window(0).Position();
+      app.window(0).Close();
+    };
+    f.Run();
+    EXPECT_EQ(placed, c.placed) << c.stored.top << "," << c.stored.left;
+  }
+}
+
+}  // namespace
+}  // namespace paxte

@@ -1,0 +1,28 @@
+# GoogleTest comes from Debian: the installed package for native builds, and its
+# sources (/usr/src/googletest) compiled with the cross compiler for Windows.
+if(NOT PAXTE_TESTS)
+  return()
+endif()
+enable_testing()
+include(GoogleTest)
+if(CMAKE_CROSSCOMPILING)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  add_library(GTest::gtest ALIAS gtest)
+  add_library(GTest::gtest_main ALIAS gtest_main)
+else()
+  find_package(GTest REQUIRED)
+endif()
+
+# Registers a GoogleTest program. A cross-built one runs under the emulator
+# (wine) as one test, since discovering its cases would start wine twice.
+function(paxte_add_gtest target)
+  target_link_libraries(${target} PRIVATE GTest::gtest_main paxte_warnings)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${target} COMMAND ${target})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace paxte {
+
+// The seven stored values, each its stored value or its default.
+struct Settings {
+  std::int32_t top = 10;
+  std::int32_t left = 10;
+  std::int32_t song = 1;
+  std::int32_t mode = 1;
+  std::int32_t rank = 1;
+  std::int32_t edition = 3;  // stored as "ZOBAer"
+  std::int32_t lastVer = 0;
+  bool operator==(const Settings&) const = default;
+};
+
+// The per-user store: the registry on Windows, a small ini file elsewhere.
+// Each call opens the store, does its work and releases it; nothing is cached.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual Settings LoadSettings() = 0;
+  // Writes all seven values; LastVer is always written as 1.
+  virtual void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song,
+                            std::int32_t mode, std::int32_t rank, std::int32_t edition) = 0;
+};
+
+}  // namespace paxte

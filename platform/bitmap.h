@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace paxte {
+
+// Right- and bottom-exclusive, in pixels.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool operator==(const Rect&) const = default;
+};
+
+// Pixels as 0x00RRGGBB, rows top to bottom. This is the format every backend
+// presents directly, so a composed buffer goes to the screen with one copy.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  // Throws PaxteError for a negative or absurd size.
+  Bitmap(int width, int height, std::uint32_t fill = 0);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* Row(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
+  std::uint32_t At(int x, int y) const { return Row(y)[x]; }
+  void Set(int x, int y, std::uint32_t rgb) { Row(y)[x] = rgb; }
+  const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+  bool operator==(const Bitmap&) const = default;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+// Draws the whole of `src` with its top-left corner at (x, y) of `dst`.
+void DrawPicture(Bitmap& dst, int x, int y, const Bitmap& src);
+
+// Copies `srcRect` of `src` onto `dstRect` of `dst`, nearest-pixel stretched
+// when the sizes differ. Both rectangles are clipped to their bitmaps, so no
+// rectangle can reach outside memory; an empty one copies nothing.
+void CopyRect(Bitmap& dst, Rect dstRect, const Bitmap& src, Rect srcRect);
+
+}  // namespace paxte

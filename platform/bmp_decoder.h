@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/bitmap.h"
+
+namespace paxte {
+
+// Decodes a Windows BMP: 4- and 8-bit palette pictures, uncompressed or RLE4 /
+// RLE8, bottom-up or top-down. The bytes are untrusted: a bad file throws
+// PaxteError saying what is wrong with it (`name` says which picture).
+Bitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::string_view name = "picture");
+
+}  // namespace paxte

@@ -1,0 +1,73 @@
+#include "platform/fake/fake_platform.h"
+
+#include "core/errors.h"
+
+namespace paxte {
+
+void FakeWindow::Present(const Bitmap& face) {
+  shown_ = face;
+  ++presents_;
+}
+
+void FakeWindow::Show() {
+  visible_ = true;
+  log_.push_back(spec_.caption + " show");
+}
+
+void FakeWindow::ShowModal() {
+  visible_ = true;
+  log_.push_back(spec_.caption + " modal");
+  if (whileModal) whileModal(*this);
+  visible_ = false;
+  log_.push_back(spec_.caption + " modal ended");
+}
+
+void FakeWindow::Close() {
+  log_.push_back(spec_.caption + " close");
+  if (spec_.owner != nullptr) {
+    visible_ = false;
+    return;
+  }
+  if (events_.FormCloseQuery()) {
+    visible_ = false;
+    closed_ = true;
+  }
+}
+
+std::unique_ptr<Window> FakeApplication::NewWindow(const WindowSpec& spec, WindowEvents& events) {
+  log.push_back("create " + spec.caption);
+  auto window = std::make_unique<FakeWindow>(spec, events, log);
+  windows_.push_back(window.get());
+  return window;
+}
+
+void FakeApplication::Run(Window& main) {
+  main.Show();
+  log.push_back("loop");
+  if (whileRunning) whileRunning(*this);
+}
+
+bool FakeApplication::IsOnSomeDisplay(Rect r) const {
+  return r.left < display.right && r.right > display.left && r.top < display.bottom &&
+         r.bottom > display.top;
+}
+
+void FakeShell::Open(const std::string& file, const std::string& parameter) {
+  calls.push_back("open " + file + "|" + parameter);
+  if (!openError.empty()) throw PaxteError(openError);
+}
+
+void FakeShell::ShowErrorDialog(const DialogText& text) {
+  std::string joined;
+  for (const TextPart& part : text) joined += part.bytes;
+  calls.push_back("dialog " + joined);
+}
+
+void MemorySettingsStore::SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song,
+                                       std::int32_t mode, std::int32_t rank, std::int32_t edition) {
+  if (!saveError.empty()) throw PaxteError(saveError);
+  stored = Settings{top, left, song, mode, rank, edition, 1};
+  ++saves;
+}
+
+}  // namespace paxte

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/settings_store.h"
+#include "core/shell.h"
+#include "platform/window.h"
+
+namespace paxte {
+
+// Test doubles of the platform: they draw into memory and record what the
+// program asked of the system, in order.
+
+class FakeWindow final : public Window {
+ public:
+  FakeWindow(WindowSpec spec, WindowEvents& events, std::vector<std::string>& log)
+      : spec_(std::move(spec)), events_(events), log_(log), pos_(spec_.pos) {}
+
+  void Present(const Bitmap& face) override;
+  void Show() override;
+  void ShowModal() override;
+  void Close() override;
+  void Minimize() override { log_.push_back(spec_.caption + " minimise"); }
+  void BeginMove() override { log_.push_back(spec_.caption + " move"); }
+  WindowPos Position() const override { return pos_; }
+  void SetPosition(WindowPos pos) override { pos_ = pos; }
+
+  const WindowSpec& spec() const { return spec_; }
+  WindowEvents& events() { return events_; }
+  const Bitmap& shown() const { return shown_; }
+  bool visible() const { return visible_; }
+  bool closed() const { return closed_; }
+  int presents() const { return presents_; }
+  // Runs while ShowModal is showing the window, standing in for the player.
+  std::function<void(FakeWindow&)> whileModal;
+
+ private:
+  WindowSpec spec_;
+  WindowEvents& events_;
+  std::vector<std::string>& log_;
+  WindowPos pos_;
+  Bitmap shown_;
+  bool visible_ = false;
+  bool closed_ = false;
+  int presents_ = 0;
+};
+
+class FakeApplication final : public Application {
+ public:
+  void SetTitle(const std::string& title) override { title_ = title; }
+  std::unique_ptr<Window> NewWindow(const WindowSpec& spec, WindowEvents& events) override;
+  // Shows the main window, then runs `whileRunning`, the player's session.
+  void Run(Window& main) override;
+  void ShowErrorBox(const std::string& message) override { errors.push_back(message); }
+  bool IsOnSomeDisplay(Rect r) const override;
+
+  FakeWindow& window(int index) { return *windows_.at(index); }
+  const std::string& title() const { return title_; }
+
+  std::vector<std::string> log;
+  std::vector<std::string> errors;
+  Rect display{0, 0, 1280, 1024};
+  std::function<void(FakeApplication&)> whileRunning;
+
+ private:
+  std::string title_;
+  std::vector<FakeWindow*> windows_;
+};
+
+class FakeShell final : public Shell {
+ public:
+  bool FileExists(const std::string& name) override { return files.count(name) != 0; }
+  void Open(const std::string& file, const std::string& parameter) override;
+  void ErrorBeep() override { calls.push_back("beep"); }
+  void ShowErrorDialog(const DialogText& text) override;
+
+  std::map<std::string, bool> files;
+  std::vector<std::string> calls;
+  std::string openError;  // when set, Open throws it
+};
+
+class MemorySettingsStore final : public SettingsStore {
+ public:
+  Settings LoadSettings() override { return stored; }
+  void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song, std::int32_t mode,
+                    std::int32_t rank, std::int32_t edition) override;
+
+  Settings stored;
+  int saves = 0;
+  std::string saveError;  // when set, SaveSettings throws it
+};
+
+}  // namespace paxte

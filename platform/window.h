@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/choice.h"
+#include "platform/bitmap.h"
+
+namespace paxte {
+
+// What a window reports to its owner, the ui. Every handler may throw; the
+// message loop shows the error in the standard error box and goes on.
+class WindowEvents {
+ public:
+  virtual ~WindowEvents() = default;
+  virtual void FormPaint() = 0;
+  virtual void LeftDown(std::int16_t x, std::int16_t y) = 0;
+  virtual void LeftUp(std::int16_t x, std::int16_t y) = 0;
+  virtual void RightDown(std::int16_t x, std::int16_t y) = 0;
+  // A close request from any source; true lets the window close.
+  virtual bool FormCloseQuery() = 0;
+  // True where a left press drags the window. Backends whose window manager
+  // must know this before the press arrives (SDL's hit test) ask here; the
+  // others get BeginMove from LeftDown.
+  virtual bool IsDragRegion(std::int16_t x, std::int16_t y) const = 0;
+};
+
+// A borderless window with a fixed client size.
+class Window {
+ public:
+  virtual ~Window() = default;
+  // Copies the composed face to the client area at (0, 0).
+  virtual void Present(const Bitmap& face) = 0;
+  virtual void Show() = 0;
+  // Shows the window modally: the other windows take no mouse input but still
+  // repaint. Returns once the window has been closed (hidden) again.
+  virtual void ShowModal() = 0;
+  // A close: ends the program for the main window, hides a modal window.
+  virtual void Close() = 0;
+  virtual void Minimize() = 0;
+  // Lets the user drag the window with the mouse (a move started by a press).
+  virtual void BeginMove() = 0;
+  // Screen position of the client area's top-left corner. For a minimised
+  // window, the position it has when restored.
+  virtual WindowPos Position() const = 0;
+  virtual void SetPosition(WindowPos pos) = 0;
+};
+
+struct WindowSpec {
+  std::string caption;
+  WindowPos pos;
+  int width = 0;
+  int height = 0;
+  // Owned windows stay off the taskbar and above their owner.
+  Window* owner = nullptr;
+};
+
+// The application object: creates windows, runs the loop, shows the error box.
+class Application {
+ public:
+  virtual ~Application() = default;
+  // The text of the program's taskbar button.
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual std::unique_ptr<Window> NewWindow(const WindowSpec& spec, WindowEvents& events) = 0;
+  // Shows `main` and runs the loop until it has closed.
+  virtual void Run(Window& main) = 0;
+  // The standard error box: the message (ANSI bytes) in a modal error box.
+  virtual void ShowErrorBox(const std::string& message) = 0;
+  // True when the title band (screen rectangle) is visible on some display.
+  virtual bool IsOnSomeDisplay(Rect screenRect) const = 0;
+};
+
+}  // namespace paxte

@@ -1,0 +1,44 @@
+#include "tests/support/program_folder.h"
+
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+
+#include "core/step_lists.h"
+
+namespace paxte::testing {
+
+ProgramFolder::ProgramFolder() {
+  std::random_device random;
+  dir_ = std::filesystem::temp_directory_path() /
+         ("paxte-test-" + std::to_string(random()) + std::to_string(random()));
+  std::filesystem::create_directories(dir_);
+  WriteNumberedList(1, 63);
+  WriteNumberedList(2, 110);
+  WriteNumberedList(3, 256);
+}
+
+ProgramFolder::~ProgramFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+void ProgramFolder::WriteNumberedList(int edition, int count) {
+  std::string bytes = ";numbered test list\r\n";
+  for (int n = 1; n <= count; ++n) {
+    bytes += "00=E" + std::to_string(edition) + "-" + std::to_string(n) + "\r\n";
+  }
+  WriteFile(kStepListFiles[static_cast<std::size_t>(edition - 1)], bytes);
+}
+
+void ProgramFolder::WriteFile(const std::string& name, const std::string& bytes) {
+  const std::string path = (dir_ / name).string();
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) throw std::runtime_error("cannot write " + path);
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
+void ProgramFolder::Remove(const std::string& name) { std::filesystem::remove(dir_ / name); }
+
+}  // namespace paxte::testing

@@ -1,0 +1,77 @@
+#include "ui/main_face.h"
+
+#include "assets/pictures.h"
+#include "platform/bmp_decoder.h"
+
+namespace paxte {
+namespace {
+
+constexpr Rect kSongBar{106, 20, 305, 40};
+constexpr Rect kModeBar{94, 42, 202, 59};
+constexpr Rect kRankBar{121, 63, 229, 80};
+constexpr Rect kLaunchButton{230, 40, 359, 99};
+constexpr Rect kBadgePlace{0, 69, 102, 105};
+constexpr Rect kOverlay{0, 0, 129, 59};
+
+Bitmap Picture(const char* name) { return DecodeBmp(PictureBytes(name), name); }
+
+// Each column of the title sheet is 199 pixels wide; 198 of them are copied.
+std::optional<Rect> SongStrip(SongSlot song) {
+  if (song >= 1 && song <= 16) return Rect{0, 20 * song - 20, 198, 20 * song};
+  if (song >= 17 && song <= 32) return Rect{199, 20 * song - 340, 397, 20 * song - 320};
+  return std::nullopt;
+}
+
+std::optional<Rect> ModeStrip(std::int32_t mode) {
+  if (mode < 1 || mode > 4) return std::nullopt;
+  return Rect{0, 18 * mode - 18, 108, 18 * mode - 1};
+}
+
+std::optional<Rect> RankStrip(std::int32_t rank) {
+  if (rank < 1 || rank > 5) return std::nullopt;
+  return Rect{0, 18 * rank + 56, 108, 18 * rank + 73};
+}
+
+std::optional<Rect> EditionBadge(std::int32_t edition) {
+  if (edition < 1 || edition > 3) return std::nullopt;
+  const int top = 37 * (edition - 1);
+  return Rect{0, top, 102, top + 36};
+}
+
+const Bitmap* LaunchOverlay(paxte::ChartStatus status, const MainPictures& pictures) {
+  switch (status) {
+    case ChartStatus::None: return &pictures.no;
+    case ChartStatus::NotReady: return &pictures.notReady;
+    case ChartStatus::Ready: break;
+  }
+  return nullptr;
+}
+
+void CopyIf(Bitmap& buffer, Rect dst, const Bitmap& sheet, std::optional<Rect> src) {
+  if (src) CopyRect(buffer, dst, sheet, *src);
+}
+
+}  // namespace
+
+MainPictures MainPictures::FromAssets() {
+  return MainPictures{Picture("img_main"), Picture("img_About"),    Picture("img_songs"),
+                      Picture("img_modes"), Picture("img_no"),      Picture("img_notReady"),
+                      Picture("img_ver")};
+}
+
+void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, Bitmap& buffer) {
+  if (state.AboutShown()) {
+    DrawPicture(buffer, 0, 0, pictures.about);
+    return;
+  }
+  DrawPicture(buffer, 0, 0, pictures.main);
+  CopyIf(buffer, kSongBar, pictures.songs, SongStrip(state.Song()));
+  CopyIf(buffer, kModeBar, pictures.modes, ModeStrip(state.Mode()));
+  CopyIf(buffer, kRankBar, pictures.modes, RankStrip(state.Rank()));
+  if (const Bitmap* overlay = LaunchOverlay(state.ChartStatus(), pictures)) {
+    CopyRect(buffer, kLaunchButton, *overlay, kOverlay);
+  }
+  CopyIf(buffer, kBadgePlace, pictures.ver, EditionBadge(state.Edition()));
+}
+
+}  // namespace paxte

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "core/launcher_state.h"
+#include "platform/bitmap.h"
+
+namespace paxte {
+
+inline constexpr int kMainWidth = 360;
+inline constexpr int kMainHeight = 106;
+
+// The main window's pictures, decoded once at set-up.
+struct MainPictures {
+  Bitmap main;
+  Bitmap about;
+  Bitmap songs;
+  Bitmap modes;
+  Bitmap no;
+  Bitmap notReady;
+  Bitmap ver;
+
+  static MainPictures FromAssets();
+};
+
+// Composes the face for the state as it stands (no resolution) into `buffer`,
+// which must be kMainWidth x kMainHeight.
+void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, Bitmap& buffer);
+
+}  // namespace paxte

@@ -1,0 +1,114 @@
+#include "ui/paxte2_main.h"
+
+#include "core/viewer_launch.h"
+#include "platform/guarded_call.h"
+#include "ui/main_regions.h"
+#include "ui/paxte2_songs2.h"
+
+namespace paxte {
+namespace {
+
+// Where the window definition puts it; set-up moves it to the stored place
+// before it is ever shown.
+constexpr WindowPos kDefinedPos{107, 192};
+constexpr WindowPos kDefaultPos{10, 10};
+
+}  // namespace
+
+Tfrm_main::Tfrm_main(Application& app, LauncherState& state, Shell& shell)
+    : app_(app),
+      state_(state),
+      shell_(shell),
+      window_(app.NewWindow({"frm_main", kDefinedPos, kMainWidth, kMainHeight, nullptr}, *this)) {}
+
+void Tfrm_main::FormCreate(std::string_view programPath) {
+  WindowPos pos;
+  state_.Start(programPath, pos);
+  window_->SetPosition(Reachable(pos));
+  pictures_ = MainPictures::FromAssets();
+  buffer_ = Bitmap(kMainWidth, kMainHeight);
+  // A short step list is no reason to stop: the error is shown and the face
+  // still comes up, with the no-chart overlay.
+  GuardedCall(app_, [this] { Redraw(); });
+}
+
+// A position saved on a monitor that is gone, or while minimised on Windows
+// (about -32000), would leave the window out of reach: the title band must
+// show on some display, or the default place is used.
+WindowPos Tfrm_main::Reachable(WindowPos stored) const {
+  const Rect band{stored.left + 6, stored.top + 5, stored.left + 280, stored.top + 15};
+  return app_.IsOnSomeDisplay(band) ? stored : kDefaultPos;
+}
+
+void Tfrm_main::Redraw() {
+  try {
+    state_.ResolveStepFile();
+  } catch (...) {
+    // The failed resolution has already set the no-chart status: show the face
+    // of the choice the state now holds, then let the error be reported.
+    Compose();
+    window_->Present(buffer_);
+    throw;
+  }
+  Compose();
+  window_->Present(buffer_);
+}
+
+void Tfrm_main::Compose() { ComposeMainFace(state_, pictures_, buffer_); }
+
+void Tfrm_main::SelectSong(SongSlot slot) {
+  state_.SetSong(slot);
+  Redraw();
+}
+
+void Tfrm_main::FormPaint() { window_->Present(buffer_); }
+
+void Tfrm_main::LeftDown(std::int16_t x, std::int16_t y) {
+  const auto action = ActionAt(kMainPressRegions, x, y);
+  if (!action) return;
+  switch (*action) {
+    case PressAction::Close: window_->Close(); break;
+    case PressAction::Minimize: window_->Minimize(); break;
+    case PressAction::Move: window_->BeginMove(); break;
+  }
+}
+
+void Tfrm_main::LeftUp(std::int16_t x, std::int16_t y) {
+  if (state_.AboutShown()) return;
+  const auto action = ActionAt(kMainReleaseRegions, x, y);
+  if (!action) return;
+  switch (*action) {
+    case ReleaseAction::SongBar:
+      if (songs_ != nullptr) songs_->ShowForEdition(state_.Edition());
+      Redraw();
+      break;
+    case ReleaseAction::ModeBar: state_.NextMode(); Redraw(); break;
+    case ReleaseAction::RankBar: state_.NextRank(); Redraw(); break;
+    case ReleaseAction::EditionBadge: state_.NextEdition(); Redraw(); break;
+    case ReleaseAction::Launch:
+      if (state_.ChartStatus() == ChartStatus::Ready) LaunchViewer(state_, shell_);
+      break;
+  }
+}
+
+void Tfrm_main::RightDown(std::int16_t, std::int16_t) {
+  state_.ToggleAbout();
+  Redraw();
+}
+
+// The request is never refused. A save that fails is reported and the window
+// still closes: the old settings file is left intact, and a player must always
+// be able to close the launcher.
+bool Tfrm_main::FormCloseQuery() {
+  GuardedCall(app_, [this] {
+    const WindowPos pos = window_->Position();
+    state_.Save(pos.top, pos.left);
+  });
+  return true;
+}
+
+bool Tfrm_main::IsDragRegion(std::int16_t x, std::int16_t y) const {
+  return ActionAt(kMainPressRegions, x, y) == PressAction::Move;
+}
+
+}  // namespace paxte

@@ -1,0 +1,54 @@
+#include "ui/paxte2_songs2.h"
+
+#include "assets/pictures.h"
+#include "platform/bmp_decoder.h"
+#include "ui/song_grid.h"
+
+namespace paxte {
+namespace {
+
+constexpr WindowPos kDefinedPos{161, 263};
+constexpr const char* kScreenNames[] = {"img_10", "img_15", "img_20"};
+
+}  // namespace
+
+Tfrm_Songs2::Tfrm_Songs2(Application& app, Window& owner, SelectSongFn selectSong)
+    : selectSong_(std::move(selectSong)),
+      window_(app.NewWindow({"frm_Songs2", kDefinedPos, kSongsWidth, kSongsHeight, &owner}, *this)) {
+  FormCreate();
+}
+
+void Tfrm_Songs2::FormCreate() {
+  buffer_ = Bitmap(kSongsWidth, kSongsHeight);
+  for (int i = 0; i < 3; ++i) screens_[i] = DecodeBmp(PictureBytes(kScreenNames[i]), kScreenNames[i]);
+}
+
+void Tfrm_Songs2::ShowForEdition(std::int32_t edition) {
+  edition_ = edition;
+  // Any other edition keeps whatever screen the buffer last held.
+  if (edition >= 1 && edition <= 3) DrawPicture(buffer_, 0, 0, screens_[edition - 1]);
+  window_->Present(buffer_);
+  window_->ShowModal();
+}
+
+void Tfrm_Songs2::FormPaint() { window_->Present(buffer_); }
+
+void Tfrm_Songs2::LeftDown(std::int16_t x, std::int16_t y) {
+  const SongHit hit = SongWindowHit(x, y, edition_);
+  switch (hit.kind) {
+    case SongHit::Kind::Nothing: return;
+    case SongHit::Kind::Drag: window_->BeginMove(); return;
+    case SongHit::Kind::Slot:
+      selectSong_(hit.slot);
+      window_->Close();
+      return;
+  }
+}
+
+void Tfrm_Songs2::RightDown(std::int16_t, std::int16_t) { window_->Close(); }
+
+bool Tfrm_Songs2::IsDragRegion(std::int16_t x, std::int16_t y) const {
+  return SongWindowHit(x, y, edition_).kind == SongHit::Kind::Drag;
+}
+
+}  // namespace paxte

@@ -1,0 +1,38 @@
+#include "ui/song_grid.h"
+
+#include "core/step_lists.h"
+
+namespace paxte {
+namespace {
+
+constexpr int kFirstRowY = 46;
+constexpr int kLastRowY = 429;
+constexpr int kRowHeight = 24;
+
+struct Column {
+  int xMin;
+  int xMax;
+  SongSlot firstSlot;
+};
+constexpr Column kColumns[] = {{25, 266, 1}, {286, 493, 17}};
+
+bool AcceptsSlot(std::int32_t edition, SongSlot slot) {
+  if (edition == 1 || edition == 2) return IsAvailable(edition, slot);
+  return true;
+}
+
+}  // namespace
+
+SongHit SongWindowHit(int x, int y, std::int32_t edition) {
+  if (y < kFirstRowY || y > kLastRowY) return {SongHit::Kind::Drag, 0};
+  const int row = (y - kFirstRowY) / kRowHeight;
+  for (const Column& column : kColumns) {
+    if (x < column.xMin || x > column.xMax) continue;
+    const SongSlot slot = column.firstSlot + row;
+    if (!AcceptsSlot(edition, slot)) return {};
+    return {SongHit::Kind::Slot, slot};
+  }
+  return {};
+}
+
+}  // namespace paxte

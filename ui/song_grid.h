@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/choice.h"
+
+namespace paxte {
+
+// What a left press on the song-select screen means.
+struct SongHit {
+  enum class Kind { Nothing, Drag, Slot };
+  Kind kind = Kind::Nothing;
+  SongSlot slot = 0;
+  bool operator==(const SongHit&) const = default;
+};
+
+// Rows of 24 pixels from y 46 to 429; the left column x 25..266 holds slots
+// 1..16, the right column x 286..493 slots 17..32. Above and below the rows the
+// press drags the window. Editions 1 and 2 accept only the songs they have.
+SongHit SongWindowHit(int x, int y, std::int32_t edition);
+
+}  // namespace paxte
