@@ -45,8 +45,12 @@ class Bitmap {
 void DrawPicture(Bitmap& dst, int x, int y, const Bitmap& src);
 
 // Copies `srcRect` of `src` onto `dstRect` of `dst`, nearest-pixel stretched
-// when the sizes differ. Both rectangles are clipped to their bitmaps, so no
-// rectangle can reach outside memory; an empty one copies nothing.
+// when the sizes differ: destination column dstRect.left + i shows source column
+// srcRect.left + i * srcRect.Width() / dstRect.Width(), rounded down (rows
+// likewise). The mapping comes from the rectangles as given; then pixels outside
+// either bitmap are skipped, so no rectangle can reach outside memory. An empty
+// or inverted rectangle copies nothing. `dst` and `src` may be the same bitmap
+// when the rectangles are the same size.
 void CopyRect(Bitmap& dst, Rect dstRect, const Bitmap& src, Rect srcRect);
 
 }  // namespace paxte

@@ -1,0 +1,63 @@
+#include "platform/bmp_decoder.h"
+
+#include <string>
+
+#include "platform/bmp_header.h"
+#include "platform/bmp_image.h"
+#include "platform/bmp_rle.h"
+
+// Reads what the launcher's pictures and tools need: BITMAPINFOHEADER and its
+// V4/V5 supersets; 1-, 4- and 8-bit palette pictures, uncompressed or RLE8 /
+// RLE4; 24-bit uncompressed. Not read: the 12-byte OS/2 header, 16- and 32-bit
+// pictures, bit fields, embedded JPEG or PNG.
+
+namespace paxte {
+
+namespace {
+
+using bmp::Header;
+
+void DecodeRows(std::span<const std::uint8_t> data, const Header& h, bmp::IndexedImage& image,
+                std::string_view name) {
+  const std::uint64_t rowBits = std::uint64_t(h.width) * std::uint64_t(h.bitCount);
+  const std::uint64_t stride = (rowBits + 31) / 32 * 4;  // rows are padded to 4 bytes
+  const std::uint64_t rowBytes = (rowBits + 7) / 8;
+  // The last row's padding may be missing without losing a pixel.
+  const std::uint64_t need = stride * std::uint64_t(h.height - 1) + rowBytes;
+  if (need > data.size())
+    bmp::Fail(name, "BMP pixel data is truncated: " + std::to_string(h.height) + " rows need " +
+                        std::to_string(need) + " bytes after offset " +
+                        std::to_string(h.pixelOffset) + " but the file holds only " +
+                        std::to_string(data.size()));
+  const int bits = h.bitCount;
+  for (int row = 0; row < h.height; ++row) {
+    const std::uint8_t* p = data.data() + stride * static_cast<std::uint64_t>(row);
+    if (bits == 24) {
+      for (int x = 0; x < h.width; ++x, p += 3)  // stored B, G, R
+        image.PutColour(x, row, std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0]);
+      continue;
+    }
+    // Palette indexes are packed high bits first.
+    const int perByte = 8 / bits;
+    const unsigned mask = (1u << bits) - 1;
+    for (int x = 0; x < h.width; ++x) {
+      const int shift = 8 - bits * (x % perByte + 1);
+      image.Put(x, row, (p[x / perByte] >> shift) & mask);
+    }
+  }
+}
+
+}  // namespace
+
+Bitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::string_view name) {
+  const Header header = bmp::ParseHeader(bytes, name);
+  bmp::IndexedImage image(header, name);
+  const auto data = bytes.subspan(header.pixelOffset);
+  if (header.compression == bmp::Compression::kNone)
+    DecodeRows(data, header, image, name);
+  else
+    bmp::DecodeRle(data, header, image, name);
+  return image.Take();
+}
+
+}  // namespace paxte

@@ -1,0 +1,124 @@
+#include "platform/bmp_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/errors.h"
+#include "platform/tests/bmp_writer.h"
+
+namespace paxte {
+namespace {
+
+using testing::BmpSpec;
+using testing::PackRows;
+using testing::WriteBmp;
+
+const std::vector<std::uint32_t> kPalette = {
+    0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xABCDEF, 0x808080, 0xFFFFFF,
+    0x010203, 0x0A0B0C, 0x102030, 0xA0B0C0, 0x111111, 0x222222, 0x333333, 0x444444};
+
+// Palette indexes for a 5 x 3 picture, top row first; odd width so that rows
+// need padding and 4-bit rows end in half a byte.
+const std::vector<std::vector<std::uint32_t>> kIndexes = {
+    {0, 1, 2, 3, 4}, {5, 6, 7, 0, 1}, {1, 1, 0, 0, 1}};
+
+Bitmap Expected(const std::vector<std::vector<std::uint32_t>>& indexes, int bitCount) {
+  Bitmap b(static_cast<int>(indexes[0].size()), static_cast<int>(indexes.size()));
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) {
+      const std::uint32_t v = indexes[y][x];
+      b.Set(x, y, bitCount == 24 ? v : kPalette[v]);
+    }
+  return b;
+}
+
+struct Layout {
+  const char* label;
+  int bitCount;
+  bool topDown;
+  std::uint32_t infoSize;
+};
+
+class UncompressedTest : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(UncompressedTest, DecodesEveryPixel) {
+  const Layout& l = GetParam();
+  auto indexes = kIndexes;
+  if (l.bitCount == 1)
+    for (auto& row : indexes)
+      for (auto& v : row) v &= 1;
+  if (l.bitCount == 24)
+    for (auto& row : indexes)
+      for (auto& v : row) v = kPalette[v];
+  BmpSpec spec;
+  spec.width = 5;
+  spec.height = l.topDown ? -3 : 3;
+  spec.bitCount = l.bitCount;
+  spec.infoSize = l.infoSize;
+  if (l.bitCount <= 8)
+    spec.palette.assign(kPalette.begin(), kPalette.begin() + (l.bitCount == 1 ? 2 : 8));
+  spec.colorsUsed = static_cast<std::uint32_t>(spec.palette.size());
+  spec.pixelData = PackRows(indexes, l.bitCount, l.topDown);
+  EXPECT_EQ(DecodeBmp(WriteBmp(spec)), Expected(indexes, l.bitCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, UncompressedTest,
+    ::testing::Values(Layout{"Bits8BottomUp", 8, false, 40}, Layout{"Bits8TopDown", 8, true, 40},
+                      Layout{"Bits4BottomUp", 4, false, 40}, Layout{"Bits4TopDown", 4, true, 40},
+                      Layout{"Bits1BottomUp", 1, false, 40}, Layout{"Bits24BottomUp", 24, false, 40},
+                      Layout{"Bits24TopDown", 24, true, 40}, Layout{"V4Header", 8, false, 108},
+                      Layout{"V5Header", 8, true, 124}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+std::vector<std::uint8_t> RleFile(int bitCount, int width, int height,
+                                  std::vector<std::uint8_t> data) {
+  return WriteBmp({.width = width, .height = height, .bitCount = bitCount,
+                   .compression = bitCount == 8 ? 1u : 2u, .colorsUsed = 16, .palette = kPalette,
+                   .pixelData = std::move(data)});
+}
+
+TEST(RleTest, Rle8RunsLiteralsAndEscapes) {
+  // 6 x 3, bottom row first.
+  const std::vector<std::uint8_t> data = {
+      3, 1,              // three of colour 1
+      0, 3, 2, 3, 4, 0,  // literal run of three, padded to a word
+      0, 0,              // end of line
+      1, 5,              // one of colour 5
+      0, 2, 1, 1,        // delta: right 1, up 1
+      0, 4, 7, 6, 5, 4,  // literal run of four, already word-sized
+      0, 1,              // end of bitmap
+  };
+  EXPECT_EQ(DecodeBmp(RleFile(8, 6, 3, data)),
+            Expected({{0, 0, 7, 6, 5, 4}, {5, 0, 0, 0, 0, 0}, {1, 1, 1, 2, 3, 4}}, 8));
+}
+
+TEST(RleTest, Rle4RunsAlternateNibbles) {
+  // 7 x 2, bottom row first.
+  const std::vector<std::uint8_t> data = {
+      5, 0x12,                     // 1 2 1 2 1: a run alternates its two nibbles
+      0, 0,                        // end of line
+      0, 5, 0x34, 0x56, 0x70, 0,   // literal 3 4 5 6 7: three bytes, padded to a word
+      2, 0x89,                     // 8 9
+      0, 1,                        // end of bitmap
+  };
+  EXPECT_EQ(DecodeBmp(RleFile(4, 7, 2, data)),
+            Expected({{3, 4, 5, 6, 7, 8, 9}, {1, 2, 1, 2, 1, 0, 0}}, 4));
+}
+
+TEST(RleTest, PixelsTheDataNeverReachesKeepColourZero) {
+  // No end-of-bitmap code: the data just stops after the first run.
+  const Bitmap b = DecodeBmp(RleFile(8, 3, 2, {2, 4}));
+  EXPECT_EQ(b, Expected({{0, 0, 0}, {4, 4, 0}}, 8));
+  // Empty data: a blank picture.
+  EXPECT_EQ(DecodeBmp(RleFile(8, 3, 2, {})), Expected({{0, 0, 0}, {0, 0, 0}}, 8));
+}
+
+TEST(RleTest, EndOfLineAfterTheLastRowIsHarmless) {
+  const Bitmap b = DecodeBmp(RleFile(8, 2, 1, {2, 3, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(b, Expected({{3, 3}}, 8));
+}
+
+}  // namespace
+}  // namespace paxte
