@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, SongBarOpensTheSongWindowForTheEditionFromItsLeftEdgePixe
   songWindow().whileModal = [&](FakeWindow& w) {
     ++shown;
     EXPECT_EQ(songs.BackBuffer(), DecodeBmp(PictureBytes("img_10")));
-    w.events().LeftDown(100, 405);  // slot 16
+    w.events().LeftDown(100, 410);  // slot 16
   };
   main.LeftUp(107, 30);
   EXPECT_EQ(shown, 1);

@@ -25,7 +25,7 @@ TEST(SongGrid, PressesMapToSlotsDragsOrNothing) {
       {286, 46, 3, Slot(17)},  {493, 429, 3, Slot(32)}, {494, 429, 3, kNothing},
       {493, 429, 1, kNothing}, {493, 429, 2, kNothing}, {100, 429, 3, Slot(16)},
       // Edition 1 lacks slot 14 (rows from y 358), edition 2 has it.
-      {100, 358, 1, kNothing}, {100, 358, 2, Slot(14)}, {100, 405, 1, Slot(16)},
+      {100, 358, 1, kNothing}, {100, 358, 2, Slot(14)}, {100, 410, 1, Slot(16)},
       {300, 46 + 9 * 24, 1, kNothing}, {300, 46 + 9 * 24, 2, Slot(26)},
       {300, 46 + 10 * 24, 1, Slot(27)},
       // Any edition other than 1 or 2 accepts every slot.

@@ -59,7 +59,7 @@ TEST_F(SongWindowTest, UnavailableSongKeepsTheWindowOpenAndAnAvailableOneSelects
     EXPECT_TRUE(window().visible());
     e.LeftDown(270, 100);  // between the columns
     EXPECT_TRUE(window().visible());
-    e.LeftDown(100, 405);  // slot 16
+    e.LeftDown(100, 410);  // slot 16
     EXPECT_FALSE(window().visible());
   });
   EXPECT_EQ(selected, std::vector<SongSlot>{16});

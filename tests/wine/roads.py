@@ -1,0 +1,413 @@
+#!/usr/bin/python3
+"""Real-window roads of the Windows program under wine64.
+
+Runs build/win64/paxte.exe from a throwaway program folder (three step lists,
+a few step files and a recording stand-in viewer), drives it with xdotool in
+the X server named by DISPLAY (openbox running), compares what is on screen
+with the skin pictures, and reads the settings back from wine's registry.
+
+Usage: tests/wine/roads.py [build folder]   (default build/win64)
+Needs Debian's python3-pil: run it with /usr/bin/python3.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from PIL import Image, ImageChops
+
+ROOT = Path(__file__).resolve().parents[2]
+WINE = str(ROOT / "scripts" / "wine")
+ASSETS = ROOT / "assets"
+TITLE = "PAXTE 0.02"
+KEY = r"HKCU\Software\Halvoria"
+SECTION = KEY + r"\PAXTE"
+SHOTS = Path(os.environ.get("PAXTE_SHOTS", tempfile.gettempdir())) / "paxte-wine-shots"
+
+
+class RoadFailure(Exception):
+    pass
+
+
+def until(check, what, timeout=15.0):
+    """Polls `check` until it returns something true; fails after `timeout` s."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise RoadFailure("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+def run(*args, check=True, **kw):
+    return subprocess.run(args, check=check, capture_output=True, text=True, **kw)
+
+
+def wine(*args, check=True):
+    return run(WINE, *args, check=check)
+
+
+# --- pictures -----------------------------------------------------------------
+
+def picture(name):
+    return Image.open(ASSETS / (name + ".bmp")).convert("RGB")
+
+
+def strip(name, box):
+    return picture(name).crop(box)
+
+
+def main_face(mode, rank, edition, status="ready"):
+    """The composed main face, without the song title (stretched, not compared)."""
+    face = picture("img_main")
+    face.paste(strip("img_modes", (0, 18 * mode - 18, 108, 18 * mode - 1)), (94, 42))
+    face.paste(strip("img_modes", (0, 18 * rank + 56, 108, 18 * rank + 73)), (121, 63))
+    overlay = {"none": "img_no", "rec": "img_notReady"}.get(status)
+    if overlay:
+        face.paste(picture(overlay), (230, 40))
+    badge_top = {1: 0, 2: 37, 3: 74}[edition]
+    face.paste(strip("img_ver", (0, badge_top, 102, badge_top + 36)), (0, 69))
+    return face
+
+
+SONG_TITLE = (106, 20, 305, 40)
+
+
+def blank_song_title(image):
+    image = image.copy()
+    image.paste((0, 0, 0), SONG_TITLE)
+    return image
+
+
+def screenshot():
+    png = subprocess.run(["import", "-window", "root", "png:-"], check=True,
+                         capture_output=True).stdout
+    path = Path(tempfile.gettempdir()) / ("paxte-shot-%d.png" % os.getpid())
+    path.write_bytes(png)
+    return Image.open(path).convert("RGB")
+
+
+def save_shot(name):
+    SHOTS.mkdir(parents=True, exist_ok=True)
+    screenshot().save(SHOTS / (name + ".png"))
+
+
+def shows(window, expected, ignore_song_title=False):
+    """True when the window's client area on screen is exactly `expected`."""
+    x, y, w, h = window.geometry()
+    if (w, h) != expected.size:
+        return False
+    shot = screenshot().crop((x, y, x + w, y + h))
+    if ignore_song_title:
+        shot, expected = blank_song_title(shot), blank_song_title(expected)
+    return ImageChops.difference(shot, expected).getbbox() is None
+
+
+def wait_shows(window, expected, what, ignore_song_title=False):
+    until(lambda: shows(window, expected, ignore_song_title), what)
+
+
+# --- windows --------------------------------------------------------------------
+
+class XWindow:
+    def __init__(self, wid):
+        self.wid = wid
+
+    def geometry(self):
+        out = run("xdotool", "getwindowgeometry", "--shell", self.wid).stdout
+        values = dict(line.split("=", 1) for line in out.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def click(self, x, y, button=1):
+        wx, wy, _, _ = self.geometry()
+        run("xdotool", "mousemove", "--sync", str(wx + x), str(wy + y), "click", str(button))
+
+    def state(self):
+        return run("xprop", "-id", self.wid, "WM_STATE", check=False).stdout
+
+
+def visible_windows(name):
+    out = run("xdotool", "search", "--onlyvisible", "--name", name, check=False).stdout
+    return [XWindow(w) for w in out.split()]
+
+
+def wait_window(name, size, what):
+    def find():
+        for window in visible_windows(name):
+            if window.geometry()[2:] == size:
+                return window
+        return None
+    return until(find, what)
+
+
+# --- the program folder -----------------------------------------------------------
+
+# Entries that are not plain step-file names, by (edition, entry number).
+MARKERS = {(3, 4): "rec", (3, 6): "none"}
+# Step files that exist on disk (lower case: the viewer gets them upper-cased).
+PRESENT = [(3, 1), (1, 52)]
+LIST_SIZES = {1: 63, 2: 110, 3: 256}
+
+
+def step_name(edition, n):
+    return "steps\\e%d_%d.stp" % (edition, n)
+
+
+def make_program_folder(build):
+    folder = Path(tempfile.mkdtemp(prefix="paxte-wine-"))
+    shutil.copy(build / "paxte.exe", folder / "paxte.exe")
+    subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", "-mwindows", "-o",
+                    str(folder / "zoba.exe"), str(Path(__file__).with_name("zoba.c"))],
+                   check=True)
+    for edition, count in LIST_SIZES.items():
+        lines = [";PAXTE wine roads"]
+        for n in range(1, count + 1):
+            lines.append("%02d=" % (n % 100) + MARKERS.get((edition, n), step_name(edition, n)))
+        name = "paxte_%d.ini" % {1: 10, 2: 15, 3: 20}[edition]
+        (folder / name).write_bytes(("\r\n".join(lines) + "\r\n").encode("ascii"))
+    (folder / "steps").mkdir()
+    for edition, n in PRESENT:
+        (folder / "steps" / ("e%d_%d.stp" % (edition, n))).write_bytes(b"steps\r\n")
+    return folder
+
+
+def windows_path(path):
+    return "Z:" + str(path).replace("/", "\\")
+
+
+def viewer_starts(folder):
+    log = folder / "zoba.log"
+    if not log.exists():
+        return []
+    records = re.findall(r"start argc=(\d+) cwd=(.*?)\n((?:arg=.*\n)*)end\n", log.read_text())
+    return [(int(argc), cwd, re.findall(r"arg=(.*)\n", args)) for argc, cwd, args in records]
+
+
+# --- settings ---------------------------------------------------------------------
+
+def stored_settings():
+    """Value name -> (type, data) of the section, or {} when it does not exist."""
+    result = wine("reg", "query", SECTION, check=False)
+    values = {}
+    for line in result.stdout.splitlines():
+        parts = line.split(None, 2)
+        if len(parts) >= 2 and parts[1].startswith("REG_"):
+            values[parts[0]] = (parts[1], parts[2].strip() if len(parts) > 2 else "")
+    return values
+
+
+def expect_settings(expected, what):
+    got = stored_settings()
+    want = {name: ("REG_SZ", text) for name, text in expected.items()}
+    if got != want:
+        raise RoadFailure("%s: the registry holds %s, expected %s" % (what, got, want))
+
+
+def store(name, text, kind="REG_SZ"):
+    wine("reg", "add", SECTION, "/v", name, "/t", kind, "/d", text, "/f")
+
+
+def forget_settings():
+    wine("reg", "delete", KEY, "/f", check=False)
+
+
+# --- the launcher ---------------------------------------------------------------------
+
+class Launcher:
+    def __init__(self, folder):
+        self.process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.main = wait_window("^" + re.escape(TITLE) + "$", (360, 106), "the main window")
+
+    def ended(self, what, timeout=15.0):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise RoadFailure(what + ": the launcher did not end") from None
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def dialog_windows():
+    return [w for w in visible_windows("^" + re.escape(TITLE) + "$")
+            if w.geometry()[2:] != (360, 106)]
+
+
+# --- the roads ----------------------------------------------------------------------
+
+def road_session(folder):
+    """A whole session from a fresh store: cycles, song window, launch, dialog, close."""
+    forget_settings()
+    app = Launcher(folder)
+    try:
+        main = app.main
+        if main.geometry()[:2] != (10, 10):
+            raise RoadFailure("fresh start: main window at %s, not (10, 10)" % (main.geometry()[:2],))
+        # Nothing stored: song 1, single, edition 3, Basic.
+        wait_shows(main, main_face(1, 5, 3), "the first face", ignore_song_title=True)
+
+        main.click(290, 70)  # launch
+        until(lambda: len(viewer_starts(folder)) == 1, "the viewer to start")
+        argc, cwd, args = viewer_starts(folder)[0]
+        if (argc, args) != (1, ["STEPS\\E3_1.STP"]) or cwd.lower() != windows_path(folder).lower():
+            raise RoadFailure("viewer started with %d %s in %s" % (argc, args, cwd))
+
+        # The mode cycle: double Basic is not ready, couple Basic has no chart.
+        main.click(150, 50)
+        wait_shows(main, main_face(2, 5, 3, "rec"), "double mode, not ready", True)
+        main.click(290, 70)  # not ready: no launch (counted below)
+        main.click(150, 50)
+        wait_shows(main, main_face(3, 5, 3, "none"), "couple mode, no chart", True)
+        main.click(150, 50)
+        wait_shows(main, main_face(1, 5, 3), "single mode again", True)
+        main.click(106, 30)  # one pixel left of the song bar: nothing
+
+        main.click(175, 70)  # rank: Basic -> Another
+        wait_shows(main, main_face(1, 3, 3), "rank Another", True)
+        main.click(50, 85)  # edition 3 -> 1, Another stays
+        wait_shows(main, main_face(1, 3, 1), "edition 1", True)
+        if dialog_windows() or visible_windows("^frm_Songs2$"):
+            raise RoadFailure("a click outside the song bar opened a window")
+
+        main.click(200, 30)  # song bar
+        songs = wait_window("^frm_Songs2$", (524, 441), "the song window")
+        if songs.geometry()[:2] != (263, 161):
+            raise RoadFailure("song window at %s, not (263, 161)" % (songs.geometry()[:2],))
+        wait_shows(songs, picture("img_10"), "edition 1's song screen")
+        main.click(150, 50)  # the main window is disabled meanwhile
+        songs.click(100, 46 + 13 * 24 + 12)  # slot 14: not in edition 1
+        songs.click(100, 46 + 15 * 24 + 12)  # slot 16
+        until(lambda: not visible_windows("^frm_Songs2$"), "the song window to close")
+        wait_shows(main, main_face(1, 3, 1), "the face after the song window", True)
+        # Song 16, single Another in edition 1: group 8, entry 52.
+        main.click(290, 70)
+        until(lambda: len(viewer_starts(folder)) == 2, "the viewer to start again")
+        argc, _, args = viewer_starts(folder)[1]
+        if (argc, args) != (1, ["STEPS\\E1_52.STP"]):
+            raise RoadFailure("second start with %d %s" % (argc, args))
+
+        main.click(175, 70)  # Another -> Normal: entry 50, which is not on disk
+        wait_shows(main, main_face(1, 1, 1), "rank Normal", True)
+        main.click(290, 70)
+        dialog = until(lambda: (dialog_windows() or [None])[0], "the missing-file dialog")
+        save_shot("missing-file-dialog")
+        run("xdotool", "windowactivate", "--sync", dialog.wid, check=False)
+        run("xdotool", "key", "--window", dialog.wid, "Return")
+        until(lambda: not dialog_windows(), "the dialog to close")
+
+        main.click(200, 30, button=3)  # information face, and no song window
+        wait_shows(main, picture("img_About"), "the information face")
+        main.click(150, 50)  # ignored while the information face shows
+        main.click(200, 30, button=3)
+        wait_shows(main, main_face(1, 1, 1), "the main face again", True)
+        if visible_windows("^frm_Songs2$"):
+            raise RoadFailure("a right click on the song bar opened the song window")
+        if len(viewer_starts(folder)) != 2:
+            raise RoadFailure("the viewer started %d times, not twice" % len(viewer_starts(folder)))
+
+        main.click(340, 10)  # close
+        app.ended("close button")
+    finally:
+        app.kill()
+    expect_settings({"Top": "10", "Left": "10", "Song": "16", "Mode": "1", "Rank": "1",
+                     "ZOBAer": "1", "LastVer": "1"}, "after the close button")
+
+
+def road_minimised_close(folder):
+    """Stored place and hex song; minimise, then a system close request."""
+    store("Top", "200")
+    store("Left", "300")
+    store("Song", "0x1B")
+    store("ZOBAer", "3")
+    store("Rank", "4")
+    app = Launcher(folder)
+    try:
+        if app.main.geometry()[:2] != (300, 200):
+            raise RoadFailure("stored place: main window at %s" % (app.main.geometry()[:2],))
+        wait_shows(app.main, main_face(1, 4, 3), "the stored choice", True)
+        app.main.click(300, 10)  # minimise
+        until(lambda: "Iconic" in app.main.state(), "the window to minimise")
+        run("wmctrl", "-c", TITLE)
+        app.ended("close request while minimised")
+    finally:
+        app.kill()
+    expect_settings({"Top": "200", "Left": "300", "Song": "27", "Mode": "1", "Rank": "4",
+                     "ZOBAer": "3", "LastVer": "1"}, "after closing the minimised window")
+
+
+def road_session_end(folder):
+    """The system's shutdown reaches the close request."""
+    forget_settings()
+    app = Launcher(folder)
+    try:
+        wine("wineboot", "--end-session")
+        app.ended("end of session")
+    finally:
+        app.kill()
+    expect_settings({"Top": "10", "Left": "10", "Song": "1", "Mode": "1", "Rank": "5",
+                     "ZOBAer": "3", "LastVer": "1"}, "after the end of the session")
+
+
+def road_invalid_type(folder):
+    """A stored number that is not text: the error box, and the store left alone."""
+    forget_settings()
+    store("Song", "7", "REG_DWORD")
+    process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        box = until(lambda: (visible_windows("^" + re.escape(TITLE) + "$") or [None])[0],
+                    "the error box")
+        if box.geometry()[2:] == (360, 106):
+            raise RoadFailure("the main window opened despite the invalid value")
+        save_shot("invalid-data-type")
+        run("xdotool", "windowactivate", "--sync", box.wid, check=False)
+        run("xdotool", "key", "--window", box.wid, "Return")
+        process.wait(timeout=15)
+    finally:
+        if process.poll() is None:
+            process.kill()
+    got = stored_settings()
+    if set(got) != {"Song"} or got["Song"][0] != "REG_DWORD":
+        raise RoadFailure("the invalid value was overwritten: %s" % got)
+
+
+ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type]
+
+
+def main():
+    build = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "win64"
+    if not os.environ.get("DISPLAY"):
+        sys.exit("roads.py needs an X server with a window manager in DISPLAY")
+    if not (build / "paxte.exe").exists():
+        sys.exit("no %s: build the win64 preset first" % (build / "paxte.exe"))
+    folder = make_program_folder(build.resolve())
+    failures = 0
+    try:
+        for road in ROADS:
+            try:
+                road(folder)
+                print("ok      " + road.__name__)
+            except (RoadFailure, subprocess.SubprocessError) as e:
+                failures += 1
+                save_shot(road.__name__)
+                print("FAILED  %s: %s" % (road.__name__, e))
+    finally:
+        forget_settings()
+        wine("--wineserver", "--wait", check=False)
+        shutil.rmtree(folder, ignore_errors=True)
+    print("screenshots in %s" % SHOTS)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
