@@ -1,0 +1,128 @@
+#include "core/ini_text.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/settings_values.h"
+#include "core/stored_int.h"
+
+namespace paxte {
+namespace {
+
+struct Line {
+  std::string_view whole;    // with its line ending
+  std::string_view content;  // without it
+};
+
+std::vector<Line> SplitLines(std::string_view bytes) {
+  std::vector<Line> lines;
+  while (!bytes.empty()) {
+    const std::size_t lf = bytes.find('\n');
+    const std::size_t size = lf == std::string_view::npos ? bytes.size() : lf + 1;
+    Line line{bytes.substr(0, size), bytes.substr(0, lf == std::string_view::npos ? size : lf)};
+    if (!line.content.empty() && line.content.back() == '\r') line.content.remove_suffix(1);
+    lines.push_back(line);
+    bytes.remove_prefix(size);
+  }
+  return lines;
+}
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// The name of a "[name]" line, or nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view content) {
+  const std::string_view t = Trim(content);
+  if (t.size() < 2 || t.front() != '[' || t.back() != ']') return std::nullopt;
+  return t.substr(1, t.size() - 2);
+}
+
+struct KeyValue {
+  std::string_view name;
+  std::string_view value;
+};
+
+std::optional<KeyValue> KeyValueOf(std::string_view content) {
+  const std::size_t eq = content.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  return KeyValue{Trim(content.substr(0, eq)), Trim(content.substr(eq + 1))};
+}
+
+// Index of one of our values in kSettingsValues, or nothing.
+std::optional<std::size_t> OurValue(std::string_view content) {
+  const auto kv = KeyValueOf(content);
+  if (!kv) return std::nullopt;
+  for (std::size_t i = 0; i < kSettingsValues.size(); ++i) {
+    if (kv->name == kSettingsValues[i].name) return i;
+  }
+  return std::nullopt;
+}
+
+std::string_view LineEndingOf(std::string_view bytes) {
+  const std::size_t lf = bytes.find('\n');
+  return lf != std::string_view::npos && lf > 0 && bytes[lf - 1] == '\r' ? "\r\n" : "\n";
+}
+
+void AppendValues(const Settings& values, std::string_view eol, std::string& out) {
+  for (const SettingsValue& v : kSettingsValues) {
+    out.append(v.name).append("=").append(FormatStoredInt(values.*v.field)).append(eol);
+  }
+}
+
+bool EndsLine(std::string_view text) { return text.empty() || text.back() == '\n'; }
+
+}  // namespace
+
+Settings ReadIniSettings(std::string_view bytes) {
+  Settings settings;
+  std::array<bool, kSettingsValues.size()> seen{};
+  bool inOurs = false;
+  for (const Line& line : SplitLines(bytes)) {
+    if (const auto section = SectionName(line.content)) {
+      inOurs = *section == kIniSection;
+      continue;
+    }
+    const auto index = inOurs ? OurValue(line.content) : std::nullopt;
+    if (!index || seen[*index]) continue;
+    seen[*index] = true;
+    if (const auto number = ParseStoredInt(KeyValueOf(line.content)->value)) {
+      settings.*kSettingsValues[*index].field = *number;
+    }
+  }
+  return settings;
+}
+
+std::string WriteIniSettings(std::string_view oldBytes, const Settings& values) {
+  const std::string_view eol = LineEndingOf(oldBytes);
+  std::string out;
+  out.reserve(oldBytes.size() + 128);
+  bool written = false;
+  bool inOurs = false;
+  for (const Line& line : SplitLines(oldBytes)) {
+    if (const auto section = SectionName(line.content)) {
+      inOurs = *section == kIniSection;
+      out.append(line.whole);
+      if (inOurs && !written) {
+        if (!EndsLine(out)) out.append(eol);
+        AppendValues(values, eol, out);
+        written = true;
+      }
+      continue;
+    }
+    if (inOurs && OurValue(line.content)) continue;
+    out.append(line.whole);
+  }
+  if (!written) {
+    if (!EndsLine(out)) out.append(eol);
+    if (!out.empty()) out.append(eol);
+    out.append("[").append(kIniSection).append("]").append(eol);
+    AppendValues(values, eol, out);
+  }
+  return out;
+}
+
+}  // namespace paxte

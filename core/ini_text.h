@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/settings_store.h"
+
+namespace paxte {
+
+// The settings as a section of an ini file, for stores that keep a file:
+//   [PAXTE]
+//   Top=10
+//   ...
+// Lines end with LF or CR LF. Names and values may have blanks around them.
+
+inline constexpr std::string_view kIniSection = "PAXTE";
+
+// Our values from the [PAXTE] section; a value that is missing, empty or not a
+// number gives its default. When a name appears twice, the first one counts.
+Settings ReadIniSettings(std::string_view bytes);
+
+// The file's new bytes: our seven values right below the first [PAXTE] header
+// (appended, with the header, when there is none), every other line kept as it
+// was, earlier copies of our values dropped.
+std::string WriteIniSettings(std::string_view oldBytes, const Settings& values);
+
+}  // namespace paxte

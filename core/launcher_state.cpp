@@ -1,0 +1,122 @@
+#include "core/launcher_state.h"
+
+#include "core/errors.h"
+#include "core/selection_rules.h"
+
+namespace paxte {
+namespace {
+
+struct Range {
+  std::int32_t Settings::*value;
+  std::int32_t first;
+  std::int32_t last;
+};
+
+// Only an edited store holds values outside these; they would index outside
+// the tables, so each falls back to its default before anything else runs.
+constexpr Range kStoredRanges[] = {
+    {&Settings::song, 1, 32},
+    {&Settings::mode, 1, 3},
+    {&Settings::rank, 1, 5},
+    {&Settings::edition, 1, 3},
+};
+
+void MendOutOfRange(Settings& s) {
+  const Settings defaults;
+  for (const Range& r : kStoredRanges) {
+    if (s.*r.value < r.first || s.*r.value > r.last) s.*r.value = defaults.*r.value;
+  }
+}
+
+constexpr std::int32_t kBasic = 5;
+constexpr std::int32_t kAnother = 3;
+
+// The list entry a choice maps to, "NONE" when it has no chart, and nothing
+// for an edition without a list.
+std::string EntryText(const std::array<LoadedList, 3>& lists, std::int32_t edition,
+                      SongSlot song, std::int32_t mode, std::int32_t rank) {
+  if (edition < 1 || edition > 3) return {};
+  const std::int32_t n = EntryNumber(edition, song, mode, rank);
+  if (n == 0) return "NONE";
+  const LoadedList& list = lists[static_cast<std::size_t>(edition - 1)];
+  const auto index = static_cast<std::size_t>(n - 1);
+  if (index >= list.entries.size()) {
+    throw PaxteError("The step list \"" + list.file + "\" has " +
+                     std::to_string(list.entries.size()) + " entries, so entry index " +
+                     std::to_string(index) + " (counted from 0) is beyond its end. " +
+                     "Add the missing lines to the file.");
+  }
+  return list.entries[index];
+}
+
+struct Marker {
+  const char* text;
+  ChartStatus status;
+};
+constexpr Marker kMarkers[] = {{"NONE", ChartStatus::None}, {"REC", ChartStatus::NotReady}};
+
+ChartStatus StatusOf(const std::string& upperText) {
+  for (const Marker& m : kMarkers) {
+    if (upperText == m.text) return m.status;
+  }
+  return ChartStatus::Ready;
+}
+
+}  // namespace
+
+LauncherState::LauncherState(SettingsStore& store, UpperCaseFn upper)
+    : store_(store), upper_(upper) {}
+
+void LauncherState::Start(std::string_view programPath, WindowPos& pos) {
+  programDir_ = ProgramDirOf(programPath);
+  Settings s = store_.LoadSettings();
+  pos = WindowPos{s.top, s.left};
+  MendOutOfRange(s);
+  if (s.lastVer == 0) {
+    s.song = 1;
+    s.mode = 1;
+  }
+  song_ = s.song;
+  mode_ = s.mode;
+  rank_ = s.rank;
+  edition_ = s.edition;
+  if (edition_ == 3 && rank_ < kAnother) rank_ = kBasic;
+  if (edition_ < 3 && rank_ == kBasic) rank_ = 1;
+  aboutShown_ = false;
+  lists_.reset();  // a failed load must not leave older lists behind
+  lists_ = LoadStepLists(programDir_);
+}
+
+void LauncherState::NextMode() { mode_ = mode_ >= 3 ? 1 : mode_ + 1; }
+
+void LauncherState::NextRank() { rank_ = NextRankOf(edition_, rank_); }
+
+void LauncherState::NextEdition() {
+  const EditionRank next = NextEditionOf({edition_, rank_});
+  edition_ = next.edition;
+  rank_ = next.rank;
+}
+
+void LauncherState::ToggleAbout() { aboutShown_ = !aboutShown_; }
+
+void LauncherState::SetSong(SongSlot slot) { song_ = slot; }
+
+void LauncherState::ResolveStepFile() {
+  // Cleared first, so a failure never leaves the previous choice's step file
+  // behind a face that shows another song.
+  stepFile_.clear();
+  status_ = paxte::ChartStatus::None;
+  if (!lists_) {
+    throw PaxteError("The step lists have not been loaded, so no step file can be chosen. "
+                     "Start the launcher again.");
+  }
+  std::string text = upper_(EntryText(*lists_, edition_, song_, mode_, rank_));
+  status_ = StatusOf(text);
+  stepFile_ = std::move(text);
+}
+
+void LauncherState::Save(std::int32_t top, std::int32_t left) {
+  store_.SaveSettings(top, left, song_, mode_, rank_, edition_);
+}
+
+}  // namespace paxte

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "core/ini_text.h"
+
+namespace paxte {
+namespace {
+
+Settings With(std::int32_t Settings::*field, std::int32_t value) {
+  Settings s;
+  s.*field = value;
+  return s;
+}
+
+TEST(ReadIniSettings, FindsOurSectionAndValues) {
+  const Settings full{3, -20, 27, 2, 4, 1, 1};
+  const struct {
+    const char* name;
+    std::string bytes;
+    Settings expected;
+  } cases[] = {
+      {"empty file", "", Settings{}},
+      {"other section only", "[Other]\nTop=5\n", Settings{}},
+      {"all values, CR LF",
+       "[PAXTE]\r\nTop=3\r\nLeft=-20\r\nSong=0x1B\r\nMode=2\r\nRank=4\r\nZOBAer=1\r\nLastVer=1\r\n",
+       full},
+      {"any order, no final line ending",
+       "[PAXTE]\nLastVer=1\nZOBAer=1\nRank=4\nMode=2\nSong=27\nLeft=-20\nTop=3", full},
+      {"not a number gives the default", "[PAXTE]\nMode=abc\nSong=\n", Settings{}},
+      {"first occurrence wins", "[PAXTE]\nSong=4\nSong=9\n", With(&Settings::song, 4)},
+      {"first wins even when it is not a number", "[PAXTE]\nSong=x\nSong=9\n", Settings{}},
+      {"blanks around header, name and value", "  [PAXTE]\t\n Rank = 2 \n",
+       With(&Settings::rank, 2)},
+      {"section ends at the next header", "[PAXTE]\nTop=1\n[Other]\nLeft=7\n",
+       With(&Settings::top, 1)},
+      {"our names in another section", "[Other]\nSong=5\n[PAXTE]\nMode=3\n",
+       With(&Settings::mode, 3)},
+      {"header is case-sensitive", "[paxte]\nTop=1\n", Settings{}},
+      {"names are case-sensitive", "[PAXTE]\ntop=1\nZobaer=1\n", Settings{}},
+      {"lines without = are ignored", "[PAXTE]\nTop\n;Left=4\nLeft=5\n",
+       With(&Settings::left, 5)},
+      {"a second section of ours is read too", "[PAXTE]\nTop=1\n[X]\n[PAXTE]\nLeft=2\nTop=9\n",
+       Settings{1, 2, 1, 1, 1, 3, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadIniSettings(c.bytes), c.expected) << c.name;
+}
+
+const Settings kSaved{12, -34, 27, 3, 4, 2, 1};
+const std::string kOurLines =
+    "Top=12\nLeft=-34\nSong=27\nMode=3\nRank=4\nZOBAer=2\nLastVer=1\n";
+
+TEST(WriteIniSettings, WritesOurSectionAndKeepsEverythingElse) {
+  const struct {
+    const char* name;
+    std::string old;
+    std::string expected;
+  } cases[] = {
+      {"no file yet", "", "[PAXTE]\n" + kOurLines},
+      {"section appended after others", "[Other]\nA=1\n",
+       "[Other]\nA=1\n\n[PAXTE]\n" + kOurLines},
+      {"appended after a last line without ending", "; note",
+       "; note\n\n[PAXTE]\n" + kOurLines},
+      {"our old values replaced, the rest kept in place",
+       "; comment\n[Other]\nTop=99\n\n[PAXTE]\nTop=5\nExtra=x\nSong=2\n\n[Tail]\nB=2\n",
+       "; comment\n[Other]\nTop=99\n\n[PAXTE]\n" + kOurLines + "Extra=x\n\n[Tail]\nB=2\n"},
+      {"duplicates collapse to one", "[PAXTE]\nTop=1\nTop=2\n Top = 3\n", "[PAXTE]\n" + kOurLines},
+      {"header as the last line without ending", "[PAXTE]", "[PAXTE]\n" + kOurLines},
+      {"values of a second section of ours dropped too", "[PAXTE]\n[X]\nK=v\n[PAXTE]\nSong=1\nY=2\n",
+       "[PAXTE]\n" + kOurLines + "[X]\nK=v\n[PAXTE]\nY=2\n"},
+      {"names that are not ours stay", "[PAXTE]\ntop=1\nSongs=2\n",
+       "[PAXTE]\n" + kOurLines + "top=1\nSongs=2\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WriteIniSettings(c.old, kSaved), c.expected) << c.name;
+}
+
+TEST(WriteIniSettings, KeepsTheFilesLineEndings) {
+  const std::string written = WriteIniSettings("[Other]\r\nA=1\r\n", kSaved);
+  EXPECT_EQ(written,
+            "[Other]\r\nA=1\r\n\r\n[PAXTE]\r\nTop=12\r\nLeft=-34\r\nSong=27\r\nMode=3\r\n"
+            "Rank=4\r\nZOBAer=2\r\nLastVer=1\r\n");
+}
+
+TEST(WriteIniSettings, ReadsBackWhatItWrote) {
+  const char* olds[] = {"", "[PAXTE]\nSong=abc\nSong=3\n", "[A]\nx=1\n[PAXTE]\r\nTop=0x10\r\n"};
+  const Settings values[] = {kSaved, Settings{-2147483647 - 1, 2147483647, 1, 1, 1, 3, 1}};
+  for (const char* old : olds) {
+    for (const Settings& v : values) {
+      const std::string once = WriteIniSettings(old, v);
+      EXPECT_EQ(ReadIniSettings(once), v) << old;
+      EXPECT_EQ(WriteIniSettings(once, v), once) << "a second save changes nothing: " << old;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace paxte

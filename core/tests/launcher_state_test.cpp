@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "core/launcher_state.h"
+#include "core/tests/fake_store.h"
+#include "tests/support/program_folder.h"
+
+namespace paxte {
+namespace {
+
+struct Choice {
+  std::int32_t song, mode, rank, edition;
+  bool operator==(const Choice&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Choice& c) {
+  return os << "song " << c.song << " mode " << c.mode << " rank " << c.rank << " edition "
+            << c.edition;
+}
+
+Settings Stored(Choice c, std::int32_t lastVer = 1) {
+  return Settings{10, 10, c.song, c.mode, c.rank, c.edition, lastVer};
+}
+
+class LauncherStateTest : public ::testing::Test {
+ protected:
+  void StartWith(Settings settings) {
+    store.stored = settings;
+    state.Start(folder.programPath(), pos);
+  }
+  Choice Current() const { return {state.Song(), state.Mode(), state.Rank(), state.Edition()}; }
+
+  testing::ProgramFolder folder;
+  testing::FakeStore store;
+  LauncherState state{store};
+  WindowPos pos{-1, -1};
+};
+
+TEST_F(LauncherStateTest, StartNormalisesTheStoredChoice) {
+  const struct {
+    const char* name;
+    Settings stored;
+    Choice expected;
+  } cases[] = {
+      {"nothing stored", Settings{}, {1, 1, 5, 3}},
+      {"marker 0 resets song and mode only", Stored({7, 3, 2, 2}, 0), {1, 1, 2, 2}},
+      {"written before: kept", Stored({7, 3, 4, 2}), {7, 3, 4, 2}},
+      {"edition 3 below Another", Stored({5, 2, 2, 3}), {5, 2, 5, 3}},
+      {"edition 1 with Basic", Stored({5, 2, 5, 1}), {5, 2, 1, 1}},
+      {"edition 1 with Maniac stays", Stored({5, 2, 4, 1}), {5, 2, 4, 1}},
+      // Edited stores: each value out of range falls back to its default first.
+      {"song 0", Stored({0, 2, 3, 3}), {1, 2, 3, 3}},
+      {"song 33", Stored({33, 2, 3, 3}), {1, 2, 3, 3}},
+      {"mode 4", Stored({9, 4, 3, 3}), {9, 1, 3, 3}},
+      {"mode -1", Stored({9, -1, 3, 3}), {9, 1, 3, 3}},
+      {"rank 6, then moved into edition 3", Stored({9, 2, 6, 3}), {9, 2, 5, 3}},
+      {"rank 0 in edition 2", Stored({9, 2, 0, 2}), {9, 2, 1, 2}},
+      {"edition 0 with Basic keeps Basic", Stored({9, 2, 5, 0}), {9, 2, 5, 3}},
+      {"edition 4 with Hard gets Basic", Stored({9, 2, 2, 4}), {9, 2, 5, 3}},
+  };
+  for (const auto& c : cases) {
+    StartWith(c.stored);
+    EXPECT_EQ(Current(), c.expected) << c.name;
+    EXPECT_FALSE(state.AboutShown()) << c.name;
+  }
+}
+
+TEST_F(LauncherStateTest, StartReportsTheWindowPositionAndProgramDir) {
+  StartWith(Settings{-5, -20, 1, 1, 3, 3, 1});
+  EXPECT_EQ(pos, (WindowPos{-5, -20}));
+  EXPECT_EQ(state.ProgramDir(), (folder.dir() / "").string());
+  EXPECT_TRUE(state.ListsLoaded());
+}
+
+TEST_F(LauncherStateTest, PositionIsReportedEvenWhenAListIsMissing) {
+  folder.Remove("paxte_15.ini");
+  store.stored = Settings{33, 44, 1, 1, 3, 3, 1};
+  EXPECT_THROW(state.Start(folder.programPath(), pos), PaxteError);
+  EXPECT_EQ(pos, (WindowPos{33, 44}));
+  EXPECT_FALSE(state.ListsLoaded());
+  EXPECT_THROW(state.ResolveStepFile(), PaxteError);
+}
+
+TEST_F(LauncherStateTest, OperationsChangeTheChoice) {
+  StartWith(Stored({2, 1, 3, 1}));
+  state.NextMode();
+  state.NextMode();
+  EXPECT_EQ(state.Mode(), 3);
+  state.NextMode();
+  EXPECT_EQ(state.Mode(), 1);
+
+  state.NextRank();  // edition 1: Another -> Normal
+  EXPECT_EQ(state.Rank(), 1);
+  state.NextEdition();
+  state.NextEdition();  // 1 -> 2 -> 3, Normal becomes Basic
+  EXPECT_EQ(Current(), (Choice{2, 1, 5, 3}));
+  state.NextRank();
+  EXPECT_EQ(state.Rank(), 3);
+
+  state.SetSong(32);
+  EXPECT_EQ(state.Song(), 32);
+  state.ToggleAbout();
+  EXPECT_TRUE(state.AboutShown());
+  state.ToggleAbout();
+  EXPECT_FALSE(state.AboutShown());
+}
+
+TEST_F(LauncherStateTest, NextEditionMovesTheRank) {
+  const struct {
+    Choice from;
+    std::int32_t edition, rank;
+  } cases[] = {
+      {{1, 1, 4, 3}, 1, 3}, {{1, 1, 5, 3}, 1, 1}, {{1, 1, 2, 2}, 3, 5},
+      {{1, 1, 4, 2}, 3, 4}, {{1, 1, 3, 1}, 2, 3},
+  };
+  for (const auto& c : cases) {
+    StartWith(Stored(c.from));
+    state.NextEdition();
+    EXPECT_EQ(state.Edition(), c.edition) << c.from;
+    EXPECT_EQ(state.Rank(), c.rank) << c.from;
+  }
+}
+
+TEST_F(LauncherStateTest, ResolvesEntriesOfTheEditionsList) {
+  const struct {
+    Choice choice;
+    const char* stepFile;
+    ChartStatus status;
+  } cases[] = {
+      {{16, 1, 1, 1}, "E1-50", ChartStatus::Ready},
+      {{14, 1, 1, 1}, "NONE", ChartStatus::None},
+      {{27, 3, 4, 2}, "E2-110", ChartStatus::Ready},
+      {{32, 3, 4, 3}, "E3-256", ChartStatus::Ready},
+      {{1, 1, 5, 3}, "E3-1", ChartStatus::Ready},
+      {{1, 2, 3, 1}, "NONE", ChartStatus::None},
+  };
+  for (const auto& c : cases) {
+    StartWith(Stored(c.choice));
+    state.ResolveStepFile();
+    EXPECT_EQ(state.StepFile(), c.stepFile) << c.choice;
+    EXPECT_EQ(state.ChartStatus(), c.status) << c.choice;
+  }
+}
+
+TEST_F(LauncherStateTest, ClassifiesEntriesAfterUpperCasing) {
+  folder.WriteFile("paxte_20.ini",
+                   "00=rec\r\n00=none\r\n00=songs\\caf\xC3\xA9.dwi\r\n000\r\n00=rec \r\n00=NONE.\r\n");
+  const struct {
+    std::int32_t mode, rank;  // edition 3, song 1: entries 1..6
+    const char* stepFile;
+    ChartStatus status;
+  } cases[] = {
+      {1, 5, "REC", ChartStatus::NotReady},
+      {1, 3, "NONE", ChartStatus::None},
+      {1, 4, "SONGS\\CAF\xC3\xA9.DWI", ChartStatus::Ready},
+      {2, 5, "", ChartStatus::Ready},
+      {2, 3, "REC ", ChartStatus::Ready},
+      {3, 5, "NONE.", ChartStatus::Ready},
+  };
+  for (const auto& c : cases) {
+    StartWith(Stored({1, c.mode, c.rank, 3}));
+    state.ResolveStepFile();
+    EXPECT_EQ(state.StepFile(), c.stepFile);
+    EXPECT_EQ(state.ChartStatus(), c.status) << c.stepFile;
+  }
+}
+
+TEST_F(LauncherStateTest, UsesTheGivenUpperCasing) {
+  LauncherState withRec(store, [](std::string_view) { return std::string("REC"); });
+  store.stored = Settings{};
+  withRec.Start(folder.programPath(), pos);
+  withRec.ResolveStepFile();
+  EXPECT_EQ(withRec.ChartStatus(), ChartStatus::NotReady);
+}
+
+TEST_F(LauncherStateTest, EntryBeyondTheEndClearsTheChoiceAndNamesTheList) {
+  folder.WriteNumberedList(1, 10);
+  StartWith(Stored({1, 1, 1, 1}));
+  state.ResolveStepFile();
+  ASSERT_EQ(state.StepFile(), "E1-1");
+
+  state.SetSong(16);  // entry 50
+  try {
+    state.ResolveStepFile();
+    FAIL() << "no error for entry 50 of a 10-entry list";
+  } catch (const PaxteError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(state.ProgramDir() + "paxte_10.ini"), std::string::npos) << message;
+    EXPECT_NE(message.find("index 49"), std::string::npos) << message;
+  }
+  EXPECT_EQ(state.StepFile(), "");
+  EXPECT_EQ(state.ChartStatus(), ChartStatus::None);
+}
+
+TEST_F(LauncherStateTest, NeverLoadedListsAreAClearError) {
+  EXPECT_THROW(state.ResolveStepFile(), PaxteError);
+  EXPECT_EQ(state.ChartStatus(), ChartStatus::None);
+  EXPECT_EQ(state.StepFile(), "");
+}
+
+TEST_F(LauncherStateTest, SaveWritesTheChoiceAndPosition) {
+  StartWith(Stored({12, 2, 4, 2}));
+  state.NextMode();
+  state.Save(-30, 640);
+  ASSERT_TRUE(store.saved.has_value());
+  EXPECT_EQ(*store.saved, (Settings{-30, 640, 12, 3, 4, 2, 1}));
+}
+
+}  // namespace
+}  // namespace paxte

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/tests/fake_store.h"
+#include "core/viewer_launch.h"
+#include "tests/support/program_folder.h"
+
+namespace paxte {
+namespace {
+
+// Records what the launch asked of the system, in order.
+class RecordingShell final : public Shell {
+ public:
+  bool FileExists(const std::string& name) override {
+    calls.push_back("exists " + name);
+    return files.count(name) != 0;
+  }
+  void Open(const std::string& file, const std::string& parameter) override {
+    calls.push_back("open [" + file + "] [" + parameter + "]");
+    if (failOpen) throw PaxteError("cannot start " + file);
+  }
+  void ErrorBeep() override { calls.push_back("beep"); }
+  void ShowErrorDialog(const DialogText& text) override {
+    calls.push_back("dialog");
+    dialogs.push_back(text);
+  }
+
+  std::set<std::string> files;
+  bool failOpen = false;
+  std::vector<std::string> calls;
+  std::vector<DialogText> dialogs;
+};
+
+TEST(ViewerFile, EndsWithOneBlank) {
+  EXPECT_EQ(ViewerFile("C:\\PAXTE\\"), "C:\\PAXTE\\zoba.exe ");
+  EXPECT_EQ(ViewerFile("/opt/paxte/"), "/opt/paxte/zoba.exe ");
+  EXPECT_EQ(ViewerFile(""), "zoba.exe ");
+}
+
+TEST(MissingStepFileText, NamesProgramDirAndStepFile) {
+  const DialogText expected = {
+      {TextEncoding::Utf8, "\xE8\x84\x9A\xE8\xAD\x9C\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83"
+                           "\xAB\xE3\x80\x8C"},
+      {TextEncoding::Ansi, "C:\\PAXTE\\"},
+      {TextEncoding::Ansi, "SONGS\\\x83\x5C.DWI"},
+      {TextEncoding::Utf8, "\xE3\x80\x8D\xE3\x81\x8C\xE7\x99\xBA\xE8\xA6\x8B\xE3\x81\xA7\xE3\x81"
+                           "\x8D\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93\xE3\x81\xA7\xE3\x81\x97\xE3"
+                           "\x81\x9F\xE3\x80\x82"},
+  };
+  EXPECT_EQ(MissingStepFileText("C:\\PAXTE\\", "SONGS\\\x83\x5C.DWI"), expected);
+}
+
+class LaunchViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WindowPos pos;
+    state.Start(folder.programPath(), pos);  // nothing stored: edition 3, song 1, Basic
+    state.ResolveStepFile();
+    ASSERT_EQ(state.StepFile(), "E3-1");
+  }
+
+  testing::ProgramFolder folder;
+  testing::FakeStore store;
+  LauncherState state{store};
+  RecordingShell shell;
+};
+
+TEST_F(LaunchViewerTest, StartsTheViewerWithTheStepFile) {
+  shell.files.insert("E3-1");
+  LaunchViewer(state, shell);
+  const std::vector<std::string> expected = {
+      "exists E3-1", "open [" + state.ProgramDir() + "zoba.exe ] [E3-1]"};
+  EXPECT_EQ(shell.calls, expected);
+}
+
+TEST_F(LaunchViewerTest, MissingStepFileBeepsThenShowsTheDialog) {
+  shell.files.insert(state.ProgramDir() + "E3-1");  // only the current directory counts
+  LaunchViewer(state, shell);
+  const std::vector<std::string> expected = {"exists E3-1", "beep", "dialog"};
+  EXPECT_EQ(shell.calls, expected);
+  ASSERT_EQ(shell.dialogs.size(), 1u);
+  EXPECT_EQ(shell.dialogs[0], MissingStepFileText(state.ProgramDir(), "E3-1"));
+}
+
+TEST_F(LaunchViewerTest, EachLaunchStartsAnotherViewer) {
+  shell.files.insert("E3-1");
+  LaunchViewer(state, shell);
+  LaunchViewer(state, shell);
+  EXPECT_EQ(shell.calls.size(), 4u);
+  EXPECT_EQ(shell.calls[3], shell.calls[1]);
+}
+
+TEST_F(LaunchViewerTest, AViewerThatCannotStartIsReported) {
+  shell.files.insert("E3-1");
+  shell.failOpen = true;
+  EXPECT_THROW(LaunchViewer(state, shell), PaxteError);
+}
+
+}  // namespace
+}  // namespace paxte

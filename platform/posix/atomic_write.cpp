@@ -1,0 +1,55 @@
+#include "platform/posix/atomic_write.h"
+
+#include <cstring>
+
+#include "core/errors.h"
+
+namespace paxte {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+[[noreturn]] void FailBeforeRename(const std::string& path, const std::string& step, int error) {
+  throw PaxteError("Cannot save the settings to \"" + path + "\": " + step + " failed: " +
+                   std::strerror(error) + ". The previous settings are kept.");
+}
+
+}  // namespace
+
+void ReplaceFile(FileOps& ops, const std::string& path, const std::string& tempPath,
+                 std::string_view bytes) {
+  int fd = -1;
+  if (const int error = ops.Create(tempPath, fd)) {
+    FailBeforeRename(path, "creating \"" + tempPath + "\"", error);
+  }
+  std::string step = "writing \"" + tempPath + "\"";
+  int error = ops.Write(fd, bytes);
+  if (error == 0) {
+    step = "flushing \"" + tempPath + "\" to disk";
+    error = ops.Sync(fd);
+  }
+  const int closeError = ops.Close(fd);
+  if (error == 0 && closeError != 0) {
+    step = "closing \"" + tempPath + "\"";
+    error = closeError;
+  }
+  if (error == 0) {
+    step = "renaming \"" + tempPath + "\" over it";
+    error = ops.Rename(tempPath, path);
+  }
+  if (error != 0) {
+    ops.Unlink(tempPath);
+    FailBeforeRename(path, step, error);
+  }
+  if (const int dirError = ops.SyncDir(FolderOf(path))) {
+    throw PaxteError("The settings were saved to \"" + path +
+                     "\", but flushing its folder to disk failed: " + std::strerror(dirError) +
+                     ". They may be lost if the system stops now.");
+  }
+}
+
+}  // namespace paxte

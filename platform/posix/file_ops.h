@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace paxte {
+
+// The file-system calls behind the settings file, so that a test can make any
+// one of them fail. Each returns 0 or the errno value of its failure.
+class FileOps {
+ public:
+  virtual ~FileOps() = default;
+  // One directory; one that exists already counts as made.
+  virtual int MakeDir(const std::string& path) = 0;
+  virtual int ReadFile(const std::string& path, std::string& bytes) = 0;
+  // Opens a new or emptied file for writing.
+  virtual int Create(const std::string& path, int& fd) = 0;
+  // Writes all of `bytes`.
+  virtual int Write(int fd, std::string_view bytes) = 0;
+  virtual int Sync(int fd) = 0;
+  virtual int Close(int fd) = 0;
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
+  virtual int Unlink(const std::string& path) = 0;
+  virtual int SyncDir(const std::string& path) = 0;
+};
+
+// The real calls, shared by every store.
+FileOps& PosixFileOps();
+
+}  // namespace paxte

@@ -1,0 +1,63 @@
+#include "platform/posix/file_settings_store.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/errors.h"
+#include "core/ini_text.h"
+#include "core/settings_values.h"
+#include "platform/posix/atomic_write.h"
+#include "platform/posix/config_dir.h"
+
+namespace paxte {
+
+FileSettingsStore::FileSettingsStore(const std::string& configDir, FileOps& ops)
+    : ops_(&ops),
+      configDir_(configDir),
+      keyDir_(configDir + "/Halvoria"),
+      filePath_(keyDir_ + "/PAXTE.ini") {}
+
+std::unique_ptr<FileSettingsStore> FileSettingsStore::ForCurrentUser() {
+  return std::make_unique<FileSettingsStore>(CurrentUserConfigDir());
+}
+
+// Makes the key folder and its parents; 0 or the errno value of the failure.
+int FileSettingsStore::OpenKey() {
+  for (std::size_t slash = configDir_.find('/', 1); slash != std::string::npos;
+       slash = configDir_.find('/', slash + 1)) {
+    if (const int error = ops_->MakeDir(configDir_.substr(0, slash))) return error;
+  }
+  if (const int error = ops_->MakeDir(configDir_)) return error;
+  return ops_->MakeDir(keyDir_);
+}
+
+Settings FileSettingsStore::LoadSettings() {
+  // As with a registry key that cannot be opened, every value then reads as
+  // its default; a save reports what is wrong.
+  if (OpenKey() != 0) return Settings{};
+  std::string bytes;
+  if (ops_->ReadFile(filePath_, bytes) != 0) return Settings{};
+  return ReadIniSettings(bytes);
+}
+
+void FileSettingsStore::SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song,
+                                     std::int32_t mode, std::int32_t rank,
+                                     std::int32_t edition) {
+  if (const int error = OpenKey()) {
+    throw PaxteError("Cannot save the settings: the folder \"" + keyDir_ +
+                     "\" cannot be made: " + std::strerror(error) + ".");
+  }
+  std::string old;
+  if (const int error = ops_->ReadFile(filePath_, old); error != 0 && error != ENOENT) {
+    // Writing it anew would lose whatever else it holds.
+    throw PaxteError("Cannot save the settings: \"" + filePath_ + "\" exists but cannot be read: " +
+                     std::strerror(error) + ". Move it aside or make it readable.");
+  }
+  const std::string bytes =
+      WriteIniSettings(old, SettingsToWrite(top, left, song, mode, rank, edition));
+  ReplaceFile(*ops_, filePath_, filePath_ + ".tmp-" + std::to_string(::getpid()), bytes);
+}
+
+}  // namespace paxte

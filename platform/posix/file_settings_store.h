@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/settings_store.h"
+#include "platform/posix/file_ops.h"
+
+namespace paxte {
+
+// The settings as the section [PAXTE] of <config dir>/Halvoria/PAXTE.ini: the
+// folder stands for the registry key "Software\Halvoria" and, like the key, is
+// made whenever the store is opened. A save replaces the file whole and keeps
+// its other lines.
+class FileSettingsStore final : public SettingsStore {
+ public:
+  explicit FileSettingsStore(const std::string& configDir, FileOps& ops = PosixFileOps());
+  // The store of the user running the launcher. Throws PaxteError when no home
+  // directory is known.
+  static std::unique_ptr<FileSettingsStore> ForCurrentUser();
+
+  // A file that is missing or cannot be read gives the defaults.
+  Settings LoadSettings() override;
+  // Throws PaxteError naming the file and the reason; the old file stays whole.
+  void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song, std::int32_t mode,
+                    std::int32_t rank, std::int32_t edition) override;
+
+  const std::string& KeyDir() const { return keyDir_; }
+  const std::string& FilePath() const { return filePath_; }
+
+ private:
+  int OpenKey();
+
+  FileOps* ops_;
+  std::string configDir_;
+  std::string keyDir_;
+  std::string filePath_;
+};
+
+}  // namespace paxte

@@ -1,0 +1,22 @@
+#include "platform/posix/program_path.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+namespace paxte {
+
+std::string OwnProgramPath(const char* argv0) {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t size = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (size < 0) return argv0 != nullptr ? argv0 : "";
+    // A full buffer may mean a cut-off path: try again with more room.
+    if (static_cast<std::size_t>(size) < buffer.size()) {
+      return std::string(buffer.data(), static_cast<std::size_t>(size));
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace paxte

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/errors.h"
+#include "platform/posix/atomic_write.h"
+#include "platform/posix/tests/faulty_file_ops.h"
+#include "platform/posix/tests/temp_dir.h"
+
+namespace paxte {
+namespace {
+
+class ReplaceFileTest : public ::testing::Test {
+ protected:
+  std::string Entries() const {
+    std::string names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+      names += e.path().filename().string() + " ";
+    }
+    return names;
+  }
+
+  testing::TempDir dir;
+  std::string path = dir.path() + "/PAXTE.ini";
+  std::string temp = path + ".tmp-1";
+  testing::FaultyFileOps ops;
+};
+
+TEST_F(ReplaceFileTest, ReplacesTheFileWhole) {
+  testing::WriteText(path, "old and longer than the new text\n");
+  ReplaceFile(ops, path, temp, "new\n");
+  EXPECT_EQ(testing::ReadText(path), "new\n");
+  EXPECT_EQ(Entries(), "PAXTE.ini ");
+}
+
+TEST_F(ReplaceFileTest, MakesAMissingFile) {
+  ReplaceFile(ops, path, temp, "new\n");
+  EXPECT_EQ(testing::ReadText(path), "new\n");
+}
+
+TEST_F(ReplaceFileTest, AFailureBeforeTheRenameKeepsTheOldFile) {
+  const struct {
+    testing::Step step;
+    const char* says;
+  } cases[] = {
+      {testing::Step::Create, "creating"}, {testing::Step::Write, "writing"},
+      {testing::Step::Sync, "flushing"},   {testing::Step::Close, "closing"},
+      {testing::Step::Rename, "renaming"},
+  };
+  for (const auto& c : cases) {
+    testing::WriteText(path, "old\n");
+    ops.failing = c.step;
+    try {
+      ReplaceFile(ops, path, temp, "new\n");
+      ADD_FAILURE() << c.says << ": no error";
+    } catch (const PaxteError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
+      EXPECT_NE(message.find(c.says), std::string::npos) << message;
+      EXPECT_NE(message.find(std::strerror(EIO)), std::string::npos) << message;
+    }
+    EXPECT_EQ(testing::ReadText(path), "old\n") << c.says;
+    EXPECT_EQ(Entries(), "PAXTE.ini ") << c.says << ": the temporary file is left";
+  }
+}
+
+TEST_F(ReplaceFileTest, AFailedFolderFlushIsReportedAfterTheRename) {
+  testing::WriteText(path, "old\n");
+  ops.failing = testing::Step::SyncDir;
+  EXPECT_THROW(ReplaceFile(ops, path, temp, "new\n"), PaxteError);
+  EXPECT_EQ(testing::ReadText(path), "new\n");
+  EXPECT_EQ(Entries(), "PAXTE.ini ");
+}
+
+}  // namespace
+}  // namespace paxte

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cerrno>
+#include <string>
+
+#include "platform/posix/file_ops.h"
+
+namespace paxte::testing {
+
+enum class Step { None, MakeDir, ReadFile, Create, Write, Sync, Close, Rename, Unlink, SyncDir };
+
+// The real calls, except that `failing` fails with `error` and does nothing.
+class FaultyFileOps final : public FileOps {
+ public:
+  int MakeDir(const std::string& path) override {
+    return Fails(Step::MakeDir) ? error : real_.MakeDir(path);
+  }
+  int ReadFile(const std::string& path, std::string& bytes) override {
+    return Fails(Step::ReadFile) ? error : real_.ReadFile(path, bytes);
+  }
+  int Create(const std::string& path, int& fd) override {
+    return Fails(Step::Create) ? error : real_.Create(path, fd);
+  }
+  int Write(int fd, std::string_view bytes) override {
+    return Fails(Step::Write) ? error : real_.Write(fd, bytes);
+  }
+  int Sync(int fd) override { return Fails(Step::Sync) ? error : real_.Sync(fd); }
+  int Close(int fd) override {
+    // The descriptor is released even when the close reports a failure.
+    const int result = real_.Close(fd);
+    return Fails(Step::Close) ? error : result;
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    return Fails(Step::Rename) ? error : real_.Rename(from, to);
+  }
+  int Unlink(const std::string& path) override {
+    return Fails(Step::Unlink) ? error : real_.Unlink(path);
+  }
+  int SyncDir(const std::string& path) override {
+    return Fails(Step::SyncDir) ? error : real_.SyncDir(path);
+  }
+
+  Step failing = Step::None;
+  int error = EIO;
+
+ private:
+  bool Fails(Step step) const { return step == failing; }
+  FileOps& real_ = PosixFileOps();
+};
+
+}  // namespace paxte::testing
