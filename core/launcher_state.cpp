@@ -46,7 +46,7 @@ std::string EntryText(const std::array<LoadedList, 3>& lists, std::int32_t editi
                      std::to_string(index) + " (counted from 0) is beyond its end. " +
                      "Add the missing lines to the file.");
   }
-  return list.entries[index];
+  return std::string(list.entries[index]);
 }
 
 struct Marker {

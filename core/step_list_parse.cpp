@@ -37,14 +37,38 @@ void AddLine(std::string_view line, StepList& entries) {
   if (!line.empty() && line.front() == ';') return;
   // An empty line gives an empty entry, as a line of one to three bytes does:
   // lists numbered against the original loader keep their numbering.
-  entries.emplace_back(line.size() > kTagBytes ? line.substr(kTagBytes) : std::string_view());
+  entries.push_back(line.size() > kTagBytes ? line.substr(kTagBytes) : std::string_view());
 }
 
 }  // namespace
 
+StepList::StepList(std::initializer_list<std::string_view> entries) {
+  for (std::string_view entry : entries) push_back(entry);
+}
+
+void StepList::push_back(std::string_view entry) {
+  spans_.push_back({text_.size(), entry.size()});
+  text_.append(entry);
+}
+
+void StepList::reserve(std::size_t entries, std::size_t bytes) {
+  spans_.reserve(entries);
+  text_.reserve(bytes);
+}
+
+bool StepList::operator==(const StepList& other) const {
+  if (size() != other.size()) return false;
+  for (std::size_t i = 0; i < size(); ++i) {
+    if ((*this)[i] != other[i]) return false;
+  }
+  return true;
+}
+
 StepList ParseStepList(std::string_view bytes) {
   StepList entries;
   if (bytes.empty()) return entries;
+  // A guess at the line count; the tags cut make the text a little smaller.
+  entries.reserve(bytes.size() / 24 + 1, bytes.size());
   if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size())) {
     bytes = bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
   }

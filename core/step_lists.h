@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,7 +13,34 @@
 namespace paxte {
 
 // Entries in file order, numbered from 1; bytes in the system code page.
-using StepList = std::vector<std::string>;
+// All entries share one block of text, so a list of hundreds of thousands of
+// lines costs two allocations instead of one per entry.
+class StepList {
+ public:
+  StepList() = default;
+  StepList(std::initializer_list<std::string_view> entries);
+
+  void push_back(std::string_view entry);
+  void reserve(std::size_t entries, std::size_t bytes);
+
+  std::size_t size() const { return spans_.size(); }
+  bool empty() const { return spans_.empty(); }
+  std::string_view operator[](std::size_t index) const {
+    const Span& span = spans_[index];
+    return std::string_view(text_).substr(span.offset, span.length);
+  }
+  std::string_view front() const { return (*this)[0]; }
+  std::string_view back() const { return (*this)[size() - 1]; }
+  bool operator==(const StepList& other) const;
+
+ private:
+  struct Span {
+    std::size_t offset;
+    std::size_t length;
+  };
+  std::string text_;
+  std::vector<Span> spans_;
+};
 
 // One edition's list and the file it came from (named in errors).
 struct LoadedList {
