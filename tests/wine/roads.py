@@ -238,6 +238,11 @@ class Launcher:
             self.process.wait()
 
 
+def dismiss(box):
+    # The window manager's close request: a synthetic key could stay pressed.
+    run("wmctrl", "-i", "-c", box.wid)
+
+
 def dialog_windows():
     return [w for w in visible_windows("^" + re.escape(TITLE) + "$")
             if w.geometry()[2:] != (360, 106)]
@@ -301,8 +306,7 @@ def road_session(folder):
         main.click(290, 70)
         dialog = until(lambda: (dialog_windows() or [None])[0], "the missing-file dialog")
         save_shot("missing-file-dialog")
-        run("xdotool", "windowactivate", "--sync", dialog.wid, check=False)
-        run("xdotool", "key", "--window", dialog.wid, "Return")
+        dismiss(dialog)
         until(lambda: not dialog_windows(), "the dialog to close")
 
         main.click(200, 30, button=3)  # information face, and no song window
@@ -325,6 +329,7 @@ def road_session(folder):
 
 def road_minimised_close(folder):
     """Stored place and hex song; minimise, then a system close request."""
+    store("LastVer", "1")
     store("Top", "200")
     store("Left", "300")
     store("Song", "0x1B")
@@ -370,8 +375,7 @@ def road_invalid_type(folder):
         if box.geometry()[2:] == (360, 106):
             raise RoadFailure("the main window opened despite the invalid value")
         save_shot("invalid-data-type")
-        run("xdotool", "windowactivate", "--sync", box.wid, check=False)
-        run("xdotool", "key", "--window", box.wid, "Return")
+        dismiss(box)
         process.wait(timeout=15)
     finally:
         if process.poll() is None:
@@ -390,6 +394,7 @@ def main():
         sys.exit("roads.py needs an X server with a window manager in DISPLAY")
     if not (build / "paxte.exe").exists():
         sys.exit("no %s: build the win64 preset first" % (build / "paxte.exe"))
+    shutil.rmtree(SHOTS, ignore_errors=True)
     folder = make_program_folder(build.resolve())
     failures = 0
     try:

@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, LaunchOnlyWhenReadyAndWithoutRedraw) {
   main.LeftUp(231, 41);
   main.LeftUp(357, 97);
   ASSERT_EQ(shell.calls.size(), 2u);  // twice: the launcher does not track viewers
-  EXPECT_EQ(shell.calls[0], "open " + folder.dir().string() + "/zoba.exe |E1-1");
+  EXPECT_EQ(shell.calls[0], "open " + state.ProgramDir() + "zoba.exe |E1-1");
   EXPECT_EQ(mainWindow().presents(), presents);
 
   shell.calls.clear();

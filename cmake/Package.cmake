@@ -1,0 +1,28 @@
+# `package`: the release archive of this build, holding the program alone
+# (no viewer, no step lists): paxte-0.02-win32.zip, paxte-0.02-win64.zip or
+# paxte-0.02-linux.tar.gz in the build folder.
+include_guard(GLOBAL)
+set(PAXTE_RELEASE 0.02)
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(archive paxte-${PAXTE_RELEASE}-win32.zip)
+  set(format --format=zip)
+elseif(WIN32)
+  set(archive paxte-${PAXTE_RELEASE}-win64.zip)
+  set(format --format=zip)
+else()
+  set(archive paxte-${PAXTE_RELEASE}-linux.tar.gz)
+  set(format --format=gnutar)
+endif()
+
+set(flags cf)
+if(NOT WIN32)
+  set(flags czf)
+endif()
+add_custom_target(package
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/${archive}
+  COMMAND ${CMAKE_COMMAND} -E tar ${flags} ${CMAKE_BINARY_DIR}/${archive} ${format}
+          $<TARGET_FILE_NAME:paxte>
+  WORKING_DIRECTORY $<TARGET_FILE_DIR:paxte>
+  DEPENDS paxte
+  COMMENT "Packing ${archive}"
+  VERBATIM)

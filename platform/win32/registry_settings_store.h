@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/settings_store.h"
+
+namespace paxte {
+
+// The settings in the per-user registry: values of the section "PAXTE" of the
+// key "Software\Halvoria" under HKEY_CURRENT_USER, each a REG_SZ decimal text.
+// Tests pass a key of their own.
+class RegistrySettingsStore final : public SettingsStore {
+ public:
+  explicit RegistrySettingsStore(std::string key = "Software\\Halvoria",
+                                 std::string section = "PAXTE");
+
+  // Missing key, section or value: its default. A value of a non-text type
+  // throws PaxteError naming it.
+  Settings LoadSettings() override;
+  // Creates the key and section when missing. Throws PaxteError naming the key
+  // or value that could not be created or written, and why.
+  void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song, std::int32_t mode,
+                    std::int32_t rank, std::int32_t edition) override;
+
+ private:
+  std::string SectionPath() const;
+
+  std::string key_;
+  std::string section_;
+};
+
+}  // namespace paxte

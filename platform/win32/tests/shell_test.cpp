@@ -1,0 +1,68 @@
+#include <windows.h>
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/errors.h"
+#include "platform/win32/program_path.h"
+#include "platform/win32/win32_shell.h"
+
+namespace paxte {
+namespace {
+
+Win32Shell NoOwnerShell() {
+  return Win32Shell([]() -> HWND { return nullptr; });
+}
+
+TEST(Win32ShellTest, OnlyARegularFileExists) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("paxte-shell-" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::create_directories(dir / "STEPS.DIR");
+  std::FILE* file = std::fopen((dir / "STEP.TXT").string().c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+
+  Win32Shell shell = NoOwnerShell();
+  EXPECT_TRUE(shell.FileExists((dir / "STEP.TXT").string()));
+  EXPECT_TRUE(shell.FileExists((dir / "step.txt").string()));  // the file system ignores case
+  EXPECT_FALSE(shell.FileExists((dir / "STEPS.DIR").string()));
+  EXPECT_FALSE(shell.FileExists((dir / "MISSING.TXT").string()));
+  EXPECT_FALSE(shell.FileExists(""));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Win32ShellTest, AViewerThatIsMissingIsReportedWithItsPathAndReason) {
+  const std::string viewer = "C:\\paxte-no-such-folder\\zoba.exe ";
+  Win32Shell shell = NoOwnerShell();
+  try {
+    shell.Open(viewer, "STEPS\\A.STP");
+    FAIL() << "a missing viewer was started";
+  } catch (const PaxteError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(viewer), std::string::npos) << message;
+    EXPECT_NE(message.find("not found"), std::string::npos) << message;
+  }
+}
+
+TEST(Win32ShellTest, ShellErrorCodesHaveWords) {
+  const std::pair<long long, const char*> cases[] = {
+      {ERROR_FILE_NOT_FOUND, "file not found"},
+      {ERROR_PATH_NOT_FOUND, "path not found"},
+      {SE_ERR_ACCESSDENIED, "access denied"},
+      {SE_ERR_NOASSOC, "no program is associated with this file"},
+      {9, "error 9"},
+  };
+  for (const auto& [code, words] : cases) EXPECT_EQ(ShellExecuteErrorText(code), words) << code;
+}
+
+TEST(ProgramPathTest, NamesThisProgram) {
+  const std::filesystem::path path = ProgramPath();
+  EXPECT_TRUE(path.is_absolute()) << path;
+  EXPECT_EQ(path.filename().string(), "win32_tests.exe");
+}
+
+}  // namespace
+}  // namespace paxte

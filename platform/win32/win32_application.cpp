@@ -1,0 +1,56 @@
+#include "platform/win32/win32_application.h"
+
+#include <windows.h>
+
+#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_window.h"
+
+namespace paxte {
+
+Win32Application::Win32Application() = default;
+
+void Win32Application::SetTitle(const std::string& title) {
+  title_ = title;
+  if (main_ != nullptr && main_->handle() != nullptr) SetWindowTextA(main_->handle(), title.c_str());
+}
+
+std::unique_ptr<Window> Win32Application::NewWindow(const WindowSpec& spec, WindowEvents& events) {
+  const bool isMain = spec.owner == nullptr && main_ == nullptr;
+  // The taskbar button shows the main window's caption, which must be the title.
+  const std::string& caption = isMain && !title_.empty() ? title_ : spec.caption;
+  auto window = std::make_unique<Win32Window>(*this, spec, caption, events);
+  if (isMain) main_ = window.get();
+  return window;
+}
+
+void Win32Application::Run(Window& main) {
+  main.Show();
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void Win32Application::ShowErrorBox(const std::string& message) {
+  // Owned by the window in use (the song window while it is shown).
+  HWND owner = GetActiveWindow();
+  if (owner == nullptr) owner = MainWindowHandle();
+  MessageBoxW(owner, WideFromAnsi(message).c_str(), WideFromAnsi(title_).c_str(),
+              MB_ICONERROR | MB_OK);
+}
+
+bool Win32Application::IsOnSomeDisplay(Rect screenRect) const {
+  const RECT rect{screenRect.left, screenRect.top, screenRect.right, screenRect.bottom};
+  return MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+HWND__* Win32Application::MainWindowHandle() const {
+  return main_ != nullptr ? main_->handle() : nullptr;
+}
+
+void Win32Application::Forget(const Win32Window* window) {
+  if (main_ == window) main_ = nullptr;
+}
+
+}  // namespace paxte

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/window.h"
+
+struct HWND__;
+
+namespace paxte {
+
+class Win32Window;
+
+// The application object on Win32: borderless popup windows, the message loop
+// and the error box as a message box. The main window is the first window
+// created without an owner; its caption is the title, so the taskbar shows it.
+class Win32Application final : public Application {
+ public:
+  Win32Application();
+
+  void SetTitle(const std::string& title) override;
+  std::unique_ptr<Window> NewWindow(const WindowSpec& spec, WindowEvents& events) override;
+  void Run(Window& main) override;
+  void ShowErrorBox(const std::string& message) override;
+  bool IsOnSomeDisplay(Rect screenRect) const override;
+
+  // The main window, or null before it exists and after it has closed.
+  HWND__* MainWindowHandle() const;
+
+ private:
+  friend class Win32Window;
+  void Forget(const Win32Window* window);
+
+  std::string title_;
+  Win32Window* main_ = nullptr;
+};
+
+}  // namespace paxte

@@ -1,0 +1,75 @@
+#include "platform/win32/win32_shell.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "core/errors.h"
+#include "platform/win32/win32_text.h"
+
+namespace paxte {
+namespace {
+
+constexpr const wchar_t* kDialogTitle = L"PAXTE 0.02";
+
+struct ShellError {
+  long long code;
+  const char* words;
+};
+
+// ShellExecute's own codes below 32, partly shared with the system's.
+constexpr std::array<ShellError, 12> kShellErrors = {{
+    {0, "the system is out of memory or resources"},
+    {ERROR_FILE_NOT_FOUND, "file not found"},
+    {ERROR_PATH_NOT_FOUND, "path not found"},
+    {ERROR_BAD_FORMAT, "not a valid Windows program"},
+    {SE_ERR_ACCESSDENIED, "access denied"},
+    {SE_ERR_OOM, "not enough memory"},
+    {SE_ERR_SHARE, "sharing violation"},
+    {SE_ERR_ASSOCINCOMPLETE, "incomplete file association"},
+    {SE_ERR_DDETIMEOUT, "the request timed out"},
+    {SE_ERR_DDEFAIL, "the request failed"},
+    {SE_ERR_NOASSOC, "no program is associated with this file"},
+    {SE_ERR_DLLNOTFOUND, "a library it needs was not found"},
+}};
+
+}  // namespace
+
+std::string ShellExecuteErrorText(long long code) {
+  for (const ShellError& error : kShellErrors) {
+    if (error.code == code) return error.words;
+  }
+  if (code == SE_ERR_DDEBUSY) return "the system is busy";
+  return "error " + std::to_string(code);
+}
+
+Win32Shell::Win32Shell(OwnerFn owner) : owner_(std::move(owner)) {}
+
+bool Win32Shell::FileExists(const std::string& name) {
+  const DWORD attributes = GetFileAttributesA(name.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+void Win32Shell::Open(const std::string& file, const std::string& parameter) {
+  const HINSTANCE result =
+      ShellExecuteA(owner_(), "OPEN", file.c_str(), parameter.c_str(), nullptr, SW_SHOW);
+  const auto code = static_cast<long long>(reinterpret_cast<std::intptr_t>(result));
+  if (code > 32) return;
+  std::string message =
+      "The step viewer " + file + " could not be started: " + ShellExecuteErrorText(code) + ".";
+  if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
+    message += " Put zoba.exe in the launcher's folder.";
+  }
+  throw PaxteError(message);
+}
+
+void Win32Shell::ErrorBeep() { MessageBeep(MB_ICONHAND); }
+
+void Win32Shell::ShowErrorDialog(const DialogText& text) {
+  MessageBoxW(owner_(), WideFromDialogText(text).c_str(), kDialogTitle, MB_ICONERROR | MB_OK);
+}
+
+}  // namespace paxte

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/shell.h"
+
+struct HWND__;
+
+namespace paxte {
+
+// The shell services on Windows. `owner` gives the window that owns the started
+// viewer and the error dialog (the main window, or null before it exists).
+class Win32Shell final : public Shell {
+ public:
+  using OwnerFn = std::function<HWND__*()>;
+  explicit Win32Shell(OwnerFn owner);
+
+  bool FileExists(const std::string& name) override;
+  void Open(const std::string& file, const std::string& parameter) override;
+  void ErrorBeep() override;
+  void ShowErrorDialog(const DialogText& text) override;
+
+ private:
+  OwnerFn owner_;
+};
+
+// Words for a ShellExecute result of 32 or less, the code it returns on failure.
+std::string ShellExecuteErrorText(long long code);
+
+}  // namespace paxte

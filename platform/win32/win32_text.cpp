@@ -1,0 +1,53 @@
+#include "platform/win32/win32_text.h"
+
+#include <windows.h>
+
+namespace paxte {
+namespace {
+
+std::wstring Widen(std::string_view bytes, UINT codePage) {
+  if (bytes.empty()) return {};
+  const int size = static_cast<int>(bytes.size());
+  const int wide = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+  if (wide <= 0) return {};
+  std::wstring out(static_cast<std::size_t>(wide), L'\0');
+  MultiByteToWideChar(codePage, 0, bytes.data(), size, out.data(), wide);
+  return out;
+}
+
+}  // namespace
+
+std::wstring WideFromAnsi(std::string_view bytes) { return Widen(bytes, CP_ACP); }
+
+std::wstring WideFromUtf8(std::string_view bytes) { return Widen(bytes, CP_UTF8); }
+
+std::wstring WideFromDialogText(const DialogText& text) {
+  std::wstring out;
+  for (const TextPart& part : text) {
+    out += part.encoding == TextEncoding::Utf8 ? WideFromUtf8(part.bytes) : WideFromAnsi(part.bytes);
+  }
+  return out;
+}
+
+std::string WindowsAnsiUpper(std::string_view text) {
+  std::string out(text);
+  if (!out.empty()) CharUpperBuffA(out.data(), static_cast<DWORD>(out.size()));
+  return out;
+}
+
+std::string SystemErrorText(unsigned long code) {
+  char* buffer = nullptr;
+  const DWORD length = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+  std::string text = length > 0 ? std::string(buffer, length) : std::string();
+  LocalFree(buffer);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
+                           text.back() == '.')) {
+    text.pop_back();
+  }
+  if (text.empty()) text = "system error " + std::to_string(code);
+  return text;
+}
+
+}  // namespace paxte

@@ -1,0 +1,245 @@
+#include "platform/win32/win32_window.h"
+
+#include <windowsx.h>
+
+#include <cstdint>
+#include <utility>
+
+#include "core/errors.h"
+#include "platform/guarded_call.h"
+#include "platform/win32/win32_application.h"
+#include "platform/win32/win32_text.h"
+
+namespace paxte {
+namespace {
+
+// SC_MOVE combined with HTCAPTION: the system moves the window with the mouse.
+constexpr WPARAM kMoveByMouse = 61458;
+constexpr int kIconId = 1;
+
+// Window classes carry the object's class name ("Tfrm_main"); one
+// registration serves every window of the class.
+std::string RegisterClassFor(const std::string& caption, WNDPROC proc) {
+  const std::string name = "T" + caption;
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(kIconId));
+  wc.hIconSm = wc.hIcon;
+  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  wc.lpszClassName = name.c_str();
+  if (RegisterClassExA(&wc) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    throw PaxteError("Cannot register the window class " + name + ": " +
+                     SystemErrorText(GetLastError()));
+  }
+  return name;
+}
+
+std::int16_t X(LPARAM lp) { return static_cast<std::int16_t>(GET_X_LPARAM(lp)); }
+std::int16_t Y(LPARAM lp) { return static_cast<std::int16_t>(GET_Y_LPARAM(lp)); }
+
+}  // namespace
+
+Win32Window::Win32Window(Win32Application& app, const WindowSpec& spec, const std::string& caption,
+                         WindowEvents& events)
+    : app_(app), events_(events) {
+  if (spec.owner != nullptr) owner_ = static_cast<Win32Window*>(spec.owner)->handle();
+  const std::string className = RegisterClassFor(spec.caption, &Win32Window::StaticProc);
+  // The system menu lets the taskbar button minimise, restore and close the
+  // main window; without a caption it draws nothing.
+  const DWORD style = owner_ == nullptr ? WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX : WS_POPUP;
+  CreateWindowExA(0, className.c_str(), caption.c_str(), style, spec.pos.left, spec.pos.top,
+                  spec.width, spec.height, owner_, nullptr, GetModuleHandleA(nullptr), this);
+  if (hwnd_ == nullptr) {
+    throw PaxteError("Cannot create the window " + spec.caption + ": " +
+                     SystemErrorText(GetLastError()));
+  }
+}
+
+Win32Window::~Win32Window() {
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+}
+
+LRESULT CALLBACK Win32Window::StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    auto* self = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTA*>(lp)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcA(hwnd, msg, wp, lp);
+  return self->Proc(msg, wp, lp);
+}
+
+template <class Handler>
+void Win32Window::Guarded(Handler&& handler) {
+  GuardedCall(app_, std::forward<Handler>(handler));
+}
+
+LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
+  const HWND hwnd = hwnd_;
+  switch (msg) {
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1;  // every pixel comes from the face
+    case WM_LBUTTONDOWN: Guarded([&] { events_.LeftDown(X(lp), Y(lp)); }); return 0;
+    case WM_LBUTTONUP: Guarded([&] { events_.LeftUp(X(lp), Y(lp)); }); return 0;
+    case WM_RBUTTONDOWN: Guarded([&] { events_.RightDown(X(lp), Y(lp)); }); return 0;
+    case WM_CLOSE:
+      if (owner_ != nullptr) {
+        if (AskToClose()) Hide();
+      } else if (AskToClose()) {
+        DestroyWindow(hwnd);
+      }
+      return 0;
+    case WM_QUERYENDSESSION:
+      if (owner_ != nullptr) break;
+      sessionAsked_ = AskToClose();
+      return sessionAsked_ ? TRUE : FALSE;
+    case WM_ENDSESSION:
+      if (owner_ != nullptr) break;
+      if (wp == FALSE) {
+        sessionAsked_ = false;  // the session goes on
+        return 0;
+      }
+      if (sessionAsked_ || AskToClose()) DestroyWindow(hwnd);
+      return 0;
+    case WM_DESTROY:
+      if (owner_ == nullptr) PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+      hwnd_ = nullptr;
+      modal_ = false;
+      app_.Forget(this);
+      return DefWindowProcA(hwnd, msg, wp, lp);
+    default: break;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+void Win32Window::Paint() {
+  PAINTSTRUCT ps;
+  paintDc_ = BeginPaint(hwnd_, &ps);
+  Guarded([this] { events_.FormPaint(); });
+  paintDc_ = nullptr;
+  EndPaint(hwnd_, &ps);
+}
+
+void Win32Window::Draw(HDC dc) const {
+  if (face_.Width() == 0 || face_.Height() == 0) return;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = face_.Width();
+  info.bmiHeader.biHeight = -face_.Height();  // negative: rows run top to bottom
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(face_.Width()),
+                    static_cast<DWORD>(face_.Height()), 0, 0, 0,
+                    static_cast<UINT>(face_.Height()), face_.Pixels().data(), &info,
+                    DIB_RGB_COLORS);
+}
+
+void Win32Window::Present(const Bitmap& face) {
+  face_ = face;
+  if (hwnd_ == nullptr) return;
+  if (paintDc_ != nullptr) {
+    Draw(paintDc_);
+    return;
+  }
+  const HDC dc = GetDC(hwnd_);
+  Draw(dc);
+  ReleaseDC(hwnd_, dc);
+}
+
+void Win32Window::Show() {
+  if (hwnd_ == nullptr) return;
+  ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
+  UpdateWindow(hwnd_);
+}
+
+void Win32Window::ShowModal() {
+  if (hwnd_ == nullptr || modal_) return;
+  if (owner_ != nullptr) EnableWindow(owner_, FALSE);
+  ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
+  UpdateWindow(hwnd_);
+  modal_ = true;
+  MSG msg;
+  while (modal_) {
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      // The program is ending: leave the quit for the outer loop.
+      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  Hide();
+  if (owner_ != nullptr && IsWindow(owner_)) SetForegroundWindow(owner_);
+}
+
+bool Win32Window::AskToClose() {
+  bool close = false;
+  Guarded([&] { close = events_.FormCloseQuery(); });
+  return close;
+}
+
+void Win32Window::Hide() {
+  modal_ = false;
+  // The owner is enabled before this one hides, so activation returns to it.
+  if (owner_ != nullptr && IsWindow(owner_)) EnableWindow(owner_, TRUE);
+  if (hwnd_ != nullptr) ShowWindow(hwnd_, SW_HIDE);
+}
+
+void Win32Window::Close() {
+  if (hwnd_ == nullptr) return;
+  if (owner_ != nullptr) {
+    Hide();
+    return;
+  }
+  SendMessageA(hwnd_, WM_CLOSE, 0, 0);
+}
+
+void Win32Window::Minimize() {
+  if (hwnd_ != nullptr) SendMessageA(hwnd_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
+
+void Win32Window::BeginMove() {
+  if (hwnd_ == nullptr) return;
+  ReleaseCapture();
+  SendMessageA(hwnd_, WM_SYSCOMMAND, kMoveByMouse, 0);
+}
+
+WindowPos Win32Window::Position() const {
+  if (hwnd_ == nullptr) return {};
+  RECT rect{};
+  if (IsIconic(hwnd_)) {
+    // A minimised window stands at about -32000; its normal place is kept in
+    // workspace coordinates, which are offset by the taskbar.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(hwnd_, &placement);
+    rect = placement.rcNormalPosition;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoA(MonitorFromRect(&rect, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+      OffsetRect(&rect, monitor.rcWork.left - monitor.rcMonitor.left,
+                 monitor.rcWork.top - monitor.rcMonitor.top);
+    }
+  } else {
+    GetWindowRect(hwnd_, &rect);  // borderless: the window is its client area
+  }
+  return {static_cast<std::int32_t>(rect.top), static_cast<std::int32_t>(rect.left)};
+}
+
+void Win32Window::SetPosition(WindowPos pos) {
+  if (hwnd_ == nullptr) return;
+  SetWindowPos(hwnd_, nullptr, pos.left, pos.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace paxte
