@@ -442,6 +442,9 @@ def check_round_trip(name, data, indexed):
 
 
 def main():
+    # An optional folder to write into instead of this one, so a test can check
+    # that the committed pictures are exactly what the description makes.
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else HERE
     for name, draw in PICTURES:
         img = draw()
         expected = tuple(LAYOUT[SIZE_KEYS[name]])
@@ -450,7 +453,7 @@ def main():
         indices, palette = bmp_writer.index_colours(img, 256)
         data = bmp_writer.bmp8(img.size, indices, palette)
         check_round_trip(name, data, bmp_writer.to_rgb(img.size, indices, palette))
-        (HERE / f"{name}.bmp").write_bytes(data)
+        (out / f"{name}.bmp").write_bytes(data)
         print(f"{name}.bmp  {img.size[0]}x{img.size[1]}  {len(palette)} colours  {len(data)} bytes")
 
     icon = picture_icon()
@@ -458,8 +461,8 @@ def main():
     indices = bmp_writer.exact_indices(icon, palette)
     bmp = bmp_writer.bmp4(icon.size, indices, palette)
     check_round_trip("icon", bmp, icon)
-    (HERE / "icon.bmp").write_bytes(bmp)
-    (HERE / "paxte.ico").write_bytes(bmp_writer.ico4(icon.size, indices, palette))
+    (out / "icon.bmp").write_bytes(bmp)
+    (out / "paxte.ico").write_bytes(bmp_writer.ico4(icon.size, indices, palette))
     print(f"icon.bmp, paxte.ico  32x32  16 colours  {len(bmp)} bytes")
 
 
