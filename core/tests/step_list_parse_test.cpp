@@ -43,11 +43,13 @@ TEST(ParseStepList, NumbersEntriesAcrossMixedLineEndings) {
     // "\n\r" and "\r\r" end a line and then an empty one.
     const bool endsEmptyLine = ending.size() == 2 && ending != "\r\n";
     if (i % 7 == 0) {
-      bytes += ";comment" + ending;
+      bytes.append(";comment").append(ending);
       if (endsEmptyLine) expected.push_back("");
     }
-    bytes += "00=e" + std::to_string(i) + ending;
-    expected.push_back("e" + std::to_string(i));
+    std::string entry("e");
+    entry += std::to_string(i);
+    bytes.append("00=").append(entry).append(ending);
+    expected.push_back(entry);
     if (endsEmptyLine) expected.push_back("");
   }
   EXPECT_EQ(ParseStepList(bytes), expected);

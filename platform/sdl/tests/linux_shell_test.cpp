@@ -1,0 +1,74 @@
+#include <cstdlib>
+
+#include "core/errors.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/tests/temp_dir.h"
+#include "platform/sdl/tests/viewer_recorder.h"
+
+namespace paxte {
+namespace {
+
+// The shell as the launcher uses it, on SDL's dummy driver (no display).
+class LinuxShellTest : public testing::TempDirTest {
+ protected:
+  static void SetUpTestSuite() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+  }
+  void SetUp() override {
+    TempDirTest::SetUp();
+    app_ = MakeSdlApplication();
+    app_->SetTitle("PAXTE 0.02");
+    shell_ = MakeLinuxShell(*app_);
+  }
+  void TearDown() override {
+    shell_.reset();
+    app_.reset();
+    TempDirTest::TearDown();
+  }
+
+  std::unique_ptr<Application> app_;
+  std::unique_ptr<Shell> shell_;
+};
+
+TEST_F(LinuxShellTest, OpensTheViewerByItsWindowsName) {
+  const testing::RecordingViewer viewer(dir_ / "Game/zoba.exe", dir_ / "record");
+  // The program directory ends in "\" and the viewer's name in a blank.
+  shell_->Open(dir_.string() + "\\GAME\\zoba.exe ", "STEPS\\NEON01.STP");
+  const auto seen = viewer.WaitForRecord();
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->argc, "1");
+  EXPECT_EQ(seen->args, "STEPS\\NEON01.STP");
+  EXPECT_EQ(seen->cwd, dir_.string());
+}
+
+TEST_F(LinuxShellTest, MissingViewerThrowsWithItsPath) {
+  try {
+    shell_->Open(dir_.string() + "\\zoba.exe ", "A.STP");
+    FAIL() << "a missing viewer started";
+  } catch (const PaxteError& e) {
+    EXPECT_NE(std::string(e.what()).find(dir_.string() + "/zoba.exe\""), std::string::npos)
+        << e.what();
+  }
+}
+
+TEST_F(LinuxShellTest, FileExistsFollowsWindowsRules) {
+  Write("steps/NEON01.STP", "chart");
+  EXPECT_TRUE(shell_->FileExists("STEPS\\neon01.stp"));
+  EXPECT_FALSE(shell_->FileExists("STEPS"));
+}
+
+TEST_F(LinuxShellTest, ErrorDialogFallsBackToStderrWithReadableText) {
+  ::testing::internal::CaptureStderr();
+  shell_->ErrorBeep();
+  shell_->ShowErrorDialog({{TextEncoding::Utf8, "\xE3\x80\x8C"},
+                           {TextEncoding::Ansi, "C:\\\x83\x5C.STP"},
+                           {TextEncoding::Utf8, "\xE3\x80\x8D"}});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "PAXTE 0.02: \xE3\x80\x8C"
+            "C:\\\xEF\xBF\xBD\\.STP\xE3\x80\x8D\n");
+}
+
+}  // namespace
+}  // namespace paxte

@@ -1,0 +1,121 @@
+#include "platform/sdl/viewer_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "core/errors.h"
+
+extern char** environ;
+
+namespace paxte {
+namespace {
+
+// The viewers still running. Reaping waits only for these pids, never for
+// -1, so children that other code waits for are left alone.
+constexpr int kSlots = 256;
+std::atomic<pid_t> g_children[kSlots];
+
+static_assert(std::atomic<pid_t>::is_always_lock_free, "used from a signal handler");
+
+void ReapFinished() {
+  for (std::atomic<pid_t>& slot : g_children) {
+    pid_t pid = slot.load();
+    if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == pid) slot.compare_exchange_strong(pid, 0);
+  }
+}
+
+void OnChildExit(int) {
+  const int savedErrno = errno;
+  ReapFinished();
+  errno = savedErrno;
+}
+
+void InstallReaper() {
+  static const bool installed = [] {
+    struct sigaction action {};
+    action.sa_handler = OnChildExit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+    return ::sigaction(SIGCHLD, &action, nullptr) == 0;
+  }();
+  (void)installed;
+}
+
+void Track(pid_t pid) {
+  for (std::atomic<pid_t>& slot : g_children) {
+    pid_t empty = 0;
+    if (slot.compare_exchange_strong(empty, pid)) break;
+  }
+  // The child may have ended before it was tracked, when its SIGCHLD found
+  // nothing to reap.
+  ReapFinished();
+}
+
+[[noreturn]] void CannotStart(const std::string& path, const std::string& reason) {
+  throw PaxteError("Cannot start the step viewer \"" + path + "\": " + reason);
+}
+
+bool StartsWithMz(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) CannotStart(path, std::strerror(errno));
+  char magic[2] = {};
+  const ssize_t got = ::read(fd, magic, sizeof magic);
+  ::close(fd);
+  return got == 2 && magic[0] == 'M' && magic[1] == 'Z';
+}
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+std::string FindInPath(const std::string& name) {
+  const char* pathVar = std::getenv("PATH");
+  const std::string dirs = pathVar != nullptr ? pathVar : "";
+  std::size_t at = 0;
+  while (at <= dirs.size()) {
+    const std::size_t colon = std::min(dirs.find(':', at), dirs.size());
+    const std::string dir = colon > at ? dirs.substr(at, colon - at) : ".";
+    const std::string candidate = dir + "/" + name;
+    if (IsExecutableFile(candidate)) return candidate;
+    at = colon + 1;
+  }
+  return {};
+}
+
+pid_t StartDetached(const std::string& path, const std::string& parameter) {
+  std::string program = path;
+  std::vector<std::string> args{path, parameter};
+  if (StartsWithMz(path)) {
+    program = FindInPath("wine");
+    if (program.empty()) {
+      CannotStart(path, "it is a Windows program, and no wine was found in PATH to run it");
+    }
+    args = {"wine", path, parameter};
+  }
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  InstallReaper();
+  pid_t pid = 0;
+  const int error = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (error != 0) CannotStart(path, std::strerror(error));
+  Track(pid);
+  return pid;
+}
+
+}  // namespace paxte

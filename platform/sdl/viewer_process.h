@@ -1,0 +1,20 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace paxte {
+
+// Starts the program at `path` (an existing POSIX path) with exactly one
+// argument, in the current directory, without a shell and without waiting.
+// A Windows program (its file starts with "MZ") is started as
+// `wine path parameter`, wine taken from PATH. The child is reaped when it
+// ends, so no finished viewer stays a zombie. Throws PaxteError naming the
+// path and the reason when it cannot be started. Returns the child's pid.
+pid_t StartDetached(const std::string& path, const std::string& parameter);
+
+// The first executable regular file `name` in the directories of PATH.
+std::string FindInPath(const std::string& name);
+
+}  // namespace paxte

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <SDL.h>
+
+// What SDL does not get right, or does not offer, on X11. Both do nothing
+// when the window is not on an X11 display. Kept apart because Xlib's macros
+// (None, Status, Bool) clash with ordinary names elsewhere.
+namespace paxte {
+
+// The window's client origin on the root window, as the X server has it.
+// SDL's cached position goes wrong after a hidden window is moved under some
+// window managers (openbox reports it doubled), so positions are read here.
+bool X11WindowPosition(SDL_Window* window, int& x, int& y);
+
+// The display's bell.
+void X11Bell(SDL_Window* window);
+
+}  // namespace paxte
