@@ -62,9 +62,12 @@ std::optional<std::size_t> OurValue(std::string_view content) {
   return std::nullopt;
 }
 
+// That of the first line; a file with no LF that ends in CR was cut inside a
+// CR LF, which the save completes.
 std::string_view LineEndingOf(std::string_view bytes) {
   const std::size_t lf = bytes.find('\n');
-  return lf != std::string_view::npos && lf > 0 && bytes[lf - 1] == '\r' ? "\r\n" : "\n";
+  if (lf == std::string_view::npos) return !bytes.empty() && bytes.back() == '\r' ? "\r\n" : "\n";
+  return lf > 0 && bytes[lf - 1] == '\r' ? "\r\n" : "\n";
 }
 
 void AppendValues(const Settings& values, std::string_view eol, std::string& out) {
@@ -73,7 +76,13 @@ void AppendValues(const Settings& values, std::string_view eol, std::string& out
   }
 }
 
-bool EndsLine(std::string_view text) { return text.empty() || text.back() == '\n'; }
+// Finishes a last line that has no LF. A lone CR there is the first half of a
+// CR LF: another CR would become part of the line, and a header would no
+// longer read as one.
+void EndLastLine(std::string& out, std::string_view eol) {
+  if (out.empty() || out.back() == '\n') return;
+  out.append(out.back() == '\r' ? std::string_view("\n") : eol);
+}
 
 }  // namespace
 
@@ -107,7 +116,7 @@ std::string WriteIniSettings(std::string_view oldBytes, const Settings& values) 
       inOurs = *section == kIniSection;
       out.append(line.whole);
       if (inOurs && !written) {
-        if (!EndsLine(out)) out.append(eol);
+        EndLastLine(out, eol);
         AppendValues(values, eol, out);
         written = true;
       }
@@ -117,7 +126,7 @@ std::string WriteIniSettings(std::string_view oldBytes, const Settings& values) 
     out.append(line.whole);
   }
   if (!written) {
-    if (!EndsLine(out)) out.append(eol);
+    EndLastLine(out, eol);
     if (!out.empty()) out.append(eol);
     out.append("[").append(kIniSection).append("]").append(eol);
     AppendValues(values, eol, out);

@@ -28,8 +28,10 @@ TEST(Frame, StartsInOrderWithTheTitleAndTheStoredPlace) {
   Frame f;
   f.store.stored = {300, 400, 8, 2, 2, 2, 1};
   bool songWindowHiddenAtLoop = false;
+  WindowSpec mainSpec;  // the windows are gone once the program has ended
   f.app.whileRunning = [&](FakeApplication& app) {
     songWindowHiddenAtLoop = !app.window(1).visible();
+    mainSpec = app.window(0).spec();
     EXPECT_EQ(app.window(0).Position(), (WindowPos{300, 400}));
     app.window(0).events().LeftDown(330, 10);  // close button
   };
@@ -39,9 +41,9 @@ TEST(Frame, StartsInOrderWithTheTitleAndTheStoredPlace) {
   EXPECT_TRUE(Before(f.app.log, "create frm_Songs2", "frm_main show"));
   EXPECT_TRUE(Before(f.app.log, "frm_main show", "loop"));
   EXPECT_TRUE(songWindowHiddenAtLoop);
-  EXPECT_EQ(f.app.window(0).spec().caption, "frm_main");
-  EXPECT_EQ(f.app.window(0).spec().width, 360);
-  EXPECT_EQ(f.app.window(0).spec().height, 106);
+  EXPECT_EQ(mainSpec.caption, "frm_main");
+  EXPECT_EQ(mainSpec.width, 360);
+  EXPECT_EQ(mainSpec.height, 106);
   EXPECT_EQ(f.store.stored, (Settings{300, 400, 8, 2, 2, 2, 1}));
   EXPECT_EQ(f.store.saves, 1);
 }
@@ -59,9 +61,9 @@ TEST(Frame, EveryCloseRequestSavesTheSettings) {
       } else {
         app.window(0).Close();
       }
+      EXPECT_TRUE(app.window(0).closed());
     };
     f.Run();
-    EXPECT_TRUE(f.app.window(0).closed());
     EXPECT_EQ(f.store.stored, (Settings{50, 60, 1, 2, 5, 3, 1}));
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/fake/fake_platform.h"
 
+#include <stdexcept>
+
 #include "core/errors.h"
 
 namespace paxte {
@@ -36,9 +38,16 @@ void FakeWindow::Close() {
 
 std::unique_ptr<Window> FakeApplication::NewWindow(const WindowSpec& spec, WindowEvents& events) {
   log.push_back("create " + spec.caption);
-  auto window = std::make_unique<FakeWindow>(spec, events, log);
-  windows_.push_back(window.get());
+  windows_.push_back(nullptr);
+  auto window = std::make_unique<FakeWindow>(spec, events, log, windows_.back());
+  windows_.back() = window.get();
   return window;
+}
+
+FakeWindow& FakeApplication::window(int index) {
+  FakeWindow* window = windows_.at(static_cast<std::size_t>(index));
+  if (window == nullptr) throw std::logic_error("the test reads a window that is gone");
+  return *window;
 }
 
 void FakeApplication::Run(Window& main) {

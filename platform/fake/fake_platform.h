@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,8 +18,10 @@ namespace paxte {
 
 class FakeWindow final : public Window {
  public:
-  FakeWindow(WindowSpec spec, WindowEvents& events, std::vector<std::string>& log)
-      : spec_(std::move(spec)), events_(events), log_(log), pos_(spec_.pos) {}
+  FakeWindow(WindowSpec spec, WindowEvents& events, std::vector<std::string>& log,
+             FakeWindow*& slot)
+      : spec_(std::move(spec)), events_(events), log_(log), slot_(slot), pos_(spec_.pos) {}
+  ~FakeWindow() override { slot_ = nullptr; }
 
   void Present(const Bitmap& face) override;
   void Show() override;
@@ -42,6 +45,7 @@ class FakeWindow final : public Window {
   WindowSpec spec_;
   WindowEvents& events_;
   std::vector<std::string>& log_;
+  FakeWindow*& slot_;  // the application's pointer to this window
   WindowPos pos_;
   Bitmap shown_;
   bool visible_ = false;
@@ -58,7 +62,8 @@ class FakeApplication final : public Application {
   void ShowErrorBox(const std::string& message) override { errors.push_back(message); }
   bool IsOnSomeDisplay(Rect r) const override;
 
-  FakeWindow& window(int index) { return *windows_.at(index); }
+  // The index-th window created; throws once that window is gone.
+  FakeWindow& window(int index);
   const std::string& title() const { return title_; }
 
   std::vector<std::string> log;
@@ -68,7 +73,7 @@ class FakeApplication final : public Application {
 
  private:
   std::string title_;
-  std::vector<FakeWindow*> windows_;
+  std::deque<FakeWindow*> windows_;  // a deque: slots stay put as it grows
 };
 
 class FakeShell final : public Shell {

@@ -52,6 +52,10 @@ void InitVideo() {
   // A launcher has no business keeping the screen awake (and inhibiting it
   // would open a D-Bus connection).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // SDL drops a click that arrives just after the window got the focus, so the
+  // first click on an inactive launcher, the one that activates it, would do
+  // nothing. Every click on the skin is meant.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The song window stays alive hidden; closing is decided by the main window.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // A driver the user names is taken as asked (tests use "dummy").

@@ -63,6 +63,8 @@ class SdlWindow final : public Window {
   bool visible_ = false;
   bool minimized_ = false;
   bool presented_ = false;
+  // Counts hides and minimises, so a press that caused one can be told.
+  int hides_ = 0;
 };
 
 class SdlApplication final : public Application {

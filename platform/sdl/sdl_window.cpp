@@ -20,6 +20,17 @@ SdlWindow* OwnerOf(const WindowSpec& spec) {
   return owner;
 }
 
+// SDL 2.26 counts a reparenting window manager's frame offset twice when the
+// window is mapped, and a move started by the hit test begins from SDL's
+// figure, so the window would jump at the first drag. Telling SDL where the
+// window really is corrects its figure without moving the window.
+void TellSdlThePosition(SDL_Window* window, WindowPos pos) {
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  if (x != pos.left || y != pos.top) SDL_SetWindowPosition(window, pos.left, pos.top);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(SdlApplication& app, const WindowSpec& spec, WindowEvents& events)
@@ -100,6 +111,7 @@ void SdlWindow::ShowModal() {
 void SdlWindow::Hide() {
   SDL_HideWindow(sdl_);
   visible_ = false;
+  ++hides_;
 }
 
 void SdlWindow::Close() {
@@ -128,6 +140,7 @@ void SdlWindow::Minimize() {
   if (sdl_ == nullptr) return;
   lastPos_ = Position();
   minimized_ = true;
+  ++hides_;
   SDL_MinimizeWindow(sdl_);
 }
 
@@ -155,7 +168,10 @@ void SdlWindow::OnWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_MOVED:
       // The event's own coordinates come from SDL's cache (see Position).
-      if (!minimized_) lastPos_ = Position();
+      if (!minimized_) {
+        lastPos_ = Position();
+        TellSdlThePosition(sdl_, lastPos_);
+      }
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       minimized_ = true;
@@ -187,12 +203,19 @@ void SdlWindow::OnButton(const SDL_MouseButtonEvent& event) {
   const std::int16_t x = Clamp16(event.x);
   const std::int16_t y = Clamp16(event.y);
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+  const int hidesBefore = hides_;
   if (event.button == SDL_BUTTON_LEFT && down) {
     GuardedCall(app_, [&] { events_.LeftDown(x, y); });
   } else if (event.button == SDL_BUTTON_LEFT) {
     GuardedCall(app_, [&] { events_.LeftUp(x, y); });
   } else if (event.button == SDL_BUTTON_RIGHT && down) {
     GuardedCall(app_, [&] { events_.RightDown(x, y); });
+  }
+  // A press that hid or minimised the window (a song picked, the minimise
+  // button) will never see its release; without one SDL drops the next press.
+  if (down && hides_ != hidesBefore && sdl_ != nullptr &&
+      (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(event.button)) != 0) {
+    X11QueueButtonRelease(sdl_, event.button, event.x, event.y);
   }
 }
 

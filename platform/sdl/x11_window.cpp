@@ -22,6 +22,25 @@ bool X11WindowPosition(SDL_Window* window, int& x, int& y) {
                                &y, &child) != 0;
 }
 
+void X11QueueButtonRelease(SDL_Window* window, Uint8 button, int x, int y) {
+  SDL_SysWMinfo info;
+  if (!X11Info(window, info)) return;
+  Display* display = info.info.x11.display;
+  XEvent event{};
+  event.xbutton.type = ButtonRelease;
+  event.xbutton.display = display;
+  event.xbutton.window = info.info.x11.window;
+  event.xbutton.root = DefaultRootWindow(display);
+  event.xbutton.time = CurrentTime;
+  event.xbutton.x = x;
+  event.xbutton.y = y;
+  // SDL numbers the left, middle and right buttons as X does.
+  event.xbutton.button = button;
+  event.xbutton.state = static_cast<unsigned int>(Button1Mask) << (button - 1);
+  event.xbutton.same_screen = True;
+  XPutBackEvent(display, &event);
+}
+
 void X11Bell(SDL_Window* window) {
   SDL_SysWMinfo info;
   if (!X11Info(window, info)) return;

@@ -1,0 +1,158 @@
+// List-file bytes go to the parser, and then, as all three lists of a program
+// folder, through the launcher state's resolution of choices in every edition,
+// mode and rank. Whatever it hands out must be an entry the parser produced; an entry past the end must
+// come back as an error naming the file and the index.
+
+#include <stdlib.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/errors.h"
+#include "core/launcher_state.h"
+#include "core/step_lists.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+using namespace paxte;
+
+// Settings that keep the stored choice (LastVer 1), edition 1 first.
+class FixedStore final : public SettingsStore {
+ public:
+  Settings LoadSettings() override { return Settings{10, 10, 1, 1, 1, 1, 1}; }
+  void SaveSettings(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                    std::int32_t) override {}
+};
+
+std::string MakeProgramDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "paxte-fuzz-XXXXXX").string();
+  PAXTE_FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
+  return pattern + "/";
+}
+
+// Made once and removed when the run ends normally.
+const std::string& ProgramDir() {
+  static const std::string dir = MakeProgramDir();
+  static const bool removed = std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(ProgramDir(), ignored);
+  }) == 0;
+  (void)removed;
+  return dir;
+}
+
+void WriteLists(std::string_view bytes) {
+  for (const char* name : kStepListFiles) {
+    std::FILE* file = std::fopen((ProgramDir() + name).c_str(), "wb");
+    PAXTE_FUZZ_CHECK(file != nullptr);
+    PAXTE_FUZZ_CHECK(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
+    std::fclose(file);
+  }
+}
+
+void CheckParse(std::string_view bytes, const StepList& list) {
+  std::size_t lines = 1;
+  std::size_t text = 0;
+  for (char c : bytes) lines += (c == '\r' || c == '\n') ? 1 : 0;
+  PAXTE_FUZZ_CHECK(list.size() <= lines);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string_view entry = list[i];
+    PAXTE_FUZZ_CHECK(entry.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos);
+    text += entry.size();
+  }
+  PAXTE_FUZZ_CHECK(text <= bytes.size());
+}
+
+bool Within(std::int32_t v, std::int32_t first, std::int32_t last) {
+  return v >= first && v <= last;
+}
+
+// Choices outside the tables, the edges of int included, map to no entry.
+void CheckEntryNumbers() {
+  constexpr std::int32_t kSongs[] = {INT_MIN, -1, 0, 1, 2, 14, 16, 17, 26, 27, 32, 33, INT_MAX};
+  for (std::int32_t edition = -1; edition <= 4; ++edition) {
+    for (std::int32_t song : kSongs) {
+      for (std::int32_t mode = -1; mode <= 5; ++mode) {
+        for (std::int32_t rank = -1; rank <= 6; ++rank) {
+          const std::int32_t n = EntryNumber(edition, song, mode, rank);
+          PAXTE_FUZZ_CHECK(n >= 0 && n <= 32 * 8);
+          const bool inTables = Within(edition, 1, 3) && Within(song, 1, 32) &&
+                                Within(mode, 1, 3) && Within(rank, 1, 5);
+          PAXTE_FUZZ_CHECK(inTables || n == 0);
+          PAXTE_FUZZ_CHECK(n == 0 || IsAvailable(edition, song));
+        }
+      }
+    }
+  }
+}
+
+ChartStatus StatusOf(const std::string& upper) {
+  if (upper == "NONE") return ChartStatus::None;
+  if (upper == "REC") return ChartStatus::NotReady;
+  return ChartStatus::Ready;
+}
+
+// A choice past the end of its list throws, which is slow; a few such
+// choices an input are enough to check the error.
+constexpr int kMissesChecked = 8;
+
+void CheckOneResolution(LauncherState& state, const StepList& list, int& misses) {
+  const std::int32_t n = EntryNumber(state.Edition(), state.Song(), state.Mode(), state.Rank());
+  const auto index = static_cast<std::size_t>(n) - 1;
+  if (n > 0 && index >= list.size() && ++misses > kMissesChecked) return;
+  try {
+    state.ResolveStepFile();
+  } catch (const PaxteError& e) {
+    const std::string message = e.what();
+    PAXTE_FUZZ_CHECK(n > 0 && index >= list.size());
+    PAXTE_FUZZ_CHECK(message.find(kStepListFiles[state.Edition() - 1]) != std::string::npos);
+    PAXTE_FUZZ_CHECK(message.find(" " + std::to_string(index) + " ") != std::string::npos);
+    PAXTE_FUZZ_CHECK(state.StepFile().empty() && state.ChartStatus() == ChartStatus::None);
+    return;
+  }
+  const std::string expected = n == 0 ? "NONE" : AsciiUpper(list[index]);
+  PAXTE_FUZZ_CHECK(n == 0 || index < list.size());
+  PAXTE_FUZZ_CHECK(state.StepFile() == expected);
+  PAXTE_FUZZ_CHECK(state.ChartStatus() == StatusOf(expected));
+}
+
+// Every edition, mode and rank the rank bar offers, for songs at both ends of
+// both columns and beyond them: entries from the whole length of the tables.
+// Resolution costs too much to try all 32 songs an input; the entry numbers
+// of all of them are checked once, above.
+void CheckResolution(const StepList& list) {
+  constexpr SongSlot kSongs[] = {0, 1, 2, 15, 16, 17, 31, 32, 33};
+  int misses = 0;
+  FixedStore store;
+  LauncherState state(store);
+  WindowPos pos;
+  state.Start(ProgramDir() + "paxte", pos);
+  for (int edition = 0; edition < 3; ++edition, state.NextEdition()) {
+    for (SongSlot song : kSongs) {
+      state.SetSong(song);
+      for (int mode = 0; mode < 3; ++mode, state.NextMode()) {
+        for (int rank = 0; rank < 5; ++rank, state.NextRank())
+          CheckOneResolution(state, list, misses);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool numbersChecked = (CheckEntryNumbers(), true);
+  (void)numbersChecked;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const StepList list = ParseStepList(bytes);
+  CheckParse(bytes, list);
+  WriteLists(bytes);
+  CheckResolution(list);
+  return 0;
+}

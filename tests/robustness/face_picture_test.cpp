@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/tests/fake_store.h"
+#include "tests/support/program_folder.h"
+#include "ui/main_face.h"
+
+namespace paxte {
+namespace {
+
+// Every pixel of a test picture names its picture and its place:
+// id << 19 | x << 9 | y. The buffer starts out as a colour no picture has.
+constexpr std::uint32_t kUntouched = 0xFFFFFF;
+
+std::uint32_t Label(int id, int x, int y) {
+  return std::uint32_t(id) << 19 | std::uint32_t(x) << 9 | std::uint32_t(y);
+}
+
+struct Source {
+  int id, x, y;
+};
+
+Source SourceOf(std::uint32_t colour) {
+  return {int(colour >> 19), int(colour >> 9 & 0x3FF), int(colour & 0x1FF)};
+}
+
+struct Size {
+  int width, height;
+};
+
+// The main window's pictures in the order of MainPictures, at their real sizes.
+constexpr Size kFullSizes[7] = {{360, 106}, {360, 106}, {398, 321}, {109, 164},
+                                {129, 59},  {129, 59},  {103, 111}};
+
+using Shrink = std::function<Size(Size)>;
+
+Bitmap Labelled(int id, Size size) {
+  Bitmap b(size.width, size.height);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) b.Set(x, y, Label(id, x, y));
+  }
+  return b;
+}
+
+MainPictures Pictures(const Shrink& shrink) {
+  Bitmap p[7];
+  for (int id = 0; id < 7; ++id) p[id] = Labelled(id, shrink(kFullSizes[id]));
+  return MainPictures{p[0], p[1], p[2], p[3], p[4], p[5], p[6]};
+}
+
+bool InsidePicture(Source s, const Shrink& shrink) {
+  if (s.id < 0 || s.id >= 7) return false;
+  const Size size = shrink(kFullSizes[s.id]);
+  return s.x < size.width && s.y < size.height;
+}
+
+Bitmap Compose(const LauncherState& state, const MainPictures& pictures) {
+  Bitmap face(kMainWidth, kMainHeight, kUntouched);
+  ComposeMainFace(state, pictures, face);
+  return face;
+}
+
+struct Crop {
+  const char* label;
+  Shrink shrink;
+};
+
+const Crop kCrops[] = {
+    {"Empty", [](Size) { return Size{0, 0}; }},
+    {"OnePixel", [](Size) { return Size{1, 1}; }},
+    {"OneShortEachWay", [](Size s) { return Size{s.width - 1, s.height - 1}; }},
+    {"LeftHalf", [](Size s) { return Size{s.width / 2, s.height}; }},
+    {"TopHalf", [](Size s) { return Size{s.width, s.height / 2}; }},
+    {"OneRow", [](Size s) { return Size{s.width, 1}; }},
+};
+
+// A face from pictures that are too small shows, at each pixel, what the
+// full-size face shows there when that source pixel exists, and otherwise only
+// pixels that do exist, or what was beneath. No copy reads outside a picture.
+class SmallPictureTest : public ::testing::TestWithParam<Crop> {
+ protected:
+  SmallPictureTest() {
+    for (int edition = 1; edition <= 3; ++edition) WriteMarkedList(edition);
+    WindowPos pos;
+    state.Start(folder.programPath(), pos);
+  }
+
+  // Entries cycle through the three statuses, so faces show both overlays.
+  void WriteMarkedList(int edition) {
+    const char* marks[3] = {"rec", "none", "S.DWI"};
+    std::string bytes;
+    for (int n = 1; n <= 256; ++n) bytes += std::string("00=") + marks[n % 3] + "\r\n";
+    folder.WriteFile(kStepListFiles[std::size_t(edition - 1)], bytes);
+  }
+
+  void ExpectFaceWithin(const MainPictures& small, const Shrink& shrink) {
+    const Bitmap full = Compose(state, fullPictures);
+    const Bitmap face = Compose(state, small);
+    for (int y = 0; y < kMainHeight; ++y) {
+      for (int x = 0; x < kMainWidth; ++x) {
+        const std::uint32_t seen = face.At(x, y);
+        const bool sameAsFull = InsidePicture(SourceOf(full.At(x, y)), shrink);
+        const bool ok = sameAsFull ? seen == full.At(x, y)
+                                   : seen == kUntouched || InsidePicture(SourceOf(seen), shrink);
+        ASSERT_TRUE(ok) << "pixel (" << x << ", " << y << ") of edition " << state.Edition()
+                        << " song " << state.Song() << " mode " << state.Mode() << " rank "
+                        << state.Rank() << " is " << std::hex << seen;
+      }
+    }
+  }
+
+  testing::ProgramFolder folder;
+  testing::FakeStore store;
+  LauncherState state{store};
+  MainPictures fullPictures = Pictures([](Size s) { return s; });
+};
+
+TEST_P(SmallPictureTest, ComposesOnlyFromPixelsThatExist) {
+  const Shrink& shrink = GetParam().shrink;
+  const MainPictures small = Pictures(shrink);
+  for (int edition = 0; edition < 3; ++edition, state.NextEdition()) {
+    for (SongSlot song : {1, 16, 17, 32}) {
+      state.SetSong(song);
+      for (int mode = 0; mode < 3; ++mode, state.NextMode()) {
+        for (int rank = 0; rank < 5; ++rank, state.NextRank()) {
+          state.ResolveStepFile();
+          ASSERT_NO_FATAL_FAILURE(ExpectFaceWithin(small, shrink));
+        }
+      }
+    }
+  }
+  state.ToggleAbout();
+  ExpectFaceWithin(small, shrink);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, SmallPictureTest, ::testing::ValuesIn(kCrops),
+                         [](const auto& test) { return std::string(test.param.label); });
+
+}  // namespace
+}  // namespace paxte

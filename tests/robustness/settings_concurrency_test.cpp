@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "core/ini_text.h"
+#include "core/settings_values.h"
+#include "platform/posix/file_settings_store.h"
+#include "platform/posix/tests/temp_dir.h"
+#include "tests/robustness/child_process.h"
+
+namespace paxte {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real calls without the flushes to disk: the race is between processes,
+// and hundreds of flushes would only make the test slow.
+class UnflushedFileOps final : public FileOps {
+ public:
+  int MakeDir(const std::string& path) override { return real_.MakeDir(path); }
+  int ReadFile(const std::string& path, std::string& bytes) override {
+    return real_.ReadFile(path, bytes);
+  }
+  int Create(const std::string& path, int& fd) override { return real_.Create(path, fd); }
+  int Write(int fd, std::string_view bytes) override { return real_.Write(fd, bytes); }
+  int Sync(int) override { return 0; }
+  int Close(int fd) override { return real_.Close(fd); }
+  int Rename(const std::string& from, const std::string& to) override {
+    return real_.Rename(from, to);
+  }
+  int Unlink(const std::string& path) override { return real_.Unlink(path); }
+  int SyncDir(const std::string&) override { return 0; }
+
+ private:
+  FileOps& real_ = PosixFileOps();
+};
+
+const std::string kOldFile =
+    "[PAXTE2]\r\nTop=1\r\nSong=3\r\n[PAXTE]\r\nSong=13\r\nLastVer=1\r\n[Tail]\r\nX=y\r\n";
+
+TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
+  testing::TempDir dir;
+  const std::string configDir = dir.path() + "/.config";
+  FileSettingsStore store(configDir);
+  testing::WriteText(store.FilePath(), kOldFile);
+  const Settings choices[2] = {SettingsToWrite(100, 200, 5, 2, 3, 1),
+                               SettingsToWrite(-7, 9, 31, 3, 4, 3)};
+  const std::set<std::string> whole = {kOldFile, WriteIniSettings(kOldFile, choices[0]),
+                                       WriteIniSettings(kOldFile, choices[1])};
+
+  testing::Child launchers[2];
+  for (int i = 0; i < 2; ++i) {
+    launchers[i].pid = testing::StartChild([&, i] {
+      UnflushedFileOps ops;
+      FileSettingsStore mine(configDir, ops);
+      const Settings& s = choices[i];
+      for (int round = 0; round < 300; ++round)
+        mine.SaveSettings(s.top, s.left, s.song, s.mode, s.rank, s.edition);
+    });
+  }
+  // Every read while they race finds a whole file: the old one or one of theirs.
+  std::string broken;
+  while (launchers[0].Running() || launchers[1].Running()) {
+    const std::string seen = testing::ReadText(store.FilePath());
+    if (whole.count(seen) == 0 && broken.empty()) broken = "found:\n" + seen;
+  }
+  EXPECT_EQ(broken, "");
+  for (const testing::Child& c : launchers)
+    EXPECT_EQ(c.exitStatus, testing::kChildDone) << "a launcher's save failed";
+
+  const std::string last = testing::ReadText(store.FilePath());
+  EXPECT_TRUE(last == WriteIniSettings(kOldFile, choices[0]) ||
+              last == WriteIniSettings(kOldFile, choices[1]))
+      << last;
+  const Settings loaded = store.LoadSettings();
+  EXPECT_TRUE(loaded == choices[0] || loaded == choices[1]);
+  EXPECT_EQ(std::distance(fs::directory_iterator(store.KeyDir()), fs::directory_iterator()), 1)
+      << "a temporary file was left beside the settings";
+}
+
+}  // namespace
+}  // namespace paxte

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/ini_text.h"
+#include "core/settings_values.h"
+#include "platform/posix/file_settings_store.h"
+#include "platform/posix/tests/temp_dir.h"
+#include "tests/robustness/child_process.h"
+#include "tests/robustness/killing_file_ops.h"
+
+namespace paxte {
+namespace {
+
+using testing::KillingFileOps;
+using testing::SaveStep;
+using testing::When;
+
+// Another launcher's section, lines of our own section that are not ours, and
+// a section after ours: a save must keep them all.
+const std::string kOldFile =
+    "; edited by hand\n"
+    "[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n"
+    "[PAXTE]\nTop=11\nLeft=12\nSong=13\nMode=2\nRank=4\nZOBAer=2\nLastVer=1\nNote=kept\n"
+    "[Tail]\nX=y\n";
+const Settings kOld{11, 12, 13, 2, 4, 2, 1};
+const Settings kNew = SettingsToWrite(21, 22, 27, 3, 3, 1);
+
+void Save(FileSettingsStore& store, const Settings& s) {
+  store.SaveSettings(s.top, s.left, s.song, s.mode, s.rank, s.edition);
+}
+
+struct KillPoint {
+  const char* label;
+  SaveStep step;
+  When when;
+  bool newSettings;  // what a later start reads: the new settings or the old
+};
+
+const KillPoint kKillPoints[] = {
+    {"BeforeCreatingTheTemporaryFile", SaveStep::Create, When::Before, false},
+    {"AfterCreatingTheTemporaryFile", SaveStep::Create, When::After, false},
+    {"BeforeWriting", SaveStep::Write, When::Before, false},
+    {"HalfwayThroughWriting", SaveStep::Write, When::Midway, false},
+    {"AfterWriting", SaveStep::Write, When::After, false},
+    {"BeforeFlushing", SaveStep::Sync, When::Before, false},
+    {"AfterFlushing", SaveStep::Sync, When::After, false},
+    {"BeforeClosing", SaveStep::Close, When::Before, false},
+    {"AfterClosing", SaveStep::Close, When::After, false},
+    {"BeforeRenaming", SaveStep::Rename, When::Before, false},
+    {"AfterRenaming", SaveStep::Rename, When::After, true},
+    {"BeforeFlushingTheFolder", SaveStep::SyncDir, When::Before, true},
+    {"AfterFlushingTheFolder", SaveStep::SyncDir, When::After, true},
+};
+
+class KilledSaveTest : public ::testing::TestWithParam<KillPoint> {
+ protected:
+  testing::TempDir dir;
+  std::string configDir = dir.path() + "/.config";
+  FileSettingsStore store{configDir};
+};
+
+TEST_P(KilledSaveTest, LeavesTheOldOrTheNewSettingsWhole) {
+  const KillPoint& k = GetParam();
+  testing::WriteText(store.FilePath(), kOldFile);
+  const pid_t child = testing::StartChild([&] {
+    KillingFileOps killing(k.step, k.when);
+    FileSettingsStore doomed(configDir, killing);
+    Save(doomed, kNew);
+  });
+  ASSERT_EQ(testing::WaitChild(child), KillingFileOps::kKilledStatus)
+      << "the save did not reach the point where it is killed";
+
+  const std::string expectedFile = k.newSettings ? WriteIniSettings(kOldFile, kNew) : kOldFile;
+  EXPECT_EQ(testing::ReadText(store.FilePath()), expectedFile);
+  EXPECT_EQ(store.LoadSettings(), k.newSettings ? kNew : kOld);
+
+  // Whatever the killed save left beside the file, the next one works and is
+  // what the launcher after it reads.
+  const Settings later = SettingsToWrite(-5, 300, 32, 1, 5, 3);
+  Save(store, later);
+  EXPECT_EQ(store.LoadSettings(), later);
+  EXPECT_EQ(testing::ReadText(store.FilePath()), WriteIniSettings(kOldFile, later));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, KilledSaveTest, ::testing::ValuesIn(kKillPoints),
+                         [](const auto& test) { return std::string(test.param.label); });
+
+TEST(SavedSettings, OtherSectionsSurviveManySaves) {
+  testing::TempDir dir;
+  FileSettingsStore store(dir.path() + "/.config");
+  testing::WriteText(store.FilePath(), kOldFile);
+  for (std::int32_t i = 0; i < 50; ++i) {
+    const Settings s = SettingsToWrite(i, -i, i % 32 + 1, i % 3 + 1, i % 5 + 1, i % 3 + 1);
+    Save(store, s);
+    ASSERT_EQ(store.LoadSettings(), s) << "save " << i;
+    ASSERT_EQ(testing::ReadText(store.FilePath()), WriteIniSettings(kOldFile, s)) << "save " << i;
+  }
+}
+
+}  // namespace
+}  // namespace paxte

@@ -1,0 +1,440 @@
+"""Drives a PAXTE launcher in a real X server as a player would.
+
+Python's standard library and the X tools only: xdotool and xwininfo/xprop to
+find windows and click, ImageMagick's `import` for screenshots (read as PPM),
+and face_dump for the faces the launcher should show. Nothing here knows how
+the program is built: a Target says how to install and start it and where it
+keeps its settings, so the same roads can drive another build of it.
+
+Every wait is a bounded poll on something a player could see (a window, its
+pixels, a file), never a fixed sleep alone.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+TITLE = "PAXTE 0.02"
+SONG_CAPTION = "frm_Songs2"
+MAIN_SIZE = (360, 106)
+SONGS_SIZE = (524, 441)
+WAIT = 10.0
+
+
+class RoadFailure(AssertionError):
+    pass
+
+
+def until(check, what, timeout=WAIT, interval=0.05):
+    """Polls `check` until it returns something true, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise RoadFailure("timed out after %.0f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+def run(*args, check=True, binary=False):
+    result = subprocess.run([str(a) for a in args], capture_output=True, text=not binary,
+                            timeout=30)
+    if check and result.returncode != 0:
+        raise RoadFailure("%s failed (%d): %s" % (" ".join(map(str, args)), result.returncode,
+                                                  result.stderr))
+    return result
+
+
+# --- pictures ------------------------------------------------------------------------
+
+class Image:
+    """RGB pixels, rows top to bottom, three bytes a pixel."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, bytes(rgb)
+
+    @classmethod
+    def from_ppm(cls, data):
+        # "P6 <w> <h> <maxval>" and one whitespace byte, then the pixels.
+        fields = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        if not fields or fields.group(3) != b"255":
+            raise RoadFailure("not an 8-bit binary PPM: %r" % data[:20])
+        width, height = int(fields.group(1)), int(fields.group(2))
+        rgb = data[fields.end():fields.end() + 3 * width * height]
+        if len(rgb) != 3 * width * height:
+            raise RoadFailure("truncated PPM")
+        return cls(width, height, rgb)
+
+    def to_ppm(self):
+        return b"P6\n%d %d\n255\n" % (self.width, self.height) + self.rgb
+
+    def difference(self, other):
+        """None when equal; else (count, (left, top, right, bottom)) of differing pixels."""
+        if (self.width, self.height) != (other.width, other.height):
+            return (-1, (0, 0, self.width, self.height))
+        if self.rgb == other.rgb:
+            return None
+        count, box = 0, [self.width, self.height, 0, 0]
+        a, b = memoryview(self.rgb), memoryview(other.rgb)
+        row = 3 * self.width
+        for y in range(self.height):
+            if a[y * row:(y + 1) * row] == b[y * row:(y + 1) * row]:
+                continue
+            for x in range(self.width):
+                i = y * row + 3 * x
+                if a[i:i + 3] != b[i:i + 3]:
+                    count += 1
+                    box = [min(box[0], x), min(box[1], y), max(box[2], x + 1), max(box[3], y + 1)]
+        return (count, tuple(box))
+
+
+def screen_area(x, y, width, height):
+    data = run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y),
+               "+repage", "-depth", "8", "ppm:-", binary=True).stdout
+    return Image.from_ppm(data)
+
+
+class Faces:
+    """The faces the launcher should show, drawn by face_dump from its own code."""
+
+    def __init__(self, face_dump, work):
+        self.face_dump, self.work, self.cache = face_dump, Path(work), {}
+
+    def _make(self, kind, args):
+        key = (kind,) + tuple(args)
+        if key not in self.cache:
+            out = self.work / ("face-%d.ppm" % len(self.cache))
+            run(self.face_dump, kind, *args, out)
+            self.cache[key] = Image.from_ppm(out.read_bytes())
+        return self.cache[key]
+
+    def main(self, song, mode, rank, edition, status=None, lists=None, about=False):
+        args = ["song=%d" % song, "mode=%d" % mode, "rank=%d" % rank, "edition=%d" % edition]
+        if status:
+            args.append("status=" + status)
+        if lists:
+            args.append("lists=%s" % lists)
+        if about:
+            args.append("about")
+        return self._make("main", args)
+
+    def songs(self, edition):
+        return self._make("songs", ["edition=%d" % edition])
+
+
+# --- X windows -----------------------------------------------------------------------
+
+class XWindow:
+    def __init__(self, wid, what):
+        self.wid, self.what = str(wid), what
+
+    def info(self):
+        """Absolute client position, size and map state, from xwininfo."""
+        out = run("xwininfo", "-id", self.wid, check=False).stdout
+        fields = dict(re.findall(r"^\s*([A-Za-z -]+):\s+(.*)$", out, re.M))
+        if "Width" not in fields:
+            return None
+        return {"x": int(fields["Absolute upper-left X"]), "y": int(fields["Absolute upper-left Y"]),
+                "size": (int(fields["Width"]), int(fields["Height"])),
+                "viewable": fields.get("Map State") == "IsViewable"}
+
+    def position(self):
+        info = self.info()
+        return (info["x"], info["y"]) if info else None
+
+    def viewable(self):
+        info = self.info()
+        return bool(info and info["viewable"])
+
+    def prop(self, name):
+        return run("xprop", "-id", self.wid, name, check=False).stdout
+
+    def iconic(self):
+        return ("Iconic" in self.prop("WM_STATE") or
+                "_NET_WM_STATE_HIDDEN" in self.prop("_NET_WM_STATE"))
+
+    def screenshot(self):
+        info = self.info()
+        if not info or not info["viewable"]:
+            raise RoadFailure("%s is not on screen" % self.what)
+        return screen_area(info["x"], info["y"], *info["size"])
+
+    def screen_point(self, x, y):
+        left, top = self.position()
+        return left + x, top + y
+
+    def point(self, x, y):
+        run("xdotool", "mousemove", "--sync", *self.screen_point(x, y))
+
+    def click(self, x, y, button=1):
+        """A press and a release at client pixel (x, y)."""
+        run("xdotool", "mousemove", "--sync", *self.screen_point(x, y), "click", button)
+
+    def press_until(self, x, y, check, what):
+        """Holds the left button at (x, y) until `check` holds, then lets go, as a
+        player does when the press itself hides or minimises the window."""
+        run("xdotool", "mousemove", "--sync", *self.screen_point(x, y), "mousedown", "1")
+        try:
+            until(check, what)
+        finally:
+            run("xdotool", "mouseup", "1")
+
+    def shows(self, expected):
+        return self.viewable() and self.screenshot().difference(expected) is None
+
+    def wait_shows(self, expected, what, timeout=WAIT):
+        """Polls until the window's client area is exactly `expected`."""
+        try:
+            until(lambda: self.shows(expected), what, timeout)
+        except RoadFailure:
+            shot = self.screenshot() if self.viewable() else None
+            detail = "not on screen" if shot is None else describe(shot.difference(expected))
+            keep_images(what, shot, expected)
+            raise RoadFailure("%s does not show %s: %s" % (self.what, what, detail)) from None
+
+    def activate(self):
+        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+
+
+def describe(diff):
+    if diff is None:
+        return "it does now"
+    count, box = diff
+    if count < 0:
+        return "another size"
+    return "%d pixels differ within %s" % (count, box)
+
+
+def keep_images(what, shot, expected):
+    """Keeps the pictures of a failed comparison where the failure names them."""
+    folder = Path(os.environ.get("PAXTE_ROAD_SHOTS", tempfile.gettempdir())) / "paxte-roads"
+    folder.mkdir(parents=True, exist_ok=True)
+    stem = re.sub(r"[^A-Za-z0-9]+", "-", what).strip("-")
+    (folder / (stem + "-expected.ppm")).write_bytes(expected.to_ppm())
+    if shot is not None:
+        (folder / (stem + "-shown.ppm")).write_bytes(shot.to_ppm())
+    print("pictures kept in %s/%s-*.ppm" % (folder, stem))
+
+
+def windows_named(pattern, visible=True):
+    args = ["xdotool", "search"] + (["--onlyvisible"] if visible else []) + ["--name", pattern]
+    return run(*args, check=False).stdout.split()
+
+
+def titled_windows(title):
+    """Managed windows titled exactly `title`. wmctrl reads _NET_WM_NAME, which
+    SDL's message boxes set as their only title (xdotool misses those)."""
+    ids = []
+    for line in run("wmctrl", "-l").stdout.splitlines():
+        parts = line.split(None, 3)
+        if len(parts) == 4 and parts[3] == title:
+            ids.append(str(int(parts[0], 16)))
+    return ids
+
+
+def dialogs_titled(title, besides=()):
+    """Viewable dialog windows titled `title`, other than the windows `besides`."""
+    boxes = [XWindow(w, "the dialog") for w in titled_windows(title) if w not in besides]
+    return [b for b in boxes
+            if b.viewable() and "_NET_WM_WINDOW_TYPE_DIALOG" in b.prop("_NET_WM_WINDOW_TYPE")]
+
+
+def exact(title):
+    return "^" + re.escape(title) + "$"
+
+
+# --- the program folder --------------------------------------------------------------
+
+LIST_FILES = {1: "paxte_10.ini", 2: "paxte_15.ini", 3: "paxte_20.ini"}
+LIST_SIZES = {1: 63, 2: 110, 3: 256}
+
+VIEWER_STAND_IN = """#!/bin/sh
+# Records how the launcher started the viewer, beside itself.
+log="$(dirname "$0")/zoba.log"
+{
+  printf 'start argc=%s cwd=%s\\n' "$#" "$(pwd)"
+  for a in "$@"; do printf 'arg=%s\\n' "$a"; done
+  printf 'end\\n'
+} >> "$log"
+"""
+
+
+class Folders:
+    """A program folder with its step lists and stand-in viewer, and a separate
+    current directory for the launcher (step files are relative to it)."""
+
+    def __init__(self, target, entries, present):
+        """`entries` maps (edition, n) to a list entry other than the default
+        "steps\\e<edition>_<n>.stp"; `present` lists (edition, n) whose step
+        file exists below the current directory."""
+        self.root = Path(tempfile.mkdtemp(prefix="paxte-roads-"))
+        self.program = self.root / "program"
+        self.cwd = self.root / "play"
+        self.home = self.root / "home"
+        for folder in (self.program, self.cwd / "steps", self.home):
+            folder.mkdir(parents=True)
+        for edition, count in LIST_SIZES.items():
+            lines = [";list of the window roads, edition %d" % edition]
+            for n in range(1, count + 1):
+                entry = entries.get((edition, n), "steps\\e%d_%d.stp" % (edition, n))
+                lines.append("%02d=%s" % (n % 100, entry))
+            (self.program / LIST_FILES[edition]).write_bytes(
+                ("\r\n".join(lines) + "\r\n").encode("ascii"))
+        for edition, n in present:
+            (self.cwd / "steps" / ("e%d_%d.stp" % (edition, n))).write_bytes(b"steps\r\n")
+        target.install(self.program)
+
+    def viewer_starts(self):
+        """(argc, cwd, [args]) of every start of the viewer so far."""
+        log = self.program / "zoba.log"
+        if not log.exists():
+            return []
+        records = re.findall(r"start argc=(\d+) cwd=(.*?)\n((?:arg=.*\n)*)end\n", log.read_text())
+        return [(int(argc), cwd, re.findall(r"arg=(.*)\n", args)) for argc, cwd, args in records]
+
+    def remove(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class LinuxTarget:
+    """The Linux program: settings in $XDG_CONFIG_HOME/Halvoria/PAXTE.ini."""
+
+    def __init__(self, program):
+        self.program_file = Path(program)
+        self.config = None
+
+    def install(self, folder):
+        shutil.copy(self.program_file, folder / "paxte")
+        viewer = folder / "zoba.exe"
+        viewer.write_text(VIEWER_STAND_IN)
+        viewer.chmod(0o755)
+        self.config = folder.parent / "config"
+
+    def command(self, folder):
+        return [str(folder / "paxte")]
+
+    def environment(self, folders):
+        env = dict(os.environ, HOME=str(folders.home), XDG_CONFIG_HOME=str(self.config))
+        env.pop("SDL_VIDEODRIVER", None)
+        return env
+
+    def program_dir_text(self, folder):
+        """How the launcher names its own folder in messages: `ProgramDir`."""
+        return str(folder) + "/"
+
+    def cwd_text(self, folder):
+        """How the stand-in viewer reports its current directory."""
+        return str(folder)
+
+    def settings(self):
+        """The section's values as texts, or None when there is no file."""
+        path = self.config / "Halvoria" / "PAXTE.ini"
+        if not path.exists():
+            return None
+        values, section = {}, None
+        for line in path.read_text().splitlines():
+            line = line.strip()
+            if line.startswith("[") and line.endswith("]"):
+                section = line[1:-1]
+            elif section == "PAXTE" and "=" in line:
+                name, text = line.split("=", 1)
+                values[name.strip()] = text.strip()
+        return values
+
+    def forget_settings(self):
+        shutil.rmtree(self.config, ignore_errors=True)
+
+
+def expect_settings(target, top, left, song, mode, rank, edition, what):
+    want = {"Top": str(top), "Left": str(left), "Song": str(song), "Mode": str(mode),
+            "Rank": str(rank), "ZOBAer": str(edition), "LastVer": "1"}
+    got = target.settings()
+    if got != want:
+        raise RoadFailure("%s: the settings hold %s, expected %s" % (what, got, want))
+
+
+# --- the running launcher -------------------------------------------------------------
+
+class Launcher:
+    """One run of the program: started from `folders.cwd`, its main window found."""
+
+    def __init__(self, target, folders):
+        self.target, self.folders = target, folders
+        self.log = folders.root / "launcher.log"
+        with open(self.log, "ab") as log:
+            # A session of its own, so its message boxes (forked) go with it.
+            self.process = subprocess.Popen(target.command(folders.program), cwd=folders.cwd,
+                                            env=target.environment(folders), stdout=log,
+                                            stderr=subprocess.STDOUT, start_new_session=True)
+        self.main = until(self._find_main, "the main window")
+        self.songs = XWindow(until(lambda: windows_named(exact(SONG_CAPTION), visible=False),
+                                   "the song window to exist")[0], "the song window")
+
+    def _find_main(self):
+        if self.process.poll() is not None:
+            raise RoadFailure("the launcher ended at once: %s" % self.log.read_text())
+        for wid in windows_named(exact(TITLE)):
+            window = XWindow(wid, "the main window")
+            info = window.info()
+            if info and info["size"] == MAIN_SIZE:
+                return window
+        return None
+
+    def dialogs(self):
+        """Viewable windows titled like the program other than its main window:
+        its message boxes (their type is for the caller to check)."""
+        others = [XWindow(w, "the dialog") for w in titled_windows(TITLE) if w != self.main.wid]
+        return [w for w in others if w.viewable()]
+
+    def ended(self, what, timeout=WAIT):
+        try:
+            self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise RoadFailure("%s did not end the launcher" % what) from None
+        return self.process.returncode
+
+    def terminate(self):
+        self.process.send_signal(signal.SIGTERM)
+
+    def kill(self):
+        kill_group(self.process)
+
+
+def kill_group(process):
+    """Ends a process started in a session of its own, with what it forked."""
+    if process.poll() is None:
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait()
+
+
+def drag(window, start, delta):
+    """Presses at client point `start`, moves the pointer by `delta` and
+    releases once the window has followed it there."""
+    x, y = window.screen_point(*start)
+    before = window.position()
+    want = (before[0] + delta[0], before[1] + delta[1])
+    run("xdotool", "mousemove", "--sync", x, y, "mousedown", 1)
+    try:
+        # The window manager starts following once it has the press; until the
+        # window arrives, nudge the pointer so it sees motion.
+        def arrived():
+            run("xdotool", "mousemove", "--sync", x + delta[0] - 1, y + delta[1])
+            run("xdotool", "mousemove", "--sync", x + delta[0], y + delta[1])
+            return window.position() == want
+        try:
+            until(arrived, "the window to follow the pointer", interval=0.1)
+        except RoadFailure:
+            raise RoadFailure("dragging %s by %s from %s left it at %s, not %s"
+                              % (window.what, delta, before, window.position(), want)) from None
+    finally:
+        run("xdotool", "mouseup", 1)
+    return want

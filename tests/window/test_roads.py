@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Whole roads through the built launcher in a real X server.
+
+Usage: test_roads.py --program PAXTE --face-dump FACE_DUMP --message-box MESSAGE_BOX ROAD
+ROAD is one of: song_window, cycles_and_launch, window_and_settings.
+Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from launcher_driver import (  # noqa: E402
+    Faces, Folders, Launcher, LinuxTarget, RoadFailure, describe, dialogs_titled, drag,
+    expect_settings, keep_images, kill_group, run, until, TITLE)
+
+# Client points of the main face (inside its regions).
+CLOSE, MINIMISE, BAND = (340, 10), (300, 10), (100, 10)
+SONG_BAR, MODE_BAR, RANK_BAR, BADGE, LAUNCH = (200, 30), (150, 50), (175, 70), (50, 85), (290, 70)
+SONG_BAR_LEFT_EDGE = (106, 30)
+
+# Entries other than "steps\e<edition>_<n>.stp", and the step files that exist
+# below the launcher's current directory (not below its own folder).
+ENTRIES = {(3, 4): "rec", (3, 6): "none"}
+PRESENT = [(3, 1), (1, 3), (1, 52)]
+
+
+def song_point(slot):
+    """The middle of a slot's row and column on the song-select screen."""
+    row = (slot - 1) % 16
+    return (100 if slot <= 16 else 390, 46 + 24 * row + 12)
+
+
+class Road:
+    """What the roads need: a target (how to install, start and read the
+    program), the faces it should show, and SDL's reference message box (None
+    where the dialogs are not SDL's: their text is then not compared)."""
+
+    def __init__(self, target, face_dump, message_box, work):
+        self.target = target
+        self.folders = Folders(self.target, ENTRIES, PRESENT)
+        self.faces = Faces(face_dump, work)
+        self.message_box = message_box
+
+    def face(self, song, mode, rank, edition, status=None, about=False):
+        """The face for a choice; the road's lists give its chart status, which
+        must be `status` when that is given."""
+        return self.faces.main(song, mode, rank, edition, status=status,
+                               lists=self.folders.program, about=about)
+
+    def start(self):
+        return Launcher(self.target, self.folders)
+
+    def expect_viewer_starts(self, count, what):
+        until(lambda: len(self.folders.viewer_starts()) >= count, what)
+        starts = self.folders.viewer_starts()
+        if len(starts) != count:
+            raise RoadFailure("the viewer started %d times, not %d: %s" % (len(starts), count, starts))
+        return starts[-1]
+
+    def expect_viewer(self, step_file, count):
+        argc, cwd, args = self.expect_viewer_starts(count, "the viewer to start with " + step_file)
+        want_cwd = self.target.cwd_text(self.folders.cwd)
+        if (argc, args, cwd) != (1, [step_file], want_cwd):
+            raise RoadFailure("the viewer got %d argument(s) %s in %s; expected only %r in %s"
+                              % (argc, args, cwd, step_file, want_cwd))
+
+    def close(self):
+        self.folders.remove()
+
+
+# --- road 1 ------------------------------------------------------------------------------
+
+def song_window(road):
+    """The song bar opens the song window; only available songs are taken."""
+    app = road.start()
+    try:
+        main, songs = app.main, app.songs
+        if songs.viewable():
+            raise RoadFailure("the song window shows before the song bar is clicked")
+        main.wait_shows(road.face(1, 1, 5, 3), "the first face")
+        main.click(*BADGE)  # edition 3 -> 1, Basic -> Normal
+        main.wait_shows(road.face(1, 1, 1, 1), "edition 1")
+
+        main.click(*SONG_BAR)
+        until(songs.viewable, "the song window to open")
+        if songs.position() != (263, 161):
+            raise RoadFailure("the song window opened at %s, not (263, 161)" % (songs.position(),))
+        songs.wait_shows(road.faces.songs(1), "edition 1's song-select screen")
+        main.click(*MODE_BAR)  # the main window takes no clicks meanwhile
+        songs.click(*song_point(14))  # not in edition 1: nothing
+        songs.click(260, 200, button=3)
+        until(lambda: not songs.viewable(), "a right click to close the song window")
+        main.wait_shows(road.face(1, 1, 1, 1), "the unchanged face after the right click")
+
+        main.click(*SONG_BAR)
+        until(songs.viewable, "the song window to open again")
+        moved = drag(songs, (260, 20), (40, 30))  # above the rows: a move
+        songs.press_until(*song_point(16), lambda: not songs.viewable(),
+                          "the song window to close on the press on song 16")
+        main.wait_shows(road.face(16, 1, 1, 1), "song 16")
+
+        main.click(*SONG_BAR)
+        until(songs.viewable, "the song window to open a third time")
+        if songs.position() != moved:
+            raise RoadFailure("the song window came back at %s, not where it was left, %s"
+                              % (songs.position(), moved))
+        songs.click(*song_point(27))
+        until(lambda: not songs.viewable(), "the song window to close on song 27")
+        main.wait_shows(road.face(27, 1, 1, 1), "song 27")
+
+        main.click(*CLOSE)
+        app.ended("the close button")
+    finally:
+        app.kill()
+    expect_settings(road.target, 10, 10, 27, 1, 1, 1, "after the song window road")
+
+
+# --- road 2 ------------------------------------------------------------------------------
+
+def dialog(app):
+    """The one message box the launcher shows, checked to be a dialog."""
+    box = until(lambda: (app.dialogs() or [None])[0], "the error dialog")
+    if len(app.dialogs()) != 1:
+        raise RoadFailure("%d windows titled %r besides the main window" % (len(app.dialogs()), TITLE))
+    if "_NET_WM_WINDOW_TYPE_DIALOG" not in box.prop("_NET_WM_WINDOW_TYPE"):
+        raise RoadFailure("the window titled %r is no dialog: %s"
+                          % (TITLE, box.prop("_NET_WM_WINDOW_TYPE")))
+    return box
+
+
+def dismiss(box, what):
+    box.activate()
+    run("xdotool", "key", "Return")
+    until(lambda: not box.viewable(), what + " to go on Return")
+
+
+def with_reference_box(road, text, besides, meanwhile):
+    """Shows SDL's own box with `text` and returns its picture: what the
+    launcher's box must show. While it has the focus, runs `meanwhile`.
+    `besides`: the launcher's windows, which are not the box."""
+    process = subprocess.Popen([road.message_box, TITLE, text], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        box = until(lambda: (dialogs_titled(TITLE, besides) or [None])[0], "the reference box")
+        picture = box.screenshot()
+        box.activate()
+        until(lambda: run("xdotool", "getactivewindow").stdout.strip() == box.wid,
+              "the reference box to have the focus")
+        meanwhile()
+        dismiss(box, "the reference box")
+        process.wait(timeout=10)
+        return picture
+    finally:
+        kill_group(process)
+
+
+def cycles_and_launch(road):
+    """Mode, rank and edition cycles, the information face, and the launch button."""
+    app = road.start()
+    try:
+        main = app.main
+        main.wait_shows(road.face(1, 1, 5, 3, "ready"), "the first face")
+        main.click(*LAUNCH)
+        road.expect_viewer("STEPS\\E3_1.STP", 1)
+
+        main.click(*MODE_BAR)
+        main.wait_shows(road.face(1, 2, 5, 3, "rec"), "double Basic, not ready")
+        main.click(*LAUNCH)  # not ready: nothing
+        main.click(*MODE_BAR)
+        main.wait_shows(road.face(1, 3, 5, 3, "none"), "couple Basic, no chart")
+        main.click(*LAUNCH)  # no chart: nothing
+        main.click(*MODE_BAR)
+        main.wait_shows(road.face(1, 1, 5, 3), "single again")
+        main.click(*SONG_BAR_LEFT_EDGE)  # one pixel left of the song bar: nothing
+        main.click(*RANK_BAR)
+        main.wait_shows(road.face(1, 1, 3, 3, "ready"), "rank Another")
+
+        # Its step file lies below the launcher's own folder only, not below
+        # the current directory, where the launcher looks.
+        decoy = road.folders.program / "steps"
+        decoy.mkdir(exist_ok=True)
+        (decoy / "e3_2.stp").write_bytes(b"steps\r\n")
+        main.click(*LAUNCH)
+        box = dialog(app)
+        shown = box.screenshot()
+        text = ("脚譜ファイル「" + road.target.program_dir_text(road.folders.program) +
+                "STEPS\\E3_2.STP」が発見できませんでした。")
+        dismiss(box, "the error dialog")
+
+        def another_program_has_the_focus():
+            # The click that activates the launcher counts like any other.
+            main.click(*BADGE)  # edition 3 -> 1, Another stays
+            main.wait_shows(road.face(1, 1, 3, 1), "edition 1, clicked while inactive")
+        if road.message_box:
+            wanted = with_reference_box(road, text, [main.wid, app.songs.wid],
+                                        another_program_has_the_focus)
+            if shown.difference(wanted) is not None:
+                keep_images("the missing-file dialog", shown, wanted)
+                raise RoadFailure("the dialog does not read %r: %s"
+                                  % (text, describe(shown.difference(wanted))))
+        else:
+            another_program_has_the_focus()
+        main.click(*LAUNCH)
+        road.expect_viewer("STEPS\\E1_3.STP", 2)
+
+        main.click(*SONG_BAR, button=3)
+        main.wait_shows(road.face(1, 1, 3, 1, about=True), "the information face")
+        main.click(*MODE_BAR)  # ignored on the information face
+        main.click(*LAUNCH)
+        main.click(*SONG_BAR)
+        main.click(*MODE_BAR, button=3)
+        main.wait_shows(road.face(1, 1, 3, 1), "the main face again, unchanged")
+        if app.songs.viewable() or app.dialogs():
+            raise RoadFailure("a click on the information face opened a window")
+        main.click(*CLOSE)
+        app.ended("the close button")
+    finally:
+        app.kill()
+    road.expect_viewer_starts(2, "no further viewer")
+
+
+# --- road 3 ------------------------------------------------------------------------------
+
+def expect_place(window, place, what):
+    if window.position() != place:
+        raise RoadFailure("%s: the main window is at %s, not %s" % (what, window.position(), place))
+
+
+def minimise(window):
+    # The release comes only after the window has gone, so the next press must
+    # still count (the close button acts on the press).
+    window.press_until(*MINIMISE, window.iconic, "the minimise button to iconify the window")
+
+
+def window_and_settings(road):
+    """Move, minimise, and the three ways to end; each restart restores."""
+    app = road.start()  # nothing stored
+    try:
+        main = app.main
+        expect_place(main, (10, 10), "first start")
+        main.click(*MODE_BAR)
+        main.click(*BADGE)
+        main.wait_shows(road.face(1, 2, 1, 1), "double Normal, edition 1")
+        place = drag(main, BAND, (200, 150))
+        minimise(main)
+        main.activate()
+        until(lambda: main.viewable() and not main.iconic(), "the window to come back")
+        main.wait_shows(road.face(1, 2, 1, 1), "the face after minimising")
+        main.click(*CLOSE)
+        app.ended("the close button")
+    finally:
+        app.kill()
+    expect_settings(road.target, place[1], place[0], 1, 2, 1, 1, "after the close button")
+
+    app = road.start()
+    try:
+        main = app.main
+        expect_place(main, place, "restart after the close button")
+        main.wait_shows(road.face(1, 2, 1, 1), "the restored choice")
+        main.click(*RANK_BAR)
+        main.wait_shows(road.face(1, 2, 2, 1), "double Hard")
+        place = drag(main, BAND, (-100, 60))
+        main.activate()
+        run("xdotool", "key", "alt+F4")
+        app.ended("Alt+F4")
+    finally:
+        app.kill()
+    expect_settings(road.target, place[1], place[0], 1, 2, 2, 1, "after Alt+F4")
+
+    app = road.start()
+    try:
+        main = app.main
+        expect_place(main, place, "restart after Alt+F4")
+        main.wait_shows(road.face(1, 2, 2, 1), "the choice restored after Alt+F4")
+        main.click(*BADGE)
+        main.wait_shows(road.face(1, 2, 2, 2), "edition 2")
+        minimise(main)
+        app.terminate()
+        app.ended("SIGTERM")
+    finally:
+        app.kill()
+    expect_settings(road.target, place[1], place[0], 1, 2, 2, 2, "after SIGTERM while minimised")
+
+
+ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--face-dump", required=True)
+    parser.add_argument("--message-box", required=True)
+    parser.add_argument("road", choices=sorted(ROADS))
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        print("skipped: no X server in DISPLAY (scripts/test starts one)")
+        sys.exit(77)
+    if subprocess.run(["wmctrl", "-m"], capture_output=True).returncode != 0:
+        print("FAILED %s: no window manager runs in DISPLAY %s; the roads need one (openbox)"
+              % (args.road, os.environ["DISPLAY"]))
+        sys.exit(1)
+    with tempfile.TemporaryDirectory(prefix="paxte-faces-") as work:
+        road = Road(LinuxTarget(args.program), args.face_dump, args.message_box, work)
+        try:
+            ROADS[args.road](road)
+        except RoadFailure as failure:
+            print("FAILED %s: %s" % (args.road, failure))
+            log = road.folders.root / "launcher.log"
+            if log.exists() and log.stat().st_size:
+                print("the launcher wrote:\n" + log.read_text(errors="replace"))
+            sys.exit(1)
+        finally:
+            road.close()
+    print("ok %s" % args.road)
+
+
+if __name__ == "__main__":
+    main()

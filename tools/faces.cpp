@@ -1,0 +1,91 @@
+#include "tools/faces.h"
+
+#include <filesystem>
+
+#include "assets/pictures.h"
+#include "core/errors.h"
+#include "core/launcher_state.h"
+#include "core/step_lists.h"
+#include "platform/bmp_decoder.h"
+#include "platform/fake/fake_platform.h"
+#include "tests/support/program_folder.h"
+#include "ui/main_face.h"
+#include "ui/paxte2_songs2.h"
+
+namespace paxte::tools {
+namespace {
+
+constexpr int kListSizes[] = {63, 110, 256};
+
+std::string EntryFor(ChartStatus status) {
+  switch (status) {
+    case ChartStatus::None: return "NONE";
+    case ChartStatus::NotReady: return "REC";
+    case ChartStatus::Ready: break;
+  }
+  return "STEPS.STP";
+}
+
+void WriteUniformLists(testing::ProgramFolder& folder, ChartStatus status) {
+  for (std::size_t i = 0; i < kStepListFiles.size(); ++i) {
+    std::string bytes;
+    for (int n = 0; n < kListSizes[i]; ++n) bytes += "00=" + EntryFor(status) + "\r\n";
+    folder.WriteFile(std::string(kStepListFiles[i]), bytes);
+  }
+}
+
+std::string Describe(const LauncherState& s) {
+  return "song " + std::to_string(s.Song()) + ", mode " + std::to_string(s.Mode()) + ", rank " +
+         std::to_string(s.Rank()) + ", edition " + std::to_string(s.Edition());
+}
+
+void CheckHeld(const LauncherState& state, const MainChoice& c) {
+  if (state.Song() != c.song || state.Mode() != c.mode || state.Rank() != c.rank ||
+      state.Edition() != c.edition) {
+    throw PaxteError("The launcher does not hold that choice: it starts with " + Describe(state) +
+                     ". Ask for a rank the edition has.");
+  }
+}
+
+}  // namespace
+
+Bitmap ComposeMainChoice(const MainChoice& choice) {
+  MemorySettingsStore store;
+  store.stored = Settings{10, 10, choice.song, choice.mode, choice.rank, choice.edition, 1};
+  std::optional<testing::ProgramFolder> temp;
+  std::filesystem::path dir;
+  if (choice.listsDir) {
+    dir = *choice.listsDir;
+  } else {
+    temp.emplace();
+    WriteUniformLists(*temp, choice.status.value_or(ChartStatus::Ready));
+    dir = temp->dir();
+  }
+  LauncherState state(store);
+  WindowPos pos;
+  state.Start((dir / "paxte").string(), pos);
+  CheckHeld(state, choice);
+  if (choice.about) state.ToggleAbout();
+  state.ResolveStepFile();
+  if (choice.status && state.ChartStatus() != *choice.status) {
+    throw PaxteError("The lists in \"" + dir.string() + "\" give another chart status for " +
+                     Describe(state) + " (step file \"" + state.StepFile() + "\").");
+  }
+  Bitmap face(kMainWidth, kMainHeight);
+  ComposeMainFace(state, MainPictures::FromAssets(), face);
+  return face;
+}
+
+Bitmap ComposeSongScreen(std::int32_t edition) {
+  static constexpr const char* kScreens[] = {"img_10", "img_15", "img_20"};
+  if (edition < 1 || edition > 3) {
+    throw PaxteError("There is no song-select screen for edition " + std::to_string(edition) +
+                     ": editions are 1, 2 and 3.");
+  }
+  const char* name = kScreens[edition - 1];
+  Bitmap screen(kSongsWidth, kSongsHeight);
+  DrawPicture(screen, 0, 0, DecodeBmp(PictureBytes(name), name));
+  return screen;
+}
+
+}  // namespace paxte::tools
