@@ -4,25 +4,36 @@
 
 paxte_start_xserver() {
   if [ "${PAXTE_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then return 0; fi
-  local n=$(( 90 + RANDOM % 400 ))
-  while [ -e "/tmp/.X${n}-lock" ]; do n=$(( n + 1 )); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and writes its number to fd 3, so a
+  # display that someone else holds is never mistaken for ours.
+  local numfile
+  numfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
   PAXTE_XVFB_PID=$!
-  export DISPLAY=":$n"
   local i
   for i in $(seq 1 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    [ -s "$numfile" ] && break
+    kill -0 "$PAXTE_XVFB_PID" 2>/dev/null || break
     sleep 0.1
   done
-  xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; return 1; }
+  if [ ! -s "$numfile" ]; then
+    echo "Xvfb did not start" >&2
+    rm -f "$numfile"
+    return 1
+  fi
+  export DISPLAY=":$(head -n 1 "$numfile")"
+  rm -f "$numfile"
+  trap paxte_stop_xserver EXIT
   openbox --sm-disable >/dev/null 2>&1 &
   PAXTE_WM_PID=$!
   # openbox is ready once it owns the window-manager selection.
   for i in $(seq 1 100); do
-    wmctrl -m >/dev/null 2>&1 && break
+    wmctrl -m >/dev/null 2>&1 && return 0
+    kill -0 "$PAXTE_WM_PID" 2>/dev/null || break
     sleep 0.1
   done
-  trap paxte_stop_xserver EXIT
+  echo "openbox did not start on $DISPLAY" >&2
+  return 1
 }
 
 paxte_stop_xserver() {
