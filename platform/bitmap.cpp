@@ -44,6 +44,8 @@ Range VisibleOffsets(Span dst, int dstLimit, Span src, int srcLimit) {
   Range r{std::max<std::int64_t>(0, -dst.first),
           std::min<std::int64_t>(dst.size, dstLimit - dst.first)};
   if (r.Empty()) return r;
+  // The usual case, the whole range inside the source, costs two mappings.
+  if (MapOffset(r.begin, dst, src) >= 0 && MapOffset(r.end - 1, dst, src) < srcLimit) return r;
   // Binary searches keep even an absurd shrink cheap: the first offset whose
   // source is >= 0, then the first whose source is past the bitmap.
   auto firstWhere = [](std::int64_t lo, std::int64_t hi, auto pred) {
@@ -62,7 +64,21 @@ Range VisibleOffsets(Span dst, int dstLimit, Span src, int srcLimit) {
 void CopySame(Bitmap& dst, Span dx, Span dy, const Bitmap& src, Span sx, Span sy, Range cols,
               Range rows) {
   const auto count = static_cast<std::size_t>(cols.end - cols.begin);
-  for (std::int64_t j = rows.begin; j < rows.end; ++j) {
+  // Whole rows of two bitmaps of one width lie back to back: one move for
+  // all. Not within one bitmap, where rows are moved one by one.
+  if (&src != &dst && count == static_cast<std::size_t>(src.Width()) &&
+      src.Width() == dst.Width()) {
+    const auto rowCount = static_cast<std::size_t>(rows.end - rows.begin);
+    std::memcpy(dst.Row(static_cast<int>(dy.first + rows.begin)),
+                src.Row(static_cast<int>(sy.first + rows.begin)),
+                count * rowCount * sizeof(std::uint32_t));
+    return;
+  }
+  // Within one bitmap, a copy downwards goes bottom row first, so that no row
+  // is overwritten before it has been read.
+  const bool upwards = &src == &dst && dy.first > sy.first;
+  for (std::int64_t n = 0; n < rows.end - rows.begin; ++n) {
+    const std::int64_t j = upwards ? rows.end - 1 - n : rows.begin + n;
     const std::uint32_t* from = src.Row(static_cast<int>(sy.first + j)) + (sx.first + cols.begin);
     std::uint32_t* to = dst.Row(static_cast<int>(dy.first + j)) + (dx.first + cols.begin);
     // memmove: source and destination may be the same bitmap.
@@ -94,8 +110,22 @@ void CopyStretched(Bitmap& dst, Span dx, Span dy, const Bitmap& src, Span sx, Sp
                    Range rows) {
   std::vector<int> sourceColumn;
   sourceColumn.reserve(static_cast<std::size_t>(cols.end - cols.begin));
-  for (std::int64_t i = cols.begin; i < cols.end; ++i)
-    sourceColumn.push_back(static_cast<int>(MapOffset(i, dx, sx)));
+  // MapOffset stepped along the row without a division per column: the
+  // quotient grows by src / dst and the remainder carries.
+  const auto dstSize = static_cast<std::uint64_t>(dx.size);
+  const auto srcSize = static_cast<std::uint64_t>(sx.size);
+  const std::uint64_t first = static_cast<std::uint64_t>(cols.begin) * srcSize;
+  std::uint64_t quotient = first / dstSize;
+  std::uint64_t remainder = first % dstSize;
+  for (std::int64_t i = cols.begin; i < cols.end; ++i) {
+    sourceColumn.push_back(static_cast<int>(sx.first + static_cast<std::int64_t>(quotient)));
+    quotient += srcSize / dstSize;
+    remainder += srcSize % dstSize;
+    if (remainder >= dstSize) {
+      remainder -= dstSize;
+      ++quotient;
+    }
+  }
   const std::vector<ColumnRun> runs = ColumnRuns(sourceColumn);
   constexpr std::size_t kShortestWorthwhileRun = 8;
   const bool byRuns = runs.size() * kShortestWorthwhileRun <= sourceColumn.size();

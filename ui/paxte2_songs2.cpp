@@ -10,6 +10,13 @@ namespace {
 constexpr WindowPos kDefinedPos{161, 263};
 constexpr const char* kScreenNames[] = {"img_10", "img_15", "img_20"};
 
+// A screen is decoded when its edition is first shown: most runs never open
+// the window, and the three screens hold most of the program's pixels.
+const Bitmap& Decoded(Bitmap& screen, const char* name) {
+  if (screen.Width() == 0) screen = DecodeBmp(PictureBytes(name), name);
+  return screen;
+}
+
 }  // namespace
 
 Tfrm_Songs2::Tfrm_Songs2(Application& app, Window& owner, SelectSongFn selectSong)
@@ -20,13 +27,14 @@ Tfrm_Songs2::Tfrm_Songs2(Application& app, Window& owner, SelectSongFn selectSon
 
 void Tfrm_Songs2::FormCreate() {
   buffer_ = Bitmap(kSongsWidth, kSongsHeight);
-  for (int i = 0; i < 3; ++i) screens_[i] = DecodeBmp(PictureBytes(kScreenNames[i]), kScreenNames[i]);
 }
 
 void Tfrm_Songs2::ShowForEdition(std::int32_t edition) {
   edition_ = edition;
   // Any other edition keeps whatever screen the buffer last held.
-  if (edition >= 1 && edition <= 3) DrawPicture(buffer_, 0, 0, screens_[edition - 1]);
+  if (edition >= 1 && edition <= 3) {
+    DrawPicture(buffer_, 0, 0, Decoded(screens_[edition - 1], kScreenNames[edition - 1]));
+  }
   window_->Present(buffer_);
   window_->ShowModal();
 }

@@ -116,11 +116,26 @@ TEST(CopyRectTest, ShrinkingTakesTheFirstOfEachGroup) {
 }
 
 TEST(CopyRectTest, CopyWithinOneBitmapActsAsIfThroughACopy) {
-  Bitmap b = Pattern(8, 1);
-  const Bitmap before = b;
-  CopyRect(b, {1, 0, 8, 1}, b, {0, 0, 7, 1});
-  EXPECT_EQ(b.At(0, 0), before.At(0, 0));
-  for (int x = 1; x < 8; ++x) EXPECT_EQ(b.At(x, 0), before.At(x - 1, 0)) << x;
+  // Overlapping moves right, left, down and up.
+  const struct {
+    Rect dst;
+    int shiftX;
+    int shiftY;
+  } cases[] = {{{1, 0, 8, 6}, 1, 0}, {{0, 0, 7, 6}, -1, 0}, {{0, 2, 8, 6}, 0, 2},
+               {{0, 0, 8, 4}, 0, -2}};
+  for (const auto& c : cases) {
+    Bitmap b = Pattern(8, 6);
+    const Bitmap before = b;
+    const Rect src{c.dst.left - c.shiftX, c.dst.top - c.shiftY, c.dst.right - c.shiftX,
+                   c.dst.bottom - c.shiftY};
+    CopyRect(b, c.dst, b, src);
+    for (int y = c.dst.top; y < c.dst.bottom; ++y) {
+      for (int x = c.dst.left; x < c.dst.right; ++x) {
+        ASSERT_EQ(b.At(x, y), before.At(x - c.shiftX, y - c.shiftY))
+            << "shift " << c.shiftX << "," << c.shiftY << " at " << x << "," << y;
+      }
+    }
+  }
 }
 
 struct CopyCase {

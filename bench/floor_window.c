@@ -1,0 +1,67 @@
+/* The floor for start-up: what any program must do to put a 360 x 106
+ * borderless picture on an X11 screen. One window, decorations turned off the
+ * way SDL does it (_MOTIF_WM_HINTS), one XPutImage of a ready buffer once the
+ * window is exposed, then exit. Nothing is decoded or loaded. */
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+
+enum { kWidth = 360, kHeight = 106 };
+
+/* Flags, functions, decorations, input mode, status: only "decorations" is
+ * set, and it asks for none. */
+static void MakeBorderless(Display* display, Window window) {
+  const Atom hints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  long value[5] = {1L << 1, 0, 0, 0, 0};
+  XChangeProperty(display, window, hints, hints, 32, PropModeReplace, (unsigned char*)value, 5);
+}
+
+/* A flat picture with a few bands, so the server has real pixels to take. */
+static XImage* MakePicture(Display* display, int screen) {
+  unsigned int* pixels = malloc((size_t)kWidth * kHeight * 4);
+  if (pixels == NULL) return NULL;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) pixels[y * kWidth + x] = (y / 20) % 2 ? 0x203040u : 0xd0c0a0u;
+  }
+  return XCreateImage(display, DefaultVisual(display, screen), (unsigned)DefaultDepth(display, screen),
+                      ZPixmap, 0, (char*)pixels, kWidth, kHeight, 32, kWidth * 4);
+}
+
+int main(void) {
+  Display* display = XOpenDisplay(NULL);
+  if (display == NULL) {
+    fprintf(stderr, "floor_window: cannot open the display\n");
+    return 1;
+  }
+  const int screen = DefaultScreen(display);
+  const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 10, 10, kWidth,
+                                            kHeight, 0, 0, BlackPixel(display, screen));
+  MakeBorderless(display, window);
+  XSelectInput(display, window, ExposureMask | StructureNotifyMask);
+  XImage* picture = MakePicture(display, screen);
+  if (picture == NULL) {
+    fprintf(stderr, "floor_window: out of memory\n");
+    return 1;
+  }
+  const GC gc = XCreateGC(display, window, 0, NULL);
+  XMapWindow(display, window);
+
+  int mapped = 0;
+  int drawn = 0;
+  while (!(mapped && drawn)) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == MapNotify) mapped = 1;
+    if (event.type == Expose && event.xexpose.count == 0) {
+      XPutImage(display, window, gc, picture, 0, 0, 0, 0, kWidth, kHeight);
+      XSync(display, False);
+      drawn = 1;
+    }
+  }
+  XDestroyImage(picture);
+  XFreeGC(display, gc);
+  XCloseDisplay(display);
+  return 0;
+}
