@@ -71,6 +71,15 @@ class Image:
             raise RoadFailure("truncated PPM")
         return cls(width, height, rgb)
 
+    def blanked(self, box):
+        """A copy with the pixels inside (left, top, right, bottom) black."""
+        rgb = bytearray(self.rgb)
+        left, top, right, bottom = box
+        for y in range(max(top, 0), min(bottom, self.height)):
+            start, end = 3 * (y * self.width + max(left, 0)), 3 * (y * self.width + min(right, self.width))
+            rgb[start:end] = bytes(max(end - start, 0))
+        return Image(self.width, self.height, rgb)
+
     def to_ppm(self):
         return b"P6\n%d %d\n255\n" % (self.width, self.height) + self.rgb
 
@@ -185,15 +194,25 @@ class XWindow:
         finally:
             run("xdotool", "mouseup", "1")
 
-    def shows(self, expected):
-        return self.viewable() and self.screenshot().difference(expected) is None
+    def shows(self, expected, ignore=None):
+        """True when the client area is exactly `expected`, apart from the box
+        `ignore` (left, top, right, bottom) when one is given."""
+        if not self.viewable():
+            return False
+        shot = self.screenshot()
+        if ignore:
+            shot, expected = shot.blanked(ignore), expected.blanked(ignore)
+        return shot.difference(expected) is None
 
-    def wait_shows(self, expected, what, timeout=WAIT):
+    def wait_shows(self, expected, what, timeout=WAIT, ignore=None):
         """Polls until the window's client area is exactly `expected`."""
         try:
-            until(lambda: self.shows(expected), what, timeout)
+            until(lambda: self.shows(expected, ignore), what, timeout)
         except RoadFailure:
             shot = self.screenshot() if self.viewable() else None
+            if ignore:
+                shot = shot and shot.blanked(ignore)
+                expected = expected.blanked(ignore)
             detail = "not on screen" if shot is None else describe(shot.difference(expected))
             keep_images(what, shot, expected)
             raise RoadFailure("%s does not show %s: %s" % (self.what, what, detail)) from None
@@ -227,11 +246,22 @@ def windows_named(pattern, visible=True):
     return run(*args, check=False).stdout.split()
 
 
+def window_list():
+    """wmctrl's list of managed windows. wmctrl fails with BadWindow when a
+    window closes while it reads the list; that is a race of the tool, not of
+    the program, so the list is read again."""
+    def listed():
+        result = run("wmctrl", "-l", check=False)
+        # An empty list is a list too: return a true value either way.
+        return [result.stdout] if result.returncode == 0 else None
+    return until(listed, "a list of windows from wmctrl")[0]
+
+
 def titled_windows(title):
     """Managed windows titled exactly `title`. wmctrl reads _NET_WM_NAME, which
     SDL's message boxes set as their only title (xdotool misses those)."""
     ids = []
-    for line in run("wmctrl", "-l").stdout.splitlines():
+    for line in window_list().splitlines():
         parts = line.split(None, 3)
         if len(parts) == 4 and parts[3] == title:
             ids.append(str(int(parts[0], 16)))
@@ -265,6 +295,14 @@ log="$(dirname "$0")/zoba.log"
 """
 
 
+def viewer_starts(log):
+    """(argc, cwd, [args]) of every start the viewer has recorded in `log` so far."""
+    if not log.exists():
+        return []
+    records = re.findall(r"start argc=(\d+) cwd=(.*?)\n((?:arg=.*\n)*)end\n", log.read_text())
+    return [(int(argc), cwd, re.findall(r"arg=(.*)\n", args)) for argc, cwd, args in records]
+
+
 class Folders:
     """A program folder with its step lists and stand-in viewer, and a separate
     current directory for the launcher (step files are relative to it)."""
@@ -291,12 +329,7 @@ class Folders:
         target.install(self.program)
 
     def viewer_starts(self):
-        """(argc, cwd, [args]) of every start of the viewer so far."""
-        log = self.program / "zoba.log"
-        if not log.exists():
-            return []
-        records = re.findall(r"start argc=(\d+) cwd=(.*?)\n((?:arg=.*\n)*)end\n", log.read_text())
-        return [(int(argc), cwd, re.findall(r"arg=(.*)\n", args)) for argc, cwd, args in records]
+        return viewer_starts(self.program / "zoba.log")
 
     def remove(self):
         shutil.rmtree(self.root, ignore_errors=True)

@@ -11,43 +11,32 @@ Needs Debian's python3-pil: run it with /usr/bin/python3.
 """
 
 import os
-import re
 import shutil
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
-from PIL import Image, ImageChops
+from PIL import Image as PilImage
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tests" / "window"))
+import launcher_driver as driver  # noqa: E402
+from launcher_driver import (  # noqa: E402
+    LIST_FILES, LIST_SIZES, MAIN_SIZE, SONG_CAPTION, SONGS_SIZE, TITLE, XWindow, RoadFailure,
+    exact, run, viewer_starts, windows_named)
+
 WINE = str(ROOT / "scripts" / "wine")
 ASSETS = ROOT / "assets"
-TITLE = "PAXTE 0.02"
 KEY = r"HKCU\Software\Halvoria"
 SECTION = KEY + r"\PAXTE"
 SHOTS = Path(os.environ.get("PAXTE_SHOTS", tempfile.gettempdir())) / "paxte-wine-shots"
+# wine starts and redraws more slowly than the Linux program.
+WAIT = 15.0
 
 
-class RoadFailure(Exception):
-    pass
-
-
-def until(check, what, timeout=15.0):
-    """Polls `check` until it returns something true; fails after `timeout` s."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = check()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise RoadFailure("timed out waiting for " + what)
-        time.sleep(0.1)
-
-
-def run(*args, check=True, **kw):
-    return subprocess.run(args, check=check, capture_output=True, text=True, **kw)
+def until(check, what):
+    return driver.until(check, what, timeout=WAIT, interval=0.1)
 
 
 def wine(*args, check=True):
@@ -57,15 +46,23 @@ def wine(*args, check=True):
 # --- pictures -----------------------------------------------------------------
 
 def picture(name):
-    return Image.open(ASSETS / (name + ".bmp")).convert("RGB")
+    return PilImage.open(ASSETS / (name + ".bmp")).convert("RGB")
 
 
 def strip(name, box):
     return picture(name).crop(box)
 
 
+def pixels(image):
+    return driver.Image(image.width, image.height, image.tobytes())
+
+
+def skin(name):
+    return pixels(picture(name))
+
+
 def main_face(mode, rank, edition, status="ready"):
-    """The composed main face, without the song title (stretched, not compared)."""
+    """The composed main face; the song title is stretched, so never compared."""
     face = picture("img_main")
     face.paste(strip("img_modes", (0, 18 * mode - 18, 108, 18 * mode - 1)), (94, 42))
     face.paste(strip("img_modes", (0, 18 * rank + 56, 108, 18 * rank + 73)), (121, 63))
@@ -74,74 +71,39 @@ def main_face(mode, rank, edition, status="ready"):
         face.paste(picture(overlay), (230, 40))
     badge_top = {1: 0, 2: 37, 3: 74}[edition]
     face.paste(strip("img_ver", (0, badge_top, 102, badge_top + 36)), (0, 69))
-    return face
+    return pixels(face)
 
 
 SONG_TITLE = (106, 20, 305, 40)
 
 
-def blank_song_title(image):
-    image = image.copy()
-    image.paste((0, 0, 0), SONG_TITLE)
-    return image
-
-
-def screenshot():
-    png = subprocess.run(["import", "-window", "root", "png:-"], check=True,
-                         capture_output=True).stdout
-    path = Path(tempfile.gettempdir()) / ("paxte-shot-%d.png" % os.getpid())
-    path.write_bytes(png)
-    return Image.open(path).convert("RGB")
-
-
 def save_shot(name):
     SHOTS.mkdir(parents=True, exist_ok=True)
-    screenshot().save(SHOTS / (name + ".png"))
-
-
-def shows(window, expected, ignore_song_title=False):
-    """True when the window's client area on screen is exactly `expected`."""
-    x, y, w, h = window.geometry()
-    if (w, h) != expected.size:
-        return False
-    shot = screenshot().crop((x, y, x + w, y + h))
-    if ignore_song_title:
-        shot, expected = blank_song_title(shot), blank_song_title(expected)
-    return ImageChops.difference(shot, expected).getbbox() is None
+    run("import", "-window", "root", SHOTS / (name + ".png"), check=False)
 
 
 def wait_shows(window, expected, what, ignore_song_title=False):
-    until(lambda: shows(window, expected, ignore_song_title), what)
+    window.wait_shows(expected, what, WAIT, SONG_TITLE if ignore_song_title else None)
 
 
 # --- windows --------------------------------------------------------------------
 
-class XWindow:
-    def __init__(self, wid):
-        self.wid = wid
-
-    def geometry(self):
-        out = run("xdotool", "getwindowgeometry", "--shell", self.wid).stdout
-        values = dict(line.split("=", 1) for line in out.split())
-        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-
-    def click(self, x, y, button=1):
-        wx, wy, _, _ = self.geometry()
-        run("xdotool", "mousemove", "--sync", str(wx + x), str(wy + y), "click", str(button))
-
-    def state(self):
-        return run("xprop", "-id", self.wid, "WM_STATE", check=False).stdout
+def geometry(window):
+    info = window.info()
+    if not info:
+        raise RoadFailure("%s is gone" % window.what)
+    return (info["x"], info["y"]) + info["size"]
 
 
-def visible_windows(name):
-    out = run("xdotool", "search", "--onlyvisible", "--name", name, check=False).stdout
-    return [XWindow(w) for w in out.split()]
+def visible_windows(title, what="the window"):
+    return [XWindow(w, what) for w in windows_named(exact(title))]
 
 
-def wait_window(name, size, what):
+def wait_window(title, size, what):
     def find():
-        for window in visible_windows(name):
-            if window.geometry()[2:] == size:
+        for window in visible_windows(title, what):
+            info = window.info()
+            if info and info["size"] == size:
                 return window
         return None
     return until(find, what)
@@ -153,7 +115,6 @@ def wait_window(name, size, what):
 MARKERS = {(3, 4): "rec", (3, 6): "none"}
 # Step files that exist on disk (lower case: the viewer gets them upper-cased).
 PRESENT = [(3, 1), (1, 52)]
-LIST_SIZES = {1: 63, 2: 110, 3: 256}
 
 
 def step_name(edition, n):
@@ -170,8 +131,7 @@ def make_program_folder(build):
         lines = [";PAXTE wine roads"]
         for n in range(1, count + 1):
             lines.append("%02d=" % (n % 100) + MARKERS.get((edition, n), step_name(edition, n)))
-        name = "paxte_%d.ini" % {1: 10, 2: 15, 3: 20}[edition]
-        (folder / name).write_bytes(("\r\n".join(lines) + "\r\n").encode("ascii"))
+        (folder / LIST_FILES[edition]).write_bytes(("\r\n".join(lines) + "\r\n").encode("ascii"))
     (folder / "steps").mkdir()
     for edition, n in PRESENT:
         (folder / "steps" / ("e%d_%d.stp" % (edition, n))).write_bytes(b"steps\r\n")
@@ -182,12 +142,8 @@ def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
-def viewer_starts(folder):
-    log = folder / "zoba.log"
-    if not log.exists():
-        return []
-    records = re.findall(r"start argc=(\d+) cwd=(.*?)\n((?:arg=.*\n)*)end\n", log.read_text())
-    return [(int(argc), cwd, re.findall(r"arg=(.*)\n", args)) for argc, cwd, args in records]
+def starts(folder):
+    return viewer_starts(folder / "zoba.log")
 
 
 # --- settings ---------------------------------------------------------------------
@@ -224,9 +180,9 @@ class Launcher:
     def __init__(self, folder):
         self.process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.main = wait_window("^" + re.escape(TITLE) + "$", (360, 106), "the main window")
+        self.main = wait_window(TITLE, MAIN_SIZE, "the main window")
 
-    def ended(self, what, timeout=15.0):
+    def ended(self, what, timeout=WAIT):
         try:
             return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -244,8 +200,12 @@ def dismiss(box):
 
 
 def dialog_windows():
-    return [w for w in visible_windows("^" + re.escape(TITLE) + "$")
-            if w.geometry()[2:] != (360, 106)]
+    return [w for w in visible_windows(TITLE, "the dialog") if geometry(w)[2:] != MAIN_SIZE]
+
+
+def viewer_running():
+    ps = subprocess.run(["ps", "-eo", "args"], capture_output=True, text=True).stdout
+    return any("zoba.exe" in line for line in ps.splitlines())
 
 
 # --- the roads ----------------------------------------------------------------------
@@ -256,16 +216,20 @@ def road_session(folder):
     app = Launcher(folder)
     try:
         main = app.main
-        if main.geometry()[:2] != (10, 10):
-            raise RoadFailure("fresh start: main window at %s, not (10, 10)" % (main.geometry()[:2],))
+        if geometry(main)[:2] != (10, 10):
+            raise RoadFailure("fresh start: main window at %s, not (10, 10)" % (geometry(main)[:2],))
         # Nothing stored: song 1, single, edition 3, Basic.
         wait_shows(main, main_face(1, 5, 3), "the first face", ignore_song_title=True)
 
         main.click(290, 70)  # launch
-        until(lambda: len(viewer_starts(folder)) == 1, "the viewer to start")
-        argc, cwd, args = viewer_starts(folder)[0]
+        until(lambda: len(starts(folder)) == 1, "the viewer to start")
+        argc, cwd, args = starts(folder)[0]
         if (argc, args) != (1, ["STEPS\\E3_1.STP"]) or cwd.lower() != windows_path(folder).lower():
             raise RoadFailure("viewer started with %d %s in %s" % (argc, args, cwd))
+        # Let the viewer's process end and give the launcher back the focus, as
+        # a player's next click would find it, before clicking on.
+        until(lambda: not viewer_running(), "the stand-in viewer to end")
+        main.activate()
 
         # The mode cycle: double Basic is not ready, couple Basic has no chart.
         main.click(150, 50)
@@ -281,23 +245,24 @@ def road_session(folder):
         wait_shows(main, main_face(1, 3, 3), "rank Another", True)
         main.click(50, 85)  # edition 3 -> 1, Another stays
         wait_shows(main, main_face(1, 3, 1), "edition 1", True)
-        if dialog_windows() or visible_windows("^frm_Songs2$"):
+        if dialog_windows() or visible_windows(SONG_CAPTION):
             raise RoadFailure("a click outside the song bar opened a window")
 
         main.click(200, 30)  # song bar
-        songs = wait_window("^frm_Songs2$", (524, 441), "the song window")
-        if songs.geometry()[:2] != (263, 161):
-            raise RoadFailure("song window at %s, not (263, 161)" % (songs.geometry()[:2],))
-        wait_shows(songs, picture("img_10"), "edition 1's song screen")
+        songs = wait_window(SONG_CAPTION, SONGS_SIZE, "the song window")
+        if geometry(songs)[:2] != (263, 161):
+            raise RoadFailure("song window at %s, not (263, 161)" % (geometry(songs)[:2],))
+        wait_shows(songs, skin("img_10"), "edition 1's song screen")
         main.click(150, 50)  # the main window is disabled meanwhile
         songs.click(100, 46 + 13 * 24 + 12)  # slot 14: not in edition 1
-        songs.click(100, 46 + 15 * 24 + 12)  # slot 16
-        until(lambda: not visible_windows("^frm_Songs2$"), "the song window to close")
+        # Slot 16: the pick itself hides the song window, so hold until it has.
+        songs.press_until(100, 46 + 15 * 24 + 12, lambda: not visible_windows(SONG_CAPTION),
+                          "the pick to close the song window")
         wait_shows(main, main_face(1, 3, 1), "the face after the song window", True)
         # Song 16, single Another in edition 1: group 8, entry 52.
         main.click(290, 70)
-        until(lambda: len(viewer_starts(folder)) == 2, "the viewer to start again")
-        argc, _, args = viewer_starts(folder)[1]
+        until(lambda: len(starts(folder)) == 2, "the viewer to start again")
+        argc, _, args = starts(folder)[1]
         if (argc, args) != (1, ["STEPS\\E1_52.STP"]):
             raise RoadFailure("second start with %d %s" % (argc, args))
 
@@ -310,14 +275,14 @@ def road_session(folder):
         until(lambda: not dialog_windows(), "the dialog to close")
 
         main.click(200, 30, button=3)  # information face, and no song window
-        wait_shows(main, picture("img_About"), "the information face")
+        wait_shows(main, skin("img_About"), "the information face")
         main.click(150, 50)  # ignored while the information face shows
         main.click(200, 30, button=3)
         wait_shows(main, main_face(1, 1, 1), "the main face again", True)
-        if visible_windows("^frm_Songs2$"):
+        if visible_windows(SONG_CAPTION):
             raise RoadFailure("a right click on the song bar opened the song window")
-        if len(viewer_starts(folder)) != 2:
-            raise RoadFailure("the viewer started %d times, not twice" % len(viewer_starts(folder)))
+        if len(starts(folder)) != 2:
+            raise RoadFailure("the viewer started %d times, not twice" % len(starts(folder)))
 
         main.click(340, 10)  # close
         app.ended("close button")
@@ -337,11 +302,10 @@ def road_minimised_close(folder):
     store("Rank", "4")
     app = Launcher(folder)
     try:
-        if app.main.geometry()[:2] != (300, 200):
-            raise RoadFailure("stored place: main window at %s" % (app.main.geometry()[:2],))
+        if geometry(app.main)[:2] != (300, 200):
+            raise RoadFailure("stored place: main window at %s" % (geometry(app.main)[:2],))
         wait_shows(app.main, main_face(1, 4, 3), "the stored choice", True)
-        app.main.click(300, 10)  # minimise
-        until(lambda: "Iconic" in app.main.state(), "the window to minimise")
+        app.main.press_until(300, 10, app.main.iconic, "the minimise button to iconify the window")
         run("wmctrl", "-c", TITLE)
         app.ended("close request while minimised")
     finally:
@@ -370,13 +334,12 @@ def road_invalid_type(folder):
     process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        box = until(lambda: (visible_windows("^" + re.escape(TITLE) + "$") or [None])[0],
-                    "the error box")
-        if box.geometry()[2:] == (360, 106):
+        box = until(lambda: (visible_windows(TITLE, "the error box") or [None])[0], "the error box")
+        if geometry(box)[2:] == MAIN_SIZE:
             raise RoadFailure("the main window opened despite the invalid value")
         save_shot("invalid-data-type")
         dismiss(box)
-        process.wait(timeout=15)
+        process.wait(timeout=WAIT)
     finally:
         if process.poll() is None:
             process.kill()
