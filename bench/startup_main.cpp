@@ -12,9 +12,9 @@
 #include "platform/posix/program_path.h"
 #include "platform/sdl/sdl_backend.h"
 
-int main(int, char** argv) {
+int main() {
   try {
-    const std::string programPath = paxte::OwnProgramPath(argv[0]);
+    const std::string programPath = paxte::OwnProgramPath();
     const auto app = paxte::MakeSdlApplication(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"));
     paxte::FirstFaceApplication firstFace(*app);
     const auto store = paxte::FileSettingsStore::ForCurrentUser();

@@ -2,15 +2,22 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
+
+#include "core/errors.h"
 
 namespace paxte {
 
-std::string OwnProgramPath(const char* argv0) {
+std::string OwnProgramPath() {
   std::vector<char> buffer(256);
   for (;;) {
     const ssize_t size = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (size < 0) return argv0 != nullptr ? argv0 : "";
+    if (size < 0) {
+      throw PaxteError(std::string("Cannot find the program's own file through /proc/self/exe: ") +
+                       std::strerror(errno) + ".");
+    }
     // A full buffer may mean a cut-off path: try again with more room.
     if (static_cast<std::size_t>(size) < buffer.size()) {
       return std::string(buffer.data(), static_cast<std::size_t>(size));

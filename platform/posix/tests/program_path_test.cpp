@@ -8,7 +8,7 @@ namespace paxte {
 namespace {
 
 TEST(OwnProgramPath, NamesThisTestProgram) {
-  const std::string path = OwnProgramPath("fallback");
+  const std::string path = OwnProgramPath();
   EXPECT_EQ(std::filesystem::path(path).filename(), "posix_store_tests");
   EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
 }
