@@ -7,21 +7,11 @@
 
 #include "bench/temp_lists.h"
 #include "core/launcher_state.h"
+#include "platform/fake/fake_platform.h"
 #include "ui/main_face.h"
 
 namespace paxte::bench {
 namespace {
-
-class FixedStore final : public SettingsStore {
- public:
-  explicit FixedStore(Settings s) : settings_(s) {}
-  Settings LoadSettings() override { return settings_; }
-  void SaveSettings(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                    std::int32_t) override {}
-
- private:
-  Settings settings_;
-};
 
 // A song of the right column, couple Maniac in edition 3, whose charts are
 // all not ready: every step of the composition runs.
@@ -36,7 +26,8 @@ Settings HeaviestFace() {
 }
 
 void Redraw(benchmark::State& run) {
-  FixedStore store(HeaviestFace());
+  MemorySettingsStore store;
+  store.stored = HeaviestFace();
   LauncherState state(store);
   WindowPos pos;
   state.Start(SharedLists().Dir() + "paxte", pos);

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/tests/temp_dir.h"
+#include "platform/sdl/tests/dummy_video.h"
 #include "platform/sdl/tests/viewer_recorder.h"
 
 namespace paxte {
@@ -12,9 +13,7 @@ namespace {
 class LinuxShellTest : public testing::TempDirTest {
  protected:
   static void SetUpTestSuite() {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    testing::UseDummyVideo();
   }
   void SetUp() override {
     TempDirTest::SetUp();

@@ -12,6 +12,7 @@
 
 #include "core/errors.h"
 #include "platform/sdl/sdl_application.h"
+#include "platform/sdl/tests/dummy_video.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace paxte {
@@ -84,9 +85,7 @@ void PushQuit() {
 class SdlWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    testing::UseDummyVideo();
   }
 
   void SetUp() override {
