@@ -17,7 +17,7 @@ int main() {
     const auto app =
         paxte::MakeSdlApplication(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"));
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
-    const auto shell = paxte::MakeLinuxShell(*app);
+    const auto shell = paxte::MakeLinuxShell(paxte::SdlAlerts(*app));
     return paxte::RunPaxte(*app, *store, *shell, paxte::AsciiUpper, programPath);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "paxte: %s\n", e.what());

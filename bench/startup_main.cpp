@@ -18,7 +18,7 @@ int main() {
     const auto app = paxte::MakeSdlApplication(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"));
     paxte::FirstFaceApplication firstFace(*app);
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
-    const auto shell = paxte::MakeLinuxShell(*app);
+    const auto shell = paxte::MakeLinuxShell(paxte::SdlAlerts(*app));
     const int code = paxte::RunPaxte(firstFace, *store, *shell, paxte::AsciiUpper, programPath);
     return code != 0 || firstFace.Failed() ? 1 : 0;
   } catch (const std::exception& e) {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "platform/sdl/utf8_text.h"
+#include "platform/posix/utf8_text.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/x11_window.h"
 
 namespace paxte {
@@ -223,6 +224,12 @@ bool SdlApplication::IsOnSomeDisplay(Rect screenRect) const {
 
 std::unique_ptr<Application> MakeSdlApplication(const Bitmap& icon) {
   return std::make_unique<SdlApplication>(icon);
+}
+
+DesktopAlerts SdlAlerts(Application& app) {
+  auto* sdl = dynamic_cast<SdlApplication*>(&app);
+  if (sdl == nullptr) throw PaxteError("The desktop alerts need the SDL application.");
+  return {[sdl] { sdl->Bell(); }, [sdl](const std::string& utf8) { sdl->ShowUtf8ErrorBox(utf8); }};
 }
 
 }  // namespace paxte

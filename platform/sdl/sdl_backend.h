@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/shell.h"
 #include "platform/bitmap.h"
+#include "platform/posix/linux_shell.h"
 #include "platform/window.h"
 
 namespace paxte {
@@ -13,7 +13,8 @@ namespace paxte {
 // Throws PaxteError when no video driver can be opened. `icon` may be empty.
 std::unique_ptr<Application> MakeSdlApplication(const Bitmap& icon = {});
 
-// `app` must come from MakeSdlApplication and outlive the shell.
-std::unique_ptr<Shell> MakeLinuxShell(Application& app);
+// The bell and the error box of `app`, which must come from
+// MakeSdlApplication and outlive whatever holds them.
+DesktopAlerts SdlAlerts(Application& app);
 
 }  // namespace paxte

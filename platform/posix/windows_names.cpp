@@ -1,4 +1,4 @@
-#include "platform/sdl/windows_names.h"
+#include "platform/posix/windows_names.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/viewer_process.h"
+#include "platform/posix/viewer_process.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "core/errors.h"
-#include "platform/sdl/tests/temp_dir.h"
-#include "platform/sdl/tests/viewer_recorder.h"
+#include "platform/posix/tests/cwd_temp_dir.h"
+#include "platform/posix/tests/viewer_recorder.h"
 
 extern char** environ;
 

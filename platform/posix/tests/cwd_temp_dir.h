@@ -14,7 +14,7 @@ class TempDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oldCwd_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "paxte-sdl-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "paxte-posix-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = std::filesystem::canonical(pattern);
     std::filesystem::current_path(dir_);

@@ -1,4 +1,4 @@
-#include "platform/sdl/viewer_process.h"
+#include "platform/posix/viewer_process.h"
 
 #include <fcntl.h>
 #include <signal.h>

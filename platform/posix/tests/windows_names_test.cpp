@@ -1,8 +1,8 @@
-#include "platform/sdl/windows_names.h"
+#include "platform/posix/windows_names.h"
 
 #include <filesystem>
 
-#include "platform/sdl/tests/temp_dir.h"
+#include "platform/posix/tests/cwd_temp_dir.h"
 
 namespace paxte {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/utf8_text.h"
+#include "platform/posix/utf8_text.h"
 
 #include <cstddef>
 #include <cstdint>

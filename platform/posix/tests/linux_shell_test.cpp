@@ -1,34 +1,27 @@
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/errors.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/tests/temp_dir.h"
-#include "platform/sdl/tests/dummy_video.h"
-#include "platform/sdl/tests/viewer_recorder.h"
+#include "platform/posix/linux_shell.h"
+#include "platform/posix/tests/cwd_temp_dir.h"
+#include "platform/posix/tests/viewer_recorder.h"
 
 namespace paxte {
 namespace {
 
-// The shell as the launcher uses it, on SDL's dummy driver (no display).
+// The shell as the launcher uses it, with the desktop's alerts recorded.
 class LinuxShellTest : public testing::TempDirTest {
  protected:
-  static void SetUpTestSuite() {
-    testing::UseDummyVideo();
-  }
   void SetUp() override {
     TempDirTest::SetUp();
-    app_ = MakeSdlApplication();
-    app_->SetTitle("PAXTE 0.02");
-    shell_ = MakeLinuxShell(*app_);
-  }
-  void TearDown() override {
-    shell_.reset();
-    app_.reset();
-    TempDirTest::TearDown();
+    shell_ = MakeLinuxShell({[this] { ++beeps_; },
+                             [this](const std::string& utf8) { boxes_.push_back(utf8); }});
   }
 
-  std::unique_ptr<Application> app_;
   std::unique_ptr<Shell> shell_;
+  int beeps_ = 0;
+  std::vector<std::string> boxes_;
 };
 
 TEST_F(LinuxShellTest, OpensTheViewerByItsWindowsName) {
@@ -58,15 +51,14 @@ TEST_F(LinuxShellTest, FileExistsFollowsWindowsRules) {
   EXPECT_FALSE(shell_->FileExists("STEPS"));
 }
 
-TEST_F(LinuxShellTest, ErrorDialogFallsBackToStderrWithReadableText) {
-  ::testing::internal::CaptureStderr();
+TEST_F(LinuxShellTest, BeepAndDialogReachTheDesktopWithReadableText) {
   shell_->ErrorBeep();
   shell_->ShowErrorDialog({{TextEncoding::Utf8, "\xE3\x80\x8C"},
                            {TextEncoding::Ansi, "C:\\\x83\x5C.STP"},
                            {TextEncoding::Utf8, "\xE3\x80\x8D"}});
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "PAXTE 0.02: \xE3\x80\x8C"
-            "C:\\\xEF\xBF\xBD\\.STP\xE3\x80\x8D\n");
+  EXPECT_EQ(beeps_, 1);
+  EXPECT_EQ(boxes_, std::vector<std::string>{"\xE3\x80\x8C"
+                                             "C:\\\xEF\xBF\xBD\\.STP\xE3\x80\x8D"});
 }
 
 }  // namespace
