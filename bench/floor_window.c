@@ -1,6 +1,6 @@
 /* The floor for start-up: what any program must do to put a 360 x 106
- * borderless picture on an X11 screen. One window, decorations turned off the
- * way SDL does it (_MOTIF_WM_HINTS), one XPutImage of a ready buffer once the
+ * borderless picture on an X11 screen. One window, decorations turned off
+ * through _MOTIF_WM_HINTS as the launcher does it, one XPutImage of a ready buffer once the
  * window is exposed, then exit. Nothing is decoded or loaded. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

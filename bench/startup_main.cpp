@@ -6,21 +6,20 @@
 
 #include "app/paxte_app.h"
 #include "assets/pictures.h"
-#include "bench/first_face_app.h"
 #include "platform/bmp_decoder.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/program_path.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/x11/x11_application.h"
+#include "platform/x11/x11_backend.h"
 
 int main() {
   try {
     const std::string programPath = paxte::OwnProgramPath();
-    const auto app = paxte::MakeSdlApplication(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"));
-    paxte::FirstFaceApplication firstFace(*app);
+    paxte::x11::X11Application app(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"));
+    app.StopAfterFirstFace();
+    const auto shell = paxte::MakeLinuxShell(paxte::X11Alerts(app));
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
-    const auto shell = paxte::MakeLinuxShell(paxte::SdlAlerts(*app));
-    const int code = paxte::RunPaxte(firstFace, *store, *shell, paxte::AsciiUpper, programPath);
-    return code != 0 || firstFace.Failed() ? 1 : 0;
+    return paxte::RunPaxte(app, *store, *shell, paxte::AsciiUpper, programPath);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "paxte_startup: %s\n", e.what());
     return 1;

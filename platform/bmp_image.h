@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // The picture being decoded: palette indexes go in by file row, colours come
 // out top to bottom. Private to the decoder.
 
@@ -27,6 +29,22 @@ class IndexedImage {
     PutColour(x, fileRow, header_.palette[index]);
   }
   void PutColour(int x, int fileRow, std::uint32_t rgb) { bitmap_.Set(x, Y(fileRow), rgb); }
+  // `count` pixels of byte-sized indexes from x on (RLE8 literal runs).
+  void PutIndexes(int x, int fileRow, const std::uint8_t* indexes, int count) {
+    std::uint32_t* row = bitmap_.Row(Y(fileRow)) + x;
+    const std::size_t colours = header_.palette.size();
+    for (int i = 0; i < count; ++i) {
+      if (indexes[i] >= colours) BadIndex(x + i, fileRow, indexes[i]);
+      row[i] = header_.palette[indexes[i]];
+    }
+  }
+  // `count` pixels of one colour from x on: one check and one fill, for the
+  // long runs that RLE pictures are made of.
+  void PutRun(int x, int fileRow, int count, std::uint32_t index) {
+    if (index >= header_.palette.size()) BadIndex(x, fileRow, index);
+    std::uint32_t* row = bitmap_.Row(Y(fileRow)) + x;
+    std::fill(row, row + count, header_.palette[index]);
+  }
 
   Bitmap Take() { return std::move(bitmap_); }
 

@@ -62,12 +62,24 @@ class RleReader {
 
   void Repeat(int count, std::uint8_t value) {
     Reserve(count, "run");
+    if (!nibbles_ || value >> 4 == (value & 0x0F)) {
+      image_.PutRun(x_, row_, count, Pixel(value, 0));
+      x_ += count;
+      return;
+    }
     for (int i = 0; i < count; ++i) image_.Put(x_++, row_, Pixel(value, i));
   }
 
   void Absolute(int count) {
     Reserve(count, "literal run");
     const int bytes = nibbles_ ? (count + 1) / 2 : count;
+    if (!nibbles_ && pos_ + std::size_t(count) <= data_.size()) {
+      image_.PutIndexes(x_, row_, data_.data() + pos_, count);
+      pos_ += std::size_t(count);
+      x_ += count;
+      if (bytes % 2 == 1 && pos_ < data_.size()) ++pos_;
+      return;
+    }
     std::uint8_t byte = 0;
     for (int i = 0; i < count; ++i) {
       if (!nibbles_ || i % 2 == 0) byte = Next();

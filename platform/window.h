@@ -20,9 +20,9 @@ class WindowEvents {
   virtual void RightDown(std::int16_t x, std::int16_t y) = 0;
   // A close request from any source; true lets the window close.
   virtual bool FormCloseQuery() = 0;
-  // True where a left press drags the window. Backends whose window manager
-  // must know this before the press arrives (SDL's hit test) ask here; the
-  // others get BeginMove from LeftDown.
+  // True where a left press drags the window. A backend whose window manager
+  // must know this before the press arrives would ask here; ours get
+  // BeginMove from LeftDown.
   virtual bool IsDragRegion(std::int16_t x, std::int16_t y) const = 0;
 };
 

@@ -1,5 +1,5 @@
-// The Linux program: SDL2 windows, the per-user settings file, and a shell that
-// starts the viewer directly.
+// The Linux program: windows straight on Xlib, the per-user settings file,
+// and a shell that starts the viewer directly.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -9,16 +9,14 @@
 #include "platform/bmp_decoder.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/program_path.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/x11/x11_backend.h"
 
 int main() {
   try {
     const std::string programPath = paxte::OwnProgramPath();
-    const auto app =
-        paxte::MakeSdlApplication(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"));
+    const auto desktop = paxte::MakeX11Desktop(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"));
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
-    const auto shell = paxte::MakeLinuxShell(paxte::SdlAlerts(*app));
-    return paxte::RunPaxte(*app, *store, *shell, paxte::AsciiUpper, programPath);
+    return paxte::RunPaxte(*desktop.app, *store, *desktop.shell, paxte::AsciiUpper, programPath);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "paxte: %s\n", e.what());
     return 1;

@@ -1,0 +1,88 @@
+#include "platform/x11/face_image.h"
+
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/errors.h"
+
+namespace paxte::x11 {
+namespace {
+
+// One 8-bit channel of 0x00RRGGBB placed under an arbitrary visual mask.
+unsigned long Channel(std::uint32_t value, unsigned long mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1UL) == 0) ++shift;
+  int bits = 0;
+  while (((mask >> (shift + bits)) & 1UL) != 0) ++bits;
+  const unsigned long scaled = bits >= 8 ? value << (bits - 8) : value >> (8 - bits);
+  return (scaled << shift) & mask;
+}
+
+bool LittleEndianHost() {
+  const std::uint16_t probe = 1;
+  return *reinterpret_cast<const unsigned char*>(&probe) == 1;
+}
+
+}  // namespace
+
+FaceImage::FaceImage(::Display* display, int screen, int width, int height) : display_(display) {
+  Visual* visual = DefaultVisual(display, screen);
+  if (visual->c_class != TrueColor && visual->c_class != DirectColor) {
+    throw PaxteError("The X server's default visual has no true colours; PAXTE needs one.");
+  }
+  image_ = XCreateImage(display, visual, unsigned(DefaultDepth(display, screen)), ZPixmap, 0,
+                        nullptr, unsigned(width), unsigned(height), 32, 0);
+  if (image_ == nullptr) throw PaxteError("Cannot create the window's picture buffer.");
+  image_->data = static_cast<char*>(std::calloc(std::size_t(image_->bytes_per_line), unsigned(height)));
+  if (image_->data == nullptr) {
+    XDestroyImage(image_);
+    throw PaxteError("Out of memory for the window's picture buffer.");
+  }
+  sameLayout_ = SameLayout();
+}
+
+FaceImage::~FaceImage() { XDestroyImage(image_); }
+
+// The common case, a 24- or 32-bit visual of 0xRRGGBB in 32-bit pixels of
+// the host's byte order, is our own layout: then a face goes in by rows.
+bool FaceImage::SameLayout() const {
+  const bool hostOrder = (image_->byte_order == LSBFirst) == LittleEndianHost();
+  return image_->bits_per_pixel == 32 && hostOrder && image_->red_mask == 0xFF0000 &&
+         image_->green_mask == 0x00FF00 && image_->blue_mask == 0x0000FF;
+}
+
+void FaceImage::Take(const Bitmap& face) {
+  const int width = std::min(face.Width(), image_->width);
+  const int height = std::min(face.Height(), image_->height);
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = face.Row(y);
+    if (sameLayout_) {
+      std::memcpy(image_->data + std::size_t(y) * image_->bytes_per_line, row, std::size_t(width) * 4);
+      continue;
+    }
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = row[x];
+      XPutPixel(image_, x, y,
+                Channel((p >> 16) & 0xFF, image_->red_mask) |
+                    Channel((p >> 8) & 0xFF, image_->green_mask) |
+                    Channel(p & 0xFF, image_->blue_mask));
+    }
+  }
+}
+
+void FaceImage::Put(::Window window, GC gc, int x, int y, int width, int height) const {
+  const int left = std::clamp(x, 0, image_->width);
+  const int top = std::clamp(y, 0, image_->height);
+  const int right = std::clamp(x + width, left, image_->width);
+  const int bottom = std::clamp(y + height, top, image_->height);
+  if (right > left && bottom > top) {
+    XPutImage(display_, window, gc, image_, left, top, left, top, unsigned(right - left),
+              unsigned(bottom - top));
+  }
+}
+
+}  // namespace paxte::x11

@@ -1,0 +1,64 @@
+#include "platform/x11/x11_pure.h"
+
+#include <gtest/gtest.h>
+
+namespace paxte::x11 {
+namespace {
+
+TEST(TranslateButton, OnlyTheLeftPressAndReleaseAndTheRightPressReachTheSkin) {
+  struct Case {
+    bool press;
+    unsigned int button;
+    MouseCall call;
+  };
+  const Case cases[] = {
+      {true, 1, MouseCall::LeftDown},  {false, 1, MouseCall::LeftUp},
+      {true, 3, MouseCall::RightDown}, {false, 3, MouseCall::Ignored},
+      {true, 2, MouseCall::Ignored},      {false, 2, MouseCall::Ignored},
+      {true, 4, MouseCall::Ignored},      {true, 5, MouseCall::Ignored},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TranslateButton(c.press, c.button), c.call)
+        << (c.press ? "press" : "release") << " of button " << c.button;
+  }
+}
+
+TEST(TakesInput, OnlyTheNewestModalWindowTakesInputAndABoxBlocksAll) {
+  int main = 0;
+  int songs = 0;
+  const std::vector<int*> none;
+  const std::vector<int*> songsUp{&songs};
+  EXPECT_TRUE(TakesInput(none, 0, &main));
+  EXPECT_FALSE(TakesInput(songsUp, 0, &main));
+  EXPECT_TRUE(TakesInput(songsUp, 0, &songs));
+  EXPECT_FALSE(TakesInput(none, 1, &main));
+  EXPECT_FALSE(TakesInput(songsUp, 1, &songs));
+}
+
+TEST(OverlapsAny, ARectangleShowsWhenOnePixelOfItIsOnAMonitor) {
+  // Two monitors side by side, the right one lower, with a dead corner.
+  const std::vector<Rect> monitors{{0, 0, 1280, 1024}, {1280, 200, 3200, 1280}};
+  struct Case {
+    Rect rect;
+    bool shows;
+  };
+  const Case cases[] = {
+      {{10, 10, 284, 20}, true},
+      {{-273, 0, 1, 10}, true},      // one column on the left monitor
+      {{-274, 0, 0, 10}, false},     // right edge is exclusive
+      {{1300, 100, 1500, 110}, false},  // the dead corner above the right monitor
+      {{1300, 190, 1500, 201}, true},
+      {{3199, 500, 3400, 510}, true},
+      {{3200, 500, 3400, 510}, false},
+      {{100, 1024, 300, 1034}, false},  // below the left monitor
+      {{100, 1023, 300, 1033}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OverlapsAny(c.rect, monitors), c.shows)
+        << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom;
+  }
+  EXPECT_FALSE(OverlapsAny({0, 0, 10, 10}, {}));
+}
+
+}  // namespace
+}  // namespace paxte::x11

@@ -1,0 +1,186 @@
+#include "platform/x11/x11_application.h"
+
+#include <poll.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "core/errors.h"
+#include "platform/posix/utf8_text.h"
+#include "platform/x11/message_box.h"
+#include "platform/x11/x11_pure.h"
+#include "platform/x11/x11_window.h"
+
+namespace paxte::x11 {
+namespace {
+
+// RAII for a stack entry, so an error in a nested loop cannot leave the
+// other windows blocked.
+template <class T>
+class StackScope {
+ public:
+  StackScope(std::vector<T>& stack, T entry) : stack_(stack) { stack_.push_back(entry); }
+  ~StackScope() { stack_.pop_back(); }
+  StackScope(const StackScope&) = delete;
+  StackScope& operator=(const StackScope&) = delete;
+
+ private:
+  std::vector<T>& stack_;
+};
+
+class CountScope {
+ public:
+  explicit CountScope(int& count) : count_(count) { ++count_; }
+  ~CountScope() { --count_; }
+  CountScope(const CountScope&) = delete;
+  CountScope& operator=(const CountScope&) = delete;
+
+ private:
+  int& count_;
+};
+
+}  // namespace
+
+X11Application::X11Application(const Bitmap& icon) : icon_(icon) {}
+
+X11Application::~X11Application() = default;
+
+void X11Application::SetTitle(const std::string& title) {
+  title_ = title;
+  for (X11Window* window : windows_) {
+    if (!window->IsOwned()) window->SetTitle(title);
+  }
+}
+
+std::unique_ptr<paxte::Window> X11Application::NewWindow(const WindowSpec& spec,
+                                                         WindowEvents& events) {
+  X11Window* owner = nullptr;
+  if (spec.owner != nullptr) {
+    owner = Find(spec.owner);
+    if (owner == nullptr) throw PaxteError("The window \"" + spec.caption + "\" has a foreign owner.");
+  }
+  auto window = std::make_unique<X11Window>(*this, spec, events, owner);
+  if (main_ == nullptr && owner == nullptr) main_ = window.get();
+  return window;
+}
+
+void X11Application::Register(X11Window& window) { windows_.push_back(&window); }
+
+void X11Application::Unregister(X11Window& window) {
+  std::erase(windows_, &window);
+  if (main_ == &window) main_ = nullptr;
+}
+
+X11Window* X11Application::Find(::Window id) const {
+  for (X11Window* window : windows_) {
+    if (window->Id() == id && !window->IsDestroyed()) return window;
+  }
+  return nullptr;
+}
+
+X11Window* X11Application::Find(const paxte::Window* window) const {
+  for (X11Window* ours : windows_) {
+    if (ours == window) return ours;
+  }
+  return nullptr;
+}
+
+bool X11Application::TakesInput(const X11Window& window) const {
+  return x11::TakesInput(modal_, boxesOpen_, &window);
+}
+
+void X11Application::Run(paxte::Window& main) {
+  X11Window* window = Find(&main);
+  if (window == nullptr) throw PaxteError("Run was given a window of another platform.");
+  main_ = window;
+  window->Show();
+  while (!window->IsDestroyed() && !(stopAfterFirstFace_ && firstFaceShown_)) {
+    DispatchNext();
+    ClosePendingQuit();
+  }
+}
+
+void X11Application::RunModal(X11Window& modal) {
+  {
+    const StackScope<X11Window*> scope(modal_, &modal);
+    while (modal.IsVisible() && !quitPending_ && main_ != nullptr && !main_->IsDestroyed()) {
+      DispatchNext();
+    }
+  }
+  // A quit arrived while the window was up: it closes first, and the main
+  // window then gets the close request in the outer loop.
+  if (modal.IsVisible() && modal.IsOwned()) modal.Close();
+}
+
+void X11Application::DispatchNext() {
+  ::Display* display = x_.Handle();
+  if (XPending(display) == 0) WaitForEvents();
+  while (XPending(display) > 0) {
+    XEvent event;
+    XNextEvent(display, &event);
+    Dispatch(event);
+    if (quitPending_) return;
+  }
+}
+
+// Sleeps until the server or a quit signal has something.
+void X11Application::WaitForEvents() {
+  XFlush(x_.Handle());
+  pollfd fds[2] = {{ConnectionNumber(x_.Handle()), POLLIN, 0}, {signals_.Fd(), POLLIN, 0}};
+  if (::poll(fds, 2, -1) < 0 && errno != EINTR) {
+    throw PaxteError(std::string("Waiting for the X server failed: ") + std::strerror(errno));
+  }
+  if (signals_.Take()) RequestQuit();
+}
+
+void X11Application::Dispatch(XEvent& event) {
+  if (X11Window* window = Find(event.xany.window)) window->Handle(event, TakesInput(*window));
+}
+
+void X11Application::RequestQuit() {
+  quitPending_ = true;
+  ClosePendingQuit();
+}
+
+void X11Application::ClosePendingQuit() {
+  if (!quitPending_ || !modal_.empty() || boxesOpen_ > 0) return;
+  quitPending_ = false;
+  if (main_ != nullptr && !main_->IsDestroyed()) main_->Close();
+}
+
+void X11Application::FacePut(const X11Window& window) {
+  if (&window != main_ || firstFaceShown_) return;
+  if (stopAfterFirstFace_) XSync(x_.Handle(), False);
+  firstFaceShown_ = true;
+}
+
+void X11Application::ShowErrorBox(const std::string& message) {
+  ShowUtf8ErrorBox(SanitizeUtf8(message));
+}
+
+void X11Application::ShowUtf8ErrorBox(const std::string& utf8) {
+  const CountScope open(boxesOpen_);
+  MessageBoxHost host;
+  host.display = x_.Handle();
+  host.owner = main_ != nullptr && main_->IsVisible() ? main_->Id() : 0;
+  host.forward = [this](XEvent& event) { Dispatch(event); };
+  host.wakeFd = signals_.Fd();
+  try {
+    RunMessageBox(host, title_, utf8);
+  } catch (const std::exception&) {
+    // No window for a box: the message must still reach someone.
+    std::fprintf(stderr, "%s: %s\n", title_.c_str(), utf8.c_str());
+  }
+}
+
+void X11Application::Bell() {
+  XBell(x_.Handle(), 0);
+  XFlush(x_.Handle());
+}
+
+bool X11Application::IsOnSomeDisplay(Rect screenRect) const {
+  return OverlapsAny(screenRect, x_.Monitors());
+}
+
+}  // namespace paxte::x11

@@ -1,0 +1,19 @@
+#include "platform/x11/x11_pure.h"
+
+#include <algorithm>
+
+namespace paxte::x11 {
+
+MouseCall TranslateButton(bool press, unsigned int button) {
+  if (button == 1) return press ? MouseCall::LeftDown : MouseCall::LeftUp;
+  if (button == 3 && press) return MouseCall::RightDown;
+  return MouseCall::Ignored;
+}
+
+bool OverlapsAny(const Rect& rect, const std::vector<Rect>& monitors) {
+  return std::any_of(monitors.begin(), monitors.end(), [&](const Rect& m) {
+    return rect.left < m.right && m.left < rect.right && rect.top < m.bottom && m.top < rect.bottom;
+  });
+}
+
+}  // namespace paxte::x11

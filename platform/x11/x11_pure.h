@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/bitmap.h"
+
+// The parts of the X11 backend that need no display: what a button event
+// means to the ui, which window takes input while modal ones are up, and
+// whether a rectangle shows on a monitor. Kept apart so they are tested
+// without an X server.
+namespace paxte::x11 {
+
+enum class MouseCall { Ignored, LeftDown, LeftUp, RightDown };
+
+// X numbers the buttons 1 (left), 2 (middle), 3 (right), 4 to 7 (wheel).
+// The skin answers the left press and release and the right press only.
+MouseCall TranslateButton(bool press, unsigned int button);
+
+// While modal windows are up, only the newest takes the mouse and the
+// window manager's close; a message box (which blocks them all) counts as
+// the newest. `window` may be any of the backend's windows.
+template <class W>
+bool TakesInput(const std::vector<W*>& modalStack, int boxesOpen, const W* window) {
+  if (boxesOpen > 0) return false;
+  return modalStack.empty() || modalStack.back() == window;
+}
+
+// True when `rect` overlaps at least one of `monitors` by a pixel or more.
+bool OverlapsAny(const Rect& rect, const std::vector<Rect>& monitors);
+
+}  // namespace paxte::x11

@@ -1,0 +1,343 @@
+#include "platform/x11/x11_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "core/errors.h"
+#include "platform/guarded_call.h"
+#include "platform/x11/x11_application.h"
+#include "platform/x11/x11_pure.h"
+
+namespace paxte::x11 {
+namespace {
+
+constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask |
+                            StructureNotifyMask | PropertyChangeMask;
+constexpr long kOwnMoveMask = ButtonReleaseMask | PointerMotionMask;
+// _NET_WM_MOVERESIZE's direction for a move, and "a normal application".
+constexpr long kMoveResizeMove = 8;
+constexpr long kSourceApplication = 1;
+
+// flags, functions, decorations, input mode, status: only the decorations
+// are set, and they ask for none.
+void MakeBorderless(const Connection& x, ::Window id) {
+  const long hints[5] = {1L << 1, 0, 0, 0, 0};
+  XChangeProperty(x.Handle(), id, x.Atoms().motifWmHints, x.Atoms().motifWmHints, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(hints), 5);
+}
+
+int Clamp16(int v) { return std::clamp(v, int(INT16_MIN), int(INT16_MAX)); }
+
+}  // namespace
+
+X11Window::X11Window(X11Application& app, const WindowSpec& spec, WindowEvents& events,
+                     X11Window* owner)
+    : app_(app),
+      events_(events),
+      owner_(owner),
+      display_(app.X().Handle()),
+      width_(spec.width),
+      height_(spec.height),
+      lastPos_(spec.pos) {
+  const Connection& x = app.X();
+  XSetWindowAttributes attributes{};
+  attributes.background_pixel = BlackPixel(display_, x.Screen());
+  attributes.event_mask = kEventMask;
+  id_ = XCreateWindow(display_, x.Root(), spec.pos.left, spec.pos.top, unsigned(width_),
+                      unsigned(height_), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWBackPixel | CWEventMask, &attributes);
+  if (id_ == 0) throw PaxteError("Cannot create the window \"" + spec.caption + "\".");
+  gc_ = XCreateGC(display_, id_, 0, nullptr);
+  image_ = std::make_unique<FaceImage>(display_, x.Screen(), width_, height_);
+  SetProperties(spec);
+  app_.Register(*this);
+}
+
+X11Window::~X11Window() {
+  app_.Unregister(*this);
+  Destroy();
+}
+
+void X11Window::SetProperties(const WindowSpec& spec) {
+  const Connection& x = app_.X();
+  const AtomTable& a = x.Atoms();
+  MakeBorderless(x, id_);
+  XClassHint classHint{const_cast<char*>("paxte"), const_cast<char*>("Paxte")};
+  XWMHints wmHints{};
+  wmHints.flags = InputHint | StateHint;
+  wmHints.input = True;
+  wmHints.initial_state = NormalState;
+  // The taskbar shows the title of a window without owner: the application's.
+  const std::string& title = owner_ == nullptr && !app_.Title().empty() ? app_.Title() : spec.caption;
+  XTextProperty name{};
+  char* nameText = const_cast<char*>(title.c_str());
+  XStringListToTextProperty(&nameText, 1, &name);
+  // Also sets WM_CLIENT_MACHINE, which goes with _NET_WM_PID.
+  XSetWMProperties(display_, id_, &name, &name, nullptr, 0, nullptr, &wmHints, &classHint);
+  XFree(name.value);
+  x.SetUtf8(id_, a.netWmName, title);
+  x.SetCardinals(id_, a.netWmPid, {long(::getpid())});
+  ::Atom protocols[] = {a.wmDeleteWindow};
+  XSetWMProtocols(display_, id_, protocols, 1);
+  x.SetAtoms(id_, a.netWmWindowType, {a.netWmWindowTypeNormal});
+  if (owner_ != nullptr) {
+    // Above its owner, and part of the owner's taskbar button.
+    XSetTransientForHint(display_, id_, owner_->id_);
+    x.SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar});
+  }
+  SetIcon();
+  SetSizeAndPlace(spec.pos);
+}
+
+// _NET_WM_ICON: width, height, then the pixels as ARGB, one long each.
+void X11Window::SetIcon() {
+  const Bitmap& icon = app_.Icon();
+  if (icon.Width() == 0 || icon.Height() == 0) return;
+  std::vector<long> data{icon.Width(), icon.Height()};
+  data.reserve(2 + std::size_t(icon.Width()) * std::size_t(icon.Height()));
+  for (int y = 0; y < icon.Height(); ++y) {
+    const std::uint32_t* row = icon.Row(y);
+    for (int x = 0; x < icon.Width(); ++x) data.push_back(long(0xFF000000u | row[x]));
+  }
+  app_.X().SetCardinals(id_, app_.X().Atoms().netWmIcon, data);
+}
+
+// Fixed size (min = max), and the place as the user's, so window managers
+// put it exactly there when it is mapped.
+void X11Window::SetSizeAndPlace(WindowPos pos) {
+  XSizeHints hints{};
+  hints.flags = USPosition | PPosition | PMinSize | PMaxSize | PWinGravity;
+  hints.x = pos.left;
+  hints.y = pos.top;
+  hints.min_width = hints.max_width = width_;
+  hints.min_height = hints.max_height = height_;
+  hints.win_gravity = NorthWestGravity;
+  XSetWMNormalHints(display_, id_, &hints);
+}
+
+void X11Window::SetTitle(const std::string& title) {
+  if (id_ == 0) return;
+  XStoreName(display_, id_, title.c_str());
+  app_.X().SetUtf8(id_, app_.X().Atoms().netWmName, title);
+}
+
+void X11Window::Present(const Bitmap& face) {
+  if (id_ == 0) return;
+  image_->Take(face);
+  if (visible_ && !minimized_) {
+    image_->Put(id_, gc_, 0, 0, width_, height_);
+    XFlush(display_);
+  }
+}
+
+void X11Window::Show() {
+  if (id_ == 0) return;
+  SetSizeAndPlace(lastPos_);
+  XMoveWindow(display_, id_, lastPos_.left, lastPos_.top);
+  XMapRaised(display_, id_);
+  XFlush(display_);
+  visible_ = true;
+}
+
+void X11Window::ShowModal() {
+  if (id_ == 0) return;
+  if (owner_ != nullptr) {
+    const AtomTable& a = app_.X().Atoms();
+    app_.X().SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar, a.netWmStateModal});
+  }
+  Show();
+  app_.RunModal(*this);
+}
+
+void X11Window::Hide() {
+  if (ownMove_) EndOwnMove();
+  XUnmapWindow(display_, id_);
+  // ICCCM: a client withdraws a window by also telling the root.
+  XEvent unmap{};
+  unmap.xunmap.type = UnmapNotify;
+  unmap.xunmap.event = app_.X().Root();
+  unmap.xunmap.window = id_;
+  XSendEvent(display_, app_.X().Root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &unmap);
+  XFlush(display_);
+  visible_ = false;
+}
+
+void X11Window::Close() {
+  if (id_ == 0) return;
+  if (owner_ != nullptr) {
+    lastPos_ = Position();
+    Hide();
+    return;
+  }
+  bool allowed = false;
+  GuardedCall(app_, [&] { allowed = events_.FormCloseQuery(); });
+  if (allowed) {
+    lastPos_ = Position();
+    Destroy();
+  }
+}
+
+void X11Window::Destroy() {
+  if (id_ == 0) return;
+  XFreeGC(display_, gc_);
+  XDestroyWindow(display_, id_);
+  XFlush(display_);
+  id_ = 0;
+  visible_ = false;
+}
+
+void X11Window::Minimize() {
+  if (id_ == 0) return;
+  lastPos_ = Position();
+  minimized_ = true;
+  XIconifyWindow(display_, id_, app_.X().Screen());
+  XFlush(display_);
+}
+
+// A press on the drag region: the window manager moves the window while the
+// button is held. It needs the pointer, so our implicit grab goes first.
+void X11Window::BeginMove() {
+  if (id_ == 0) return;
+  const Connection& x = app_.X();
+  if (!x.Supports(x.Atoms().netWmMoveResize)) {
+    StartOwnMove();
+    return;
+  }
+  XUngrabPointer(display_, CurrentTime);
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = id_;
+  message.xclient.message_type = x.Atoms().netWmMoveResize;
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = pressRootX_;
+  message.xclient.data.l[1] = pressRootY_;
+  message.xclient.data.l[2] = kMoveResizeMove;
+  message.xclient.data.l[3] = Button1;
+  message.xclient.data.l[4] = kSourceApplication;
+  XSendEvent(display_, x.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &message);
+  XFlush(display_);
+}
+
+void X11Window::StartOwnMove() {
+  const WindowPos pos = Position();
+  moveDx_ = pressRootX_ - pos.left;
+  moveDy_ = pressRootY_ - pos.top;
+  ownMove_ = XGrabPointer(display_, id_, False, kOwnMoveMask, GrabModeAsync, GrabModeAsync, None,
+                          None, CurrentTime) == GrabSuccess;
+}
+
+void X11Window::EndOwnMove() {
+  ownMove_ = false;
+  XUngrabPointer(display_, CurrentTime);
+  XFlush(display_);
+}
+
+void X11Window::OnMotion(const XMotionEvent& event) {
+  if (!ownMove_) return;
+  XEvent later;
+  XMotionEvent last = event;
+  // Only the newest position matters.
+  while (XCheckTypedWindowEvent(display_, id_, MotionNotify, &later)) last = later.xmotion;
+  lastPos_ = {last.y_root - moveDy_, last.x_root - moveDx_};
+  XMoveWindow(display_, id_, lastPos_.left, lastPos_.top);
+}
+
+// The window's client origin on the root, as the server has it: right under
+// reparenting window managers, whose frames move the window, not the client.
+WindowPos X11Window::Position() const {
+  if (id_ == 0 || minimized_) return lastPos_;
+  int x = 0;
+  int y = 0;
+  ::Window child = 0;
+  if (!XTranslateCoordinates(display_, id_, app_.X().Root(), 0, 0, &x, &y, &child)) return lastPos_;
+  return {y, x};
+}
+
+void X11Window::SetPosition(WindowPos pos) {
+  lastPos_ = pos;
+  if (id_ == 0) return;
+  SetSizeAndPlace(pos);
+  XMoveWindow(display_, id_, pos.left, pos.top);
+}
+
+void X11Window::Handle(const XEvent& event, bool takesInput) {
+  switch (event.type) {
+    case Expose:
+      image_->Put(id_, gc_, event.xexpose.x, event.xexpose.y, event.xexpose.width,
+                  event.xexpose.height);
+      // The back buffer is the paint: nothing is composed again.
+      if (event.xexpose.count == 0) app_.FacePut(*this);
+      break;
+    case ButtonPress:
+    case ButtonRelease:
+      OnButton(event.xbutton, takesInput);
+      break;
+    case MotionNotify:
+      OnMotion(event.xmotion);
+      break;
+    case MapNotify:
+      minimized_ = false;
+      break;
+    case UnmapNotify:
+      // Unmapped while we think it shown: the window manager iconified it.
+      if (visible_) minimized_ = true;
+      break;
+    case ClientMessage:
+      OnClientMessage(event.xclient, takesInput);
+      break;
+    default:
+      break;
+  }
+}
+
+void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
+  if (ownMove_) {
+    if (event.type == ButtonRelease && event.button == Button1) EndOwnMove();
+    return;
+  }
+  // A window under a modal one is disabled: its clicks are dropped.
+  if (!takesInput || !visible_) return;
+  const int x = Clamp16(event.x);
+  const int y = Clamp16(event.y);
+  pressRootX_ = event.x_root;
+  pressRootY_ = event.y_root;
+  switch (TranslateButton(event.type == ButtonPress, event.button)) {
+    case MouseCall::LeftDown:
+      GuardedCall(app_, [&] { events_.LeftDown(std::int16_t(x), std::int16_t(y)); });
+      break;
+    case MouseCall::LeftUp:
+      GuardedCall(app_, [&] { events_.LeftUp(std::int16_t(x), std::int16_t(y)); });
+      break;
+    case MouseCall::RightDown:
+      GuardedCall(app_, [&] { events_.RightDown(std::int16_t(x), std::int16_t(y)); });
+      break;
+    case MouseCall::Ignored:
+      break;
+  }
+}
+
+// The window manager's close (Alt+F4); a window under a modal one is disabled
+// and ignores it.
+void X11Window::OnClientMessage(const XClientMessageEvent& event, bool takesInput) {
+  const AtomTable& a = app_.X().Atoms();
+  if (event.message_type != a.wmProtocols || ::Atom(event.data.l[0]) != a.wmDeleteWindow) return;
+  if (takesInput) RequestClose();
+}
+
+void X11Window::RequestClose() {
+  if (owner_ == nullptr) {
+    Close();
+    return;
+  }
+  bool allowed = false;
+  GuardedCall(app_, [&] { allowed = events_.FormCloseQuery(); });
+  if (allowed) Close();
+}
+
+}  // namespace paxte::x11
