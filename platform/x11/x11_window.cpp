@@ -284,9 +284,12 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
     case MapNotify:
       minimized_ = false;
       break;
+    case PropertyNotify:
+      if (event.xproperty.atom == app_.X().Atoms().wmState) ReadWmState();
+      break;
     case UnmapNotify:
       // Unmapped while we think it shown: the window manager iconified it.
-      if (visible_) minimized_ = true;
+      if (visible_) NoteIconified();
       break;
     case ClientMessage:
       OnClientMessage(event.xclient, takesInput);
@@ -294,6 +297,38 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
     default:
       break;
   }
+}
+
+// Iconified by the window manager (the taskbar, a key), not by the face:
+// the place it had is the place it comes back to.
+void X11Window::NoteIconified() {
+  if (minimized_) return;
+  lastPos_ = Position();
+  minimized_ = true;
+}
+
+// Window managers that keep an iconified window mapped still say so in
+// WM_STATE: 1 normal, 3 iconic.
+void X11Window::ReadWmState() {
+  const ::Atom wmState = app_.X().Atoms().wmState;
+  ::Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display_, id_, wmState, 0, 2, False, wmState, &type, &format, &count,
+                         &after, &data) != Success || data == nullptr) {
+    return;
+  }
+  if (format == 32 && count >= 1) {
+    const long state = reinterpret_cast<const long*>(data)[0];
+    if (state == IconicState) {
+      NoteIconified();
+    } else if (state == NormalState) {
+      minimized_ = false;
+    }
+  }
+  XFree(data);
 }
 
 void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {

@@ -47,6 +47,8 @@ class X11Window final : public paxte::Window {
   void OnButton(const XButtonEvent& event, bool takesInput);
   void OnMotion(const XMotionEvent& event);
   void OnClientMessage(const XClientMessageEvent& event, bool takesInput);
+  void ReadWmState();
+  void NoteIconified();
   void RequestClose();
   void Hide();
   void Destroy();
