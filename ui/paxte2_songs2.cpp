@@ -21,16 +21,13 @@ const Bitmap& Decoded(Bitmap& screen, const char* name) {
 
 Tfrm_Songs2::Tfrm_Songs2(Application& app, Window& owner, SelectSongFn selectSong)
     : selectSong_(std::move(selectSong)),
-      window_(app.NewWindow({"frm_Songs2", kDefinedPos, kSongsWidth, kSongsHeight, &owner}, *this)) {
-  FormCreate();
-}
-
-void Tfrm_Songs2::FormCreate() {
-  buffer_ = Bitmap(kSongsWidth, kSongsHeight);
-}
+      window_(app.NewWindow({"frm_Songs2", kDefinedPos, kSongsWidth, kSongsHeight, &owner}, *this)) {}
 
 void Tfrm_Songs2::ShowForEdition(std::int32_t edition) {
   edition_ = edition;
+  // The buffer (900 KB) is made when the window is first shown, like the
+  // screens: most runs never open it.
+  if (buffer_.Width() == 0) buffer_ = Bitmap(kSongsWidth, kSongsHeight);
   // Any other edition keeps whatever screen the buffer last held.
   if (edition >= 1 && edition <= 3) {
     DrawPicture(buffer_, 0, 0, Decoded(screens_[edition - 1], kScreenNames[edition - 1]));

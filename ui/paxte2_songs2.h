@@ -35,8 +35,6 @@ class Tfrm_Songs2 final : public WindowEvents {
   bool IsDragRegion(std::int16_t x, std::int16_t y) const override;
 
  private:
-  void FormCreate();
-
   SelectSongFn selectSong_;
   std::unique_ptr<Window> window_;
   Bitmap buffer_;
