@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "core/launcher_state.h"
-#include "ui/paxte2_main.h"
-#include "ui/paxte2_songs2.h"
+#include "ui/main_window.h"
+#include "ui/song_window.h"
 
 namespace paxte {
 
@@ -12,19 +12,19 @@ int RunPaxte(Application& app, SettingsStore& store, Shell& shell, UpperCaseFn u
              std::string_view programPath) {
   app.SetTitle(kAppTitle);
   LauncherState state(store, upper);
-  Tfrm_main frm_main(app, state, shell);
+  MainWindow mainWindow(app, state, shell);
   try {
-    frm_main.FormCreate(programPath);
+    mainWindow.SetUp(programPath);
   } catch (const std::exception& e) {
     // Without its step lists or settings the launcher has nothing to show:
     // report why and end, leaving the stored settings as they were.
     app.ShowErrorBox(e.what());
     return 1;
   }
-  Tfrm_Songs2 frm_Songs2(app, frm_main.window(),
-                         [&frm_main](SongSlot slot) { frm_main.SelectSong(slot); });
-  frm_main.SetSongWindow(frm_Songs2);
-  app.Run(frm_main.window());
+  SongWindow songWindow(app, mainWindow.PlatformWindow(),
+                         [&mainWindow](SongSlot slot) { mainWindow.SelectSong(slot); });
+  mainWindow.SetSongWindow(songWindow);
+  app.Run(mainWindow.PlatformWindow());
   return 0;
 }
 

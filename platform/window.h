@@ -14,15 +14,15 @@ namespace paxte {
 class WindowEvents {
  public:
   virtual ~WindowEvents() = default;
-  virtual void FormPaint() = 0;
-  virtual void LeftDown(std::int16_t x, std::int16_t y) = 0;
-  virtual void LeftUp(std::int16_t x, std::int16_t y) = 0;
-  virtual void RightDown(std::int16_t x, std::int16_t y) = 0;
+  virtual void OnPaint() = 0;
+  virtual void OnLeftDown(std::int16_t x, std::int16_t y) = 0;
+  virtual void OnLeftUp(std::int16_t x, std::int16_t y) = 0;
+  virtual void OnRightDown(std::int16_t x, std::int16_t y) = 0;
   // A close request from any source; true lets the window close.
-  virtual bool FormCloseQuery() = 0;
+  virtual bool OnCloseRequest() = 0;
   // True where a left press drags the window. A backend whose window manager
   // must know this before the press arrives would ask here; ours get
-  // BeginMove from LeftDown.
+  // BeginMove from OnLeftDown.
   virtual bool IsDragRegion(std::int16_t x, std::int16_t y) const = 0;
 };
 
@@ -54,6 +54,8 @@ struct WindowSpec {
   int height = 0;
   // Owned windows stay off the taskbar and above their owner.
   Window* owner = nullptr;
+  // The window class, for systems that have them.
+  std::string className;
 };
 
 // The application object: creates windows, runs the loop, shows the error box.

@@ -10,7 +10,7 @@
 #include "platform/fake/fake_platform.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_face.h"
-#include "ui/paxte2_songs2.h"
+#include "ui/song_window.h"
 
 namespace paxte::tools {
 namespace {

@@ -33,7 +33,7 @@ TEST(Frame, StartsInOrderWithTheTitleAndTheStoredPlace) {
     songWindowHiddenAtLoop = !app.window(1).visible();
     mainSpec = app.window(0).spec();
     EXPECT_EQ(app.window(0).Position(), (WindowPos{300, 400}));
-    app.window(0).events().LeftDown(330, 10);  // close button
+    app.window(0).events().OnLeftDown(330, 10);  // close button
   };
   EXPECT_EQ(f.Run(), 0);
   EXPECT_EQ(f.app.title(), "PAXTE 0.02");
@@ -54,10 +54,10 @@ TEST(Frame, EveryCloseRequestSavesTheSettings) {
   for (bool viaButton : {true, false}) {
     Frame f;
     f.app.whileRunning = [&](FakeApplication& app) {
-      app.window(0).events().LeftUp(150, 50);  // mode 2
+      app.window(0).events().OnLeftUp(150, 50);  // mode 2
       app.window(0).SetPosition({50, 60});
       if (viaButton) {
-        app.window(0).events().LeftDown(324, 5);
+        app.window(0).events().OnLeftDown(324, 5);
       } else {
         app.window(0).Close();
       }

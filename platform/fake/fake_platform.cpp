@@ -30,7 +30,7 @@ void FakeWindow::Close() {
     visible_ = false;
     return;
   }
-  if (events_.FormCloseQuery()) {
+  if (events_.OnCloseRequest()) {
     visible_ = false;
     closed_ = true;
   }

@@ -17,10 +17,8 @@ namespace {
 constexpr WPARAM kMoveByMouse = 61458;
 constexpr int kIconId = 1;
 
-// Window classes carry the object's class name ("Tfrm_main"); one
-// registration serves every window of the class.
-std::string RegisterClassFor(const std::string& caption, WNDPROC proc) {
-  const std::string name = "T" + caption;
+// One registration serves every window of the class.
+std::string RegisterClassFor(const std::string& name, WNDPROC proc) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
@@ -46,7 +44,7 @@ Win32Window::Win32Window(Win32Application& app, const WindowSpec& spec, const st
                          WindowEvents& events)
     : app_(app), events_(events) {
   if (spec.owner != nullptr) owner_ = static_cast<Win32Window*>(spec.owner)->handle();
-  const std::string className = RegisterClassFor(spec.caption, &Win32Window::StaticProc);
+  const std::string className = RegisterClassFor(spec.className, &Win32Window::StaticProc);
   // The system menu lets the taskbar button minimise, restore and close the
   // main window; without a caption it draws nothing.
   const DWORD style = owner_ == nullptr ? WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX : WS_POPUP;
@@ -83,9 +81,9 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;  // every pixel comes from the face
-    case WM_LBUTTONDOWN: Guarded([&] { events_.LeftDown(X(lp), Y(lp)); }); return 0;
-    case WM_LBUTTONUP: Guarded([&] { events_.LeftUp(X(lp), Y(lp)); }); return 0;
-    case WM_RBUTTONDOWN: Guarded([&] { events_.RightDown(X(lp), Y(lp)); }); return 0;
+    case WM_LBUTTONDOWN: Guarded([&] { events_.OnLeftDown(X(lp), Y(lp)); }); return 0;
+    case WM_LBUTTONUP: Guarded([&] { events_.OnLeftUp(X(lp), Y(lp)); }); return 0;
+    case WM_RBUTTONDOWN: Guarded([&] { events_.OnRightDown(X(lp), Y(lp)); }); return 0;
     case WM_CLOSE:
       if (owner_ != nullptr) {
         if (AskToClose()) Hide();
@@ -122,7 +120,7 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
 void Win32Window::Paint() {
   PAINTSTRUCT ps;
   paintDc_ = BeginPaint(hwnd_, &ps);
-  Guarded([this] { events_.FormPaint(); });
+  Guarded([this] { events_.OnPaint(); });
   paintDc_ = nullptr;
   EndPaint(hwnd_, &ps);
 }
@@ -185,7 +183,7 @@ void Win32Window::ShowModal() {
 
 bool Win32Window::AskToClose() {
   bool close = false;
-  Guarded([&] { close = events_.FormCloseQuery(); });
+  Guarded([&] { close = events_.OnCloseRequest(); });
   return close;
 }
 

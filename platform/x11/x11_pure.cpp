@@ -5,8 +5,8 @@
 namespace paxte::x11 {
 
 MouseCall TranslateButton(bool press, unsigned int button) {
-  if (button == 1) return press ? MouseCall::LeftDown : MouseCall::LeftUp;
-  if (button == 3 && press) return MouseCall::RightDown;
+  if (button == 1) return press ? MouseCall::LeftPress : MouseCall::LeftRelease;
+  if (button == 3 && press) return MouseCall::RightPress;
   return MouseCall::Ignored;
 }
 

@@ -10,7 +10,7 @@
 // without an X server.
 namespace paxte::x11 {
 
-enum class MouseCall { Ignored, LeftDown, LeftUp, RightDown };
+enum class MouseCall { Ignored, LeftPress, LeftRelease, RightPress };
 
 // X numbers the buttons 1 (left), 2 (middle), 3 (right), 4 to 7 (wheel).
 // The skin answers the left press and release and the right press only.

@@ -175,7 +175,7 @@ void X11Window::Close() {
     return;
   }
   bool allowed = false;
-  GuardedCall(app_, [&] { allowed = events_.FormCloseQuery(); });
+  GuardedCall(app_, [&] { allowed = events_.OnCloseRequest(); });
   if (allowed) {
     lastPos_ = Position();
     Destroy();
@@ -343,14 +343,14 @@ void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
   pressRootX_ = event.x_root;
   pressRootY_ = event.y_root;
   switch (TranslateButton(event.type == ButtonPress, event.button)) {
-    case MouseCall::LeftDown:
-      GuardedCall(app_, [&] { events_.LeftDown(std::int16_t(x), std::int16_t(y)); });
+    case MouseCall::LeftPress:
+      GuardedCall(app_, [&] { events_.OnLeftDown(std::int16_t(x), std::int16_t(y)); });
       break;
-    case MouseCall::LeftUp:
-      GuardedCall(app_, [&] { events_.LeftUp(std::int16_t(x), std::int16_t(y)); });
+    case MouseCall::LeftRelease:
+      GuardedCall(app_, [&] { events_.OnLeftUp(std::int16_t(x), std::int16_t(y)); });
       break;
-    case MouseCall::RightDown:
-      GuardedCall(app_, [&] { events_.RightDown(std::int16_t(x), std::int16_t(y)); });
+    case MouseCall::RightPress:
+      GuardedCall(app_, [&] { events_.OnRightDown(std::int16_t(x), std::int16_t(y)); });
       break;
     case MouseCall::Ignored:
       break;
@@ -371,7 +371,7 @@ void X11Window::RequestClose() {
     return;
   }
   bool allowed = false;
-  GuardedCall(app_, [&] { allowed = events_.FormCloseQuery(); });
+  GuardedCall(app_, [&] { allowed = events_.OnCloseRequest(); });
   if (allowed) Close();
 }
 

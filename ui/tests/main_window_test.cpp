@@ -2,8 +2,8 @@
 
 #include "platform/fake/fake_platform.h"
 #include "tests/support/program_folder.h"
-#include "ui/paxte2_main.h"
-#include "ui/paxte2_songs2.h"
+#include "ui/main_window.h"
+#include "ui/song_window.h"
 #include "assets/pictures.h"
 #include "platform/bmp_decoder.h"
 
@@ -14,7 +14,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store.stored = {10, 10, 1, 1, 1, 1, 1};  // edition 1, song 1, single Normal
-    main.FormCreate(folder.programPath());
+    main.SetUp(folder.programPath());
     main.SetSongWindow(songs);
   }
   FakeWindow& mainWindow() { return app.window(0); }
@@ -25,8 +25,8 @@ class MainWindowTest : public ::testing::Test {
   MemorySettingsStore store;
   FakeShell shell;
   LauncherState state{store};
-  Tfrm_main main{app, state, shell};
-  Tfrm_Songs2 songs{app, main.window(), [this](SongSlot s) { main.SelectSong(s); }};
+  MainWindow main{app, state, shell};
+  SongWindow songs{app, main.PlatformWindow(), [this](SongSlot s) { main.SelectSong(s); }};
 };
 
 TEST_F(MainWindowTest, PressRegionsCloseMinimiseAndMoveOnEitherFace) {
@@ -40,10 +40,10 @@ TEST_F(MainWindowTest, PressRegionsCloseMinimiseAndMoveOnEitherFace) {
       {100, 4, nullptr}, {100, 15, nullptr}, {280, 10, nullptr},
   };
   for (bool about : {false, true}) {
-    if (about != state.AboutShown()) main.RightDown(0, 0);
+    if (about != state.AboutShown()) main.OnRightDown(0, 0);
     for (const auto& c : cases) {
       app.log.clear();
-      main.LeftDown(static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
+      main.OnLeftDown(static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
       if (c.logged == nullptr) {
         EXPECT_TRUE(app.log.empty()) << c.x << "," << c.y;
       } else {
@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, ReleasesOnTheBarsStepTheChoice) {
       {101, 104, 3, 3, 3}, {0, 80, 3, 3, 3},    {50, 105, 3, 3, 3},
   };
   for (const auto& c : cases) {
-    main.LeftUp(static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
+    main.OnLeftUp(static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
     EXPECT_EQ(state.Mode(), c.mode) << c.x << "," << c.y;
     EXPECT_EQ(state.Rank(), c.rank) << c.x << "," << c.y;
     EXPECT_EQ(state.Edition(), c.edition) << c.x << "," << c.y;
@@ -81,32 +81,32 @@ TEST_F(MainWindowTest, ReleasesOnTheBarsStepTheChoice) {
 
 TEST_F(MainWindowTest, ThreeModeReleasesReturnToTheFaceShownBefore) {
   const Bitmap before = mainWindow().shown();
-  for (int i = 0; i < 3; ++i) main.LeftUp(150, 50);
+  for (int i = 0; i < 3; ++i) main.OnLeftUp(150, 50);
   EXPECT_EQ(state.Mode(), 1);
   EXPECT_EQ(mainWindow().shown(), before);
 }
 
 TEST_F(MainWindowTest, SongBarOpensTheSongWindowForTheEditionFromItsLeftEdgePixel) {
-  main.LeftUp(106, 30);
+  main.OnLeftUp(106, 30);
   EXPECT_FALSE(songWindow().visible());
   int shown = 0;
   songWindow().whileModal = [&](FakeWindow& w) {
     ++shown;
     EXPECT_EQ(songs.BackBuffer(), DecodeBmp(PictureBytes("img_10")));
-    w.events().LeftDown(100, 410);  // slot 16
+    w.events().OnLeftDown(100, 410);  // slot 16
   };
-  main.LeftUp(107, 30);
+  main.OnLeftUp(107, 30);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(state.Song(), 16);
   EXPECT_EQ(state.StepFile(), "E1-50");
 }
 
 TEST_F(MainWindowTest, WhileTheInformationFaceShowsReleasesDoNothing) {
-  main.RightDown(200, 30);  // over the song bar: toggles, opens nothing
+  main.OnRightDown(200, 30);  // over the song bar: toggles, opens nothing
   ASSERT_TRUE(state.AboutShown());
   songWindow().whileModal = [](FakeWindow&) { FAIL() << "song window opened"; };
   for (auto [x, y] : {std::pair{150, 30}, {150, 50}, {150, 70}, {50, 80}, {300, 70}}) {
-    main.LeftUp(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+    main.OnLeftUp(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
   }
   EXPECT_EQ(state.Mode(), 1);
   EXPECT_EQ(state.Rank(), 1);
@@ -117,8 +117,8 @@ TEST_F(MainWindowTest, WhileTheInformationFaceShowsReleasesDoNothing) {
 TEST_F(MainWindowTest, LaunchOnlyWhenReadyAndWithoutRedraw) {
   shell.files["E1-1"] = true;
   const int presents = mainWindow().presents();
-  main.LeftUp(231, 41);
-  main.LeftUp(357, 97);
+  main.OnLeftUp(231, 41);
+  main.OnLeftUp(357, 97);
   ASSERT_EQ(shell.calls.size(), 2u);  // twice: the launcher does not track viewers
   EXPECT_EQ(shell.calls[0], "open " + state.ProgramDir() + "zoba.exe |E1-1");
   EXPECT_EQ(mainWindow().presents(), presents);
@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, LaunchOnlyWhenReadyAndWithoutRedraw) {
   state.SetSong(14);  // not in edition 1: no chart
   main.Redraw();
   ASSERT_EQ(state.ChartStatus(), ChartStatus::None);
-  main.LeftUp(300, 70);
+  main.OnLeftUp(300, 70);
   EXPECT_TRUE(shell.calls.empty());
 }
 
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, PaintShowsTheLastFaceWithoutResolvingAgain) {
   const Bitmap face = mainWindow().shown();
   folder.Remove("paxte_10.ini");  // a new resolution would not notice; paint must not resolve
   state.NextMode();               // state changes, face does not until Redraw
-  main.FormPaint();
+  main.OnPaint();
   EXPECT_EQ(mainWindow().shown(), face);
   EXPECT_EQ(state.StepFile(), "E1-1");
 }
@@ -148,8 +148,8 @@ TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
   store.stored = {10, 10, 1, 1, 1, 1, 1};
   FakeShell shell;
   LauncherState state(store);
-  Tfrm_main main(app, state, shell);
-  main.FormCreate(folder.programPath());
+  MainWindow main(app, state, shell);
+  main.SetUp(folder.programPath());
   ASSERT_TRUE(app.errors.empty());
 
   state.SetSong(3);  // group 3: entry 15 lies past the end
@@ -162,14 +162,14 @@ TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
 }
 
 TEST_F(MainWindowTest, CloseRequestSavesChoiceAndPositionAndASaveFailureStillCloses) {
-  main.LeftUp(150, 50);  // mode 2
+  main.OnLeftUp(150, 50);  // mode 2
   mainWindow().SetPosition({200, -20});
-  main.LeftDown(330, 10);
+  main.OnLeftDown(330, 10);
   EXPECT_TRUE(mainWindow().closed());
   EXPECT_EQ(store.stored, (Settings{200, -20, 1, 2, 1, 1, 1}));
 
   store.saveError = "cannot write the settings";
-  EXPECT_TRUE(main.FormCloseQuery());
+  EXPECT_TRUE(main.OnCloseRequest());
   ASSERT_EQ(app.errors.size(), 1u);
   EXPECT_EQ(app.errors[0], "cannot write the settings");
 }

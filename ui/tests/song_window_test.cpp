@@ -5,7 +5,7 @@
 #include "assets/pictures.h"
 #include "platform/bmp_decoder.h"
 #include "platform/fake/fake_platform.h"
-#include "ui/paxte2_songs2.h"
+#include "ui/song_window.h"
 
 namespace paxte {
 namespace {
@@ -20,18 +20,18 @@ class SongWindowTest : public ::testing::Test {
   }
 
   struct NoEvents : WindowEvents {
-    void FormPaint() override {}
-    void LeftDown(std::int16_t, std::int16_t) override {}
-    void LeftUp(std::int16_t, std::int16_t) override {}
-    void RightDown(std::int16_t, std::int16_t) override {}
-    bool FormCloseQuery() override { return true; }
+    void OnPaint() override {}
+    void OnLeftDown(std::int16_t, std::int16_t) override {}
+    void OnLeftUp(std::int16_t, std::int16_t) override {}
+    void OnRightDown(std::int16_t, std::int16_t) override {}
+    bool OnCloseRequest() override { return true; }
     bool IsDragRegion(std::int16_t, std::int16_t) const override { return false; }
   } ownerEvents;
   FakeApplication app;
-  std::unique_ptr<Window> ownerWindow = app.NewWindow({"owner", {}, 360, 106, nullptr}, ownerEvents);
+  std::unique_ptr<Window> ownerWindow = app.NewWindow({"owner", {}, 360, 106, nullptr, "owner"}, ownerEvents);
   Window& owner = *ownerWindow;
   std::vector<SongSlot> selected;
-  Tfrm_Songs2 songs{app, owner, [this](SongSlot s) { selected.push_back(s); }};
+  SongWindow songs{app, owner, [this](SongSlot s) { selected.push_back(s); }};
 };
 
 TEST_F(SongWindowTest, CreatedHiddenOwnedAtItsPlace) {
@@ -45,21 +45,21 @@ TEST_F(SongWindowTest, CreatedHiddenOwnedAtItsPlace) {
 TEST_F(SongWindowTest, EachEditionShowsItsScreenAndOthersKeepTheLast) {
   const char* names[] = {"img_10", "img_15", "img_20"};
   for (int edition = 1; edition <= 3; ++edition) {
-    ShowAndPlay(edition, [](WindowEvents& e) { e.RightDown(10, 10); });
+    ShowAndPlay(edition, [](WindowEvents& e) { e.OnRightDown(10, 10); });
     EXPECT_EQ(window().shown(), DecodeBmp(PictureBytes(names[edition - 1])));
   }
-  ShowAndPlay(4, [](WindowEvents& e) { e.RightDown(10, 10); });
+  ShowAndPlay(4, [](WindowEvents& e) { e.OnRightDown(10, 10); });
   EXPECT_EQ(window().shown(), DecodeBmp(PictureBytes("img_20")));
   EXPECT_TRUE(selected.empty());
 }
 
 TEST_F(SongWindowTest, UnavailableSongKeepsTheWindowOpenAndAnAvailableOneSelectsAndCloses) {
   ShowAndPlay(1, [this](WindowEvents& e) {
-    e.LeftDown(100, 358);  // slot 14: not in edition 1
+    e.OnLeftDown(100, 358);  // slot 14: not in edition 1
     EXPECT_TRUE(window().visible());
-    e.LeftDown(270, 100);  // between the columns
+    e.OnLeftDown(270, 100);  // between the columns
     EXPECT_TRUE(window().visible());
-    e.LeftDown(100, 410);  // slot 16
+    e.OnLeftDown(100, 410);  // slot 16
     EXPECT_FALSE(window().visible());
   });
   EXPECT_EQ(selected, std::vector<SongSlot>{16});
@@ -67,9 +67,9 @@ TEST_F(SongWindowTest, UnavailableSongKeepsTheWindowOpenAndAnAvailableOneSelects
 
 TEST_F(SongWindowTest, PressesAboveOrBelowTheRowsDragTheWindow) {
   ShowAndPlay(3, [](WindowEvents& e) {
-    e.LeftDown(300, 45);
-    e.LeftDown(300, 430);
-    e.RightDown(1, 1);
+    e.OnLeftDown(300, 45);
+    e.OnLeftDown(300, 430);
+    e.OnRightDown(1, 1);
   });
   int moves = 0;
   for (const auto& line : app.log) moves += line == "frm_Songs2 move";
@@ -82,9 +82,9 @@ TEST_F(SongWindowTest, PressesAboveOrBelowTheRowsDragTheWindow) {
 TEST_F(SongWindowTest, KeepsItsPositionBetweenShowings) {
   ShowAndPlay(3, [this](WindowEvents& e) {
     window().SetPosition({300, 400});
-    e.RightDown(5, 5);
+    e.OnRightDown(5, 5);
   });
-  ShowAndPlay(3, [](WindowEvents& e) { e.RightDown(5, 5); });
+  ShowAndPlay(3, [](WindowEvents& e) { e.OnRightDown(5, 5); });
   EXPECT_EQ(window().Position(), (WindowPos{300, 400}));
 }
 

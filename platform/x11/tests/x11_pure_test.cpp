@@ -12,8 +12,8 @@ TEST(TranslateButton, OnlyTheLeftPressAndReleaseAndTheRightPressReachTheSkin) {
     MouseCall call;
   };
   const Case cases[] = {
-      {true, 1, MouseCall::LeftDown},  {false, 1, MouseCall::LeftUp},
-      {true, 3, MouseCall::RightDown}, {false, 3, MouseCall::Ignored},
+      {true, 1, MouseCall::LeftPress},  {false, 1, MouseCall::LeftRelease},
+      {true, 3, MouseCall::RightPress}, {false, 3, MouseCall::Ignored},
       {true, 2, MouseCall::Ignored},      {false, 2, MouseCall::Ignored},
       {true, 4, MouseCall::Ignored},      {true, 5, MouseCall::Ignored},
   };

@@ -13,25 +13,25 @@ inline constexpr int kSongsHeight = 441;
 
 // The song-select window: one edition's screen, shown modally; a left click on
 // an available song picks it, a right click closes the window unchanged.
-class Tfrm_Songs2 final : public WindowEvents {
+class SongWindow final : public WindowEvents {
  public:
   using SelectSongFn = std::function<void(SongSlot)>;
 
   // Creates the window hidden, owned by `owner`, at its defined place.
-  Tfrm_Songs2(Application& app, Window& owner, SelectSongFn selectSong);
+  SongWindow(Application& app, Window& owner, SelectSongFn selectSong);
 
   // Draws the edition's screen and shows the window modally; returns once it
   // has closed.
   void ShowForEdition(std::int32_t edition);
 
-  Window& window() { return *window_; }
+  Window& PlatformWindow() { return *window_; }
   const Bitmap& BackBuffer() const { return buffer_; }
 
-  void FormPaint() override;
-  void LeftDown(std::int16_t x, std::int16_t y) override;
-  void LeftUp(std::int16_t, std::int16_t) override {}
-  void RightDown(std::int16_t x, std::int16_t y) override;
-  bool FormCloseQuery() override { return true; }
+  void OnPaint() override;
+  void OnLeftDown(std::int16_t x, std::int16_t y) override;
+  void OnLeftUp(std::int16_t, std::int16_t) override {}
+  void OnRightDown(std::int16_t x, std::int16_t y) override;
+  bool OnCloseRequest() override { return true; }
   bool IsDragRegion(std::int16_t x, std::int16_t y) const override;
 
  private:

@@ -1,9 +1,10 @@
-#include "ui/paxte2_main.h"
+#include "ui/main_window.h"
 
 #include "core/viewer_launch.h"
 #include "platform/guarded_call.h"
 #include "ui/main_regions.h"
-#include "ui/paxte2_songs2.h"
+#include "ui/song_window.h"
+#include "ui/window_names.h"
 
 namespace paxte {
 namespace {
@@ -15,13 +16,13 @@ constexpr WindowPos kDefaultPos{10, 10};
 
 }  // namespace
 
-Tfrm_main::Tfrm_main(Application& app, LauncherState& state, Shell& shell)
+MainWindow::MainWindow(Application& app, LauncherState& state, Shell& shell)
     : app_(app),
       state_(state),
       shell_(shell),
-      window_(app.NewWindow({"frm_main", kDefinedPos, kMainWidth, kMainHeight, nullptr}, *this)) {}
+      window_(app.NewWindow({kMainWindowCaption, kDefinedPos, kMainWidth, kMainHeight, nullptr, kMainWindowClass}, *this)) {}
 
-void Tfrm_main::FormCreate(std::string_view programPath) {
+void MainWindow::SetUp(std::string_view programPath) {
   WindowPos pos;
   state_.Start(programPath, pos);
   window_->SetPosition(Reachable(pos));
@@ -35,12 +36,12 @@ void Tfrm_main::FormCreate(std::string_view programPath) {
 // A position saved on a monitor that is gone, or while minimised on Windows
 // (about -32000), would leave the window out of reach: the title band must
 // show on some display, or the default place is used.
-WindowPos Tfrm_main::Reachable(WindowPos stored) const {
+WindowPos MainWindow::Reachable(WindowPos stored) const {
   const Rect band{stored.left + 6, stored.top + 5, stored.left + 280, stored.top + 15};
   return app_.IsOnSomeDisplay(band) ? stored : kDefaultPos;
 }
 
-void Tfrm_main::Redraw() {
+void MainWindow::Redraw() {
   try {
     state_.ResolveStepFile();
   } catch (...) {
@@ -54,16 +55,16 @@ void Tfrm_main::Redraw() {
   window_->Present(buffer_);
 }
 
-void Tfrm_main::Compose() { ComposeMainFace(state_, pictures_, buffer_); }
+void MainWindow::Compose() { ComposeMainFace(state_, pictures_, buffer_); }
 
-void Tfrm_main::SelectSong(SongSlot slot) {
+void MainWindow::SelectSong(SongSlot slot) {
   state_.SetSong(slot);
   Redraw();
 }
 
-void Tfrm_main::FormPaint() { window_->Present(buffer_); }
+void MainWindow::OnPaint() { window_->Present(buffer_); }
 
-void Tfrm_main::LeftDown(std::int16_t x, std::int16_t y) {
+void MainWindow::OnLeftDown(std::int16_t x, std::int16_t y) {
   const auto action = ActionAt(kMainPressRegions, x, y);
   if (!action) return;
   switch (*action) {
@@ -73,7 +74,7 @@ void Tfrm_main::LeftDown(std::int16_t x, std::int16_t y) {
   }
 }
 
-void Tfrm_main::LeftUp(std::int16_t x, std::int16_t y) {
+void MainWindow::OnLeftUp(std::int16_t x, std::int16_t y) {
   if (state_.AboutShown()) return;
   const auto action = ActionAt(kMainReleaseRegions, x, y);
   if (!action) return;
@@ -91,7 +92,7 @@ void Tfrm_main::LeftUp(std::int16_t x, std::int16_t y) {
   }
 }
 
-void Tfrm_main::RightDown(std::int16_t, std::int16_t) {
+void MainWindow::OnRightDown(std::int16_t, std::int16_t) {
   state_.ToggleAbout();
   Redraw();
 }
@@ -99,7 +100,7 @@ void Tfrm_main::RightDown(std::int16_t, std::int16_t) {
 // The request is never refused. A save that fails is reported and the window
 // still closes: the old settings file is left intact, and a player must always
 // be able to close the launcher.
-bool Tfrm_main::FormCloseQuery() {
+bool MainWindow::OnCloseRequest() {
   GuardedCall(app_, [this] {
     const WindowPos pos = window_->Position();
     state_.Save(pos.top, pos.left);
@@ -107,7 +108,7 @@ bool Tfrm_main::FormCloseQuery() {
   return true;
 }
 
-bool Tfrm_main::IsDragRegion(std::int16_t x, std::int16_t y) const {
+bool MainWindow::IsDragRegion(std::int16_t x, std::int16_t y) const {
   return ActionAt(kMainPressRegions, x, y) == PressAction::Move;
 }
 

@@ -10,29 +10,29 @@
 
 namespace paxte {
 
-class Tfrm_Songs2;
+class SongWindow;
 
 // The main window: one composed face, redrawn from the launcher state after
 // every change, and the mouse regions of the face.
-class Tfrm_main final : public WindowEvents {
+class MainWindow final : public WindowEvents {
  public:
-  Tfrm_main(Application& app, LauncherState& state, Shell& shell);
+  MainWindow(Application& app, LauncherState& state, Shell& shell);
 
   // Set-up: starts the launcher state, places the window, draws the first face.
-  void FormCreate(std::string_view programPath);
-  void SetSongWindow(Tfrm_Songs2& songs) { songs_ = &songs; }
+  void SetUp(std::string_view programPath);
+  void SetSongWindow(SongWindow& songs) { songs_ = &songs; }
 
   void Redraw();
   void SelectSong(SongSlot slot);
 
-  Window& window() { return *window_; }
+  Window& PlatformWindow() { return *window_; }
   const Bitmap& BackBuffer() const { return buffer_; }
 
-  void FormPaint() override;
-  void LeftDown(std::int16_t x, std::int16_t y) override;
-  void LeftUp(std::int16_t x, std::int16_t y) override;
-  void RightDown(std::int16_t x, std::int16_t y) override;
-  bool FormCloseQuery() override;
+  void OnPaint() override;
+  void OnLeftDown(std::int16_t x, std::int16_t y) override;
+  void OnLeftUp(std::int16_t x, std::int16_t y) override;
+  void OnRightDown(std::int16_t x, std::int16_t y) override;
+  bool OnCloseRequest() override;
   bool IsDragRegion(std::int16_t x, std::int16_t y) const override;
 
  private:
@@ -43,7 +43,7 @@ class Tfrm_main final : public WindowEvents {
   LauncherState& state_;
   Shell& shell_;
   std::unique_ptr<Window> window_;
-  Tfrm_Songs2* songs_ = nullptr;
+  SongWindow* songs_ = nullptr;
   MainPictures pictures_;
   Bitmap buffer_;
 };

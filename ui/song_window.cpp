@@ -1,8 +1,9 @@
-#include "ui/paxte2_songs2.h"
+#include "ui/song_window.h"
 
 #include "assets/pictures.h"
 #include "platform/bmp_decoder.h"
 #include "ui/song_grid.h"
+#include "ui/window_names.h"
 
 namespace paxte {
 namespace {
@@ -19,11 +20,11 @@ const Bitmap& Decoded(Bitmap& screen, const char* name) {
 
 }  // namespace
 
-Tfrm_Songs2::Tfrm_Songs2(Application& app, Window& owner, SelectSongFn selectSong)
+SongWindow::SongWindow(Application& app, Window& owner, SelectSongFn selectSong)
     : selectSong_(std::move(selectSong)),
-      window_(app.NewWindow({"frm_Songs2", kDefinedPos, kSongsWidth, kSongsHeight, &owner}, *this)) {}
+      window_(app.NewWindow({kSongWindowCaption, kDefinedPos, kSongsWidth, kSongsHeight, &owner, kSongWindowClass}, *this)) {}
 
-void Tfrm_Songs2::ShowForEdition(std::int32_t edition) {
+void SongWindow::ShowForEdition(std::int32_t edition) {
   edition_ = edition;
   // The buffer (900 KB) is made when the window is first shown, like the
   // screens: most runs never open it.
@@ -36,9 +37,9 @@ void Tfrm_Songs2::ShowForEdition(std::int32_t edition) {
   window_->ShowModal();
 }
 
-void Tfrm_Songs2::FormPaint() { window_->Present(buffer_); }
+void SongWindow::OnPaint() { window_->Present(buffer_); }
 
-void Tfrm_Songs2::LeftDown(std::int16_t x, std::int16_t y) {
+void SongWindow::OnLeftDown(std::int16_t x, std::int16_t y) {
   const SongHit hit = SongWindowHit(x, y, edition_);
   switch (hit.kind) {
     case SongHit::Kind::Nothing: return;
@@ -50,9 +51,9 @@ void Tfrm_Songs2::LeftDown(std::int16_t x, std::int16_t y) {
   }
 }
 
-void Tfrm_Songs2::RightDown(std::int16_t, std::int16_t) { window_->Close(); }
+void SongWindow::OnRightDown(std::int16_t, std::int16_t) { window_->Close(); }
 
-bool Tfrm_Songs2::IsDragRegion(std::int16_t x, std::int16_t y) const {
+bool SongWindow::IsDragRegion(std::int16_t x, std::int16_t y) const {
   return SongWindowHit(x, y, edition_).kind == SongHit::Kind::Drag;
 }
 
