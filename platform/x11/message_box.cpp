@@ -308,10 +308,13 @@ void RunMessageBox(const MessageBoxHost& host, const std::string& title, const s
                          ? "The message box cannot be shown: there is no X display."
                          : "The message box cannot be shown: the X server has no usable font.");
   }
-  if (!fonts->Shows(utf8)) PrintToStderr(title, utf8);
   const MeasureText measure = [&fonts](std::string_view run) { return fonts->Width(run); };
   const int lineHeight = fonts->Ascent() + fonts->Descent() + kLeading * scaled.scale;
-  const MessageBoxLayout layout = LayOutMessageBox(utf8, measure, lineHeight, scaled.scale);
+  // Room for the window manager's title bar, so that OK stays on the screen.
+  const int maxHeight = DisplayHeight(host.display, DefaultScreen(host.display)) * 9 / 10;
+  const MessageBoxLayout layout =
+      LayOutMessageBox(utf8, measure, lineHeight, scaled.scale, maxHeight);
+  if (layout.shortened || !fonts->Shows(utf8)) PrintToStderr(title, utf8);
   BoxWindow box(scaled, *fonts, layout);
   if (!box.Create(title)) {
     PrintToStderr(title, utf8);

@@ -27,9 +27,9 @@ struct MessageBoxHost {
 };
 
 // Shows a box titled `title` saying `utf8` and returns once it is dismissed.
-// Where the fonts cannot show every character, the message also goes to
-// stderr. Throws PaxteError only when no window can be made at all, after
-// writing "title: text" to stderr.
+// Where the fonts cannot show every character, or the text is cut to keep the
+// box on the screen, the whole message also goes to stderr. Throws PaxteError
+// only when no window can be made at all, after writing "title: text" there.
 void RunMessageBox(const MessageBoxHost& host, const std::string& title, const std::string& utf8);
 
 }  // namespace paxte::x11

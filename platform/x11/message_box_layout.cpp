@@ -15,6 +15,7 @@ constexpr int kButtonGap = 16;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
 constexpr int kButtonLabelPadding = 12;
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // …
 
 struct Range {
   char32_t first;
@@ -162,17 +163,24 @@ std::vector<std::string> WrapText(std::string_view utf8, const MeasureText& meas
 }
 
 MessageBoxLayout LayOutMessageBox(std::string_view utf8, const MeasureText& measure,
-                                  int lineHeight, int scale) {
+                                  int lineHeight, int scale, int maxHeight) {
   scale = std::clamp(scale, 1, 4);
   MessageBoxLayout box;
   box.lines = WrapText(utf8, measure, kMaxTextWidth * scale);
   box.lineHeight = lineHeight;
+  const int buttonHeight = std::max(kButtonHeight * scale, lineHeight + 2 * scale);
+  const int frame = (2 * kPadding + kButtonGap) * scale + buttonHeight;
+  const auto fitting = static_cast<std::size_t>(std::max(1, (maxHeight - frame) / std::max(1, lineHeight)));
+  if (box.lines.size() > fitting) {
+    box.lines.resize(fitting);
+    box.lines.back() += kEllipsis;
+    box.shortened = true;
+  }
   box.textX = kPadding * scale;
   box.textY = kPadding * scale;
 
   const int buttonWidth =
       std::max(kButtonWidth * scale, measure(kOkLabel) + 2 * kButtonLabelPadding * scale);
-  const int buttonHeight = std::max(kButtonHeight * scale, lineHeight + 2 * scale);
   const int contentWidth =
       std::max({WidestLine(box.lines, measure), buttonWidth, kMinTextWidth * scale});
   // An empty message keeps one line's room, so the box does not shrink to a button.

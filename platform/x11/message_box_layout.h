@@ -44,12 +44,15 @@ struct MessageBoxLayout {
   int textY = 0;       // top of the first line
   int lineHeight = 0;  // lines follow each other at this step
   BoxRect button;      // the OK button
+  bool shortened = false;  // lines were left out to keep the box within the height allowed
 };
 
 // The box for `utf8` at `scale` (1 to 4): `measure` and `lineHeight` are those
 // of the fonts already opened at that scale; every other length is scaled here.
+// A box taller than `maxHeight` keeps the lines that fit (one at least), the
+// last of them ending in "…".
 MessageBoxLayout LayOutMessageBox(std::string_view utf8, const MeasureText& measure,
-                                  int lineHeight, int scale);
+                                  int lineHeight, int scale, int maxHeight = 1 << 30);
 
 // The text the OK button shows.
 inline constexpr std::string_view kOkLabel = "OK";

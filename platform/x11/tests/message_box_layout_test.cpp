@@ -130,6 +130,31 @@ TEST(LayOutMessageBox, PlacesTextAndButtonAtEveryScale) {
   }
 }
 
+struct ShortenCase {
+  const char* what;
+  int maxHeight;
+  Lines expected;
+  bool shortened;
+  int height;
+};
+
+// Five lines of 16 pixels around a frame of 16 + 16 + 26 + 16 = 74 pixels.
+const ShortenCase kShortenCases[] = {
+    {"all five fit exactly", 74 + 5 * 16, {"a", "b", "c", "d", "e"}, false, 154},
+    {"one pixel less: four, the last marked", 74 + 5 * 16 - 1, {"a", "b", "c", "d\xE2\x80\xA6"}, true, 138},
+    {"three fit", 74 + 3 * 16, {"a", "b", "c\xE2\x80\xA6"}, true, 122},
+    {"no room at all still keeps one line", 10, {"a\xE2\x80\xA6"}, true, 90},
+};
+
+TEST(LayOutMessageBox, KeepsWithinTheHeightAllowed) {
+  for (const ShortenCase& c : kShortenCases) {
+    const MessageBoxLayout box = LayOutMessageBox("a\nb\nc\nd\ne", FixedWidth, 16, 1, c.maxHeight);
+    EXPECT_EQ(box.lines, c.expected) << c.what;
+    EXPECT_EQ(box.shortened, c.shortened) << c.what;
+    EXPECT_EQ(box.height, c.height) << c.what;
+  }
+}
+
 TEST(LayOutMessageBox, AWideLabelWidensTheButton) {
   // A font where "OK" is 100 pixels wide.
   const MeasureText wide = [](std::string_view utf8) { return static_cast<int>(utf8.size()) * 50; };
