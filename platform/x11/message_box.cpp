@@ -1,11 +1,326 @@
 #include "platform/x11/message_box.h"
 
-#include <stdexcept>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+
+#include "core/errors.h"
+#include "platform/x11/message_box_fonts.h"
+#include "platform/x11/message_box_layout.h"
 
 namespace paxte::x11 {
+namespace {
 
-void RunMessageBox(const MessageBoxHost&, const std::string&, const std::string&) {
-  throw std::runtime_error("no box yet");
+constexpr std::uint32_t kBackground = 0xF0F0F0;
+constexpr std::uint32_t kText = 0x1E1E1E;
+constexpr std::uint32_t kButtonFace = 0xE1E1E1;
+constexpr std::uint32_t kButtonBorder = 0x7A7A7A;
+
+constexpr int kLeading = 2;  // between lines, at 1x
+
+constexpr KeySym kDismissKeys[] = {XK_Return, XK_KP_Enter, XK_Escape, XK_space};
+
+enum AtomIndex {
+  kWmProtocols,
+  kWmDeleteWindow,
+  kUtf8String,
+  kNetWmName,
+  kNetWmWindowType,
+  kNetWmWindowTypeDialog,
+  kNetWmState,
+  kNetWmStateModal,
+  kAtomCount
+};
+
+const char* const kAtomNames[kAtomCount] = {
+    "WM_PROTOCOLS", "WM_DELETE_WINDOW",           "UTF8_STRING",   "_NET_WM_NAME",
+    "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_STATE", "_NET_WM_STATE_MODAL",
+};
+
+void PrintToStderr(const std::string& title, const std::string& utf8) {
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), utf8.c_str());
+}
+
+// Catches the X errors of the requests made while it lives (the box's window
+// and pixmap, which the server may refuse), and hands earlier ones to the
+// handler that was there before.
+class ErrorTrap {
+ public:
+  explicit ErrorTrap(Display* display) : display_(display) {
+    XSync(display_, False);
+    first_ = NextRequest(display_);
+    failed_ = false;
+    previous_ = XSetErrorHandler(&ErrorTrap::Handle);
+  }
+  ~ErrorTrap() { XSetErrorHandler(previous_); }
+  ErrorTrap(const ErrorTrap&) = delete;
+  ErrorTrap& operator=(const ErrorTrap&) = delete;
+
+  // True when none of the requests since the trap was set failed.
+  bool Passed() {
+    XSync(display_, False);
+    return !failed_;
+  }
+
+ private:
+  static int Handle(Display* display, XErrorEvent* error) {
+    if (error->serial >= first_) {
+      failed_ = true;
+      return 0;
+    }
+    return previous_ != nullptr ? previous_(display, error) : 0;
+  }
+
+  Display* display_;
+  // The handler is a plain function, so what it needs is static; the box is
+  // shown from the one thread that talks to the display.
+  static inline unsigned long first_ = 0;
+  static inline bool failed_ = false;
+  static inline XErrorHandler previous_ = nullptr;
+};
+
+// Where the box goes: centred on the owner, or on the screen, and kept on it.
+XPoint CentredPlace(Display* display, ::Window owner, int width, int height) {
+  const int screen = DefaultScreen(display);
+  const int screenWidth = DisplayWidth(display, screen);
+  const int screenHeight = DisplayHeight(display, screen);
+  int left = 0;
+  int top = 0;
+  int areaWidth = screenWidth;
+  int areaHeight = screenHeight;
+  XWindowAttributes attributes{};
+  ::Window child = 0;
+  if (owner != 0 && XGetWindowAttributes(display, owner, &attributes) != 0 &&
+      XTranslateCoordinates(display, owner, attributes.root, 0, 0, &left, &top, &child) != 0) {
+    areaWidth = attributes.width;
+    areaHeight = attributes.height;
+  }
+  const int x = std::clamp(left + (areaWidth - width) / 2, 0, std::max(0, screenWidth - width));
+  const int y = std::clamp(top + (areaHeight - height) / 2, 0, std::max(0, screenHeight - height));
+  return {static_cast<short>(x), static_cast<short>(y)};
+}
+
+class BoxWindow {
+ public:
+  BoxWindow(const MessageBoxHost& host, BoxFonts& fonts, const MessageBoxLayout& layout)
+      : host_(host), display_(host.display), fonts_(fonts), layout_(layout) {
+    XInternAtoms(display_, const_cast<char**>(kAtomNames), kAtomCount, False, atoms_);
+  }
+  ~BoxWindow() {
+    if (gc_ != nullptr) XFreeGC(display_, gc_);
+    if (pixmap_ != 0) XFreePixmap(display_, pixmap_);
+    if (window_ != 0) XDestroyWindow(display_, window_);
+    XFlush(display_);
+  }
+  BoxWindow(const BoxWindow&) = delete;
+  BoxWindow& operator=(const BoxWindow&) = delete;
+
+  // False when the server refused the window or its picture.
+  bool Create(const std::string& title) {
+    ErrorTrap trap(display_);
+    const int screen = DefaultScreen(display_);
+    const XPoint place = CentredPlace(display_, host_.owner, layout_.width, layout_.height);
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = BoxPixel(display_, kBackground);
+    attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask;
+    window_ = XCreateWindow(display_, RootWindow(display_, screen), place.x, place.y,
+                            static_cast<unsigned>(layout_.width),
+                            static_cast<unsigned>(layout_.height), 0, CopyFromParent, InputOutput,
+                            CopyFromParent, CWBackPixel | CWEventMask, &attributes);
+    pixmap_ = XCreatePixmap(display_, window_, static_cast<unsigned>(layout_.width),
+                            static_cast<unsigned>(layout_.height),
+                            static_cast<unsigned>(DefaultDepth(display_, screen)));
+    gc_ = XCreateGC(display_, window_, 0, nullptr);
+    if (!trap.Passed()) return false;
+    Paint();
+    // The server then shows the picture at once, before any Expose is read.
+    XSetWindowBackgroundPixmap(display_, window_, pixmap_);
+    Describe(title, place);
+    return true;
+  }
+
+  void Run() {
+    XMapRaised(display_, window_);
+    while (!done_) {
+      while (!done_ && XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.xany.window == window_) {
+          Handle(event);
+        } else {
+          if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+          if (host_.forward) host_.forward(event);
+        }
+      }
+      if (!done_) Wait();
+    }
+  }
+
+ private:
+  // The window's name, type, class, size and place for the window manager.
+  void Describe(const std::string& title, XPoint place) {
+    const bool ascii = std::all_of(title.begin(), title.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    SetText(XA_WM_NAME, ascii ? XA_STRING : atoms_[kUtf8String], title);
+    SetText(atoms_[kNetWmName], atoms_[kUtf8String], title);
+
+    char name[] = "paxte";
+    char className[] = "Paxte";
+    XClassHint classHint{name, className};
+    XSetClassHint(display_, window_, &classHint);
+
+    XWMHints wmHints{};
+    wmHints.flags = InputHint | StateHint;
+    wmHints.input = True;
+    wmHints.initial_state = NormalState;
+    XSetWMHints(display_, window_, &wmHints);
+
+    XSizeHints size{};
+    // Static gravity: the frame goes around the box where it stands, so the
+    // box itself is centred and not the frame.
+    size.flags = USPosition | PPosition | PSize | PMinSize | PMaxSize | PWinGravity;
+    size.win_gravity = StaticGravity;
+    size.x = place.x;
+    size.y = place.y;
+    size.width = size.min_width = size.max_width = layout_.width;
+    size.height = size.min_height = size.max_height = layout_.height;
+    XSetWMNormalHints(display_, window_, &size);
+
+    XSetWMProtocols(display_, window_, &atoms_[kWmDeleteWindow], 1);
+    SetAtom(atoms_[kNetWmWindowType], atoms_[kNetWmWindowTypeDialog]);
+    if (host_.owner != 0) {
+      XSetTransientForHint(display_, window_, host_.owner);
+      SetAtom(atoms_[kNetWmState], atoms_[kNetWmStateModal]);
+    }
+  }
+
+  void SetText(Atom property, Atom type, const std::string& text) {
+    XChangeProperty(display_, window_, property, type, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()),
+                    static_cast<int>(text.size()));
+  }
+
+  void SetAtom(Atom property, Atom value) {
+    XChangeProperty(display_, window_, property, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&value), 1);
+  }
+
+  // Draws the whole box into the pixmap; only what is in the box, so its
+  // picture is the same wherever it stands and whoever owns it.
+  void Paint() {
+    Fill({0, 0, layout_.width, layout_.height}, kBackground);
+    for (std::size_t i = 0; i < layout_.lines.size(); ++i) {
+      const int top = layout_.textY + static_cast<int>(i) * layout_.lineHeight;
+      fonts_.Draw(pixmap_, layout_.textX, Baseline(top, layout_.lineHeight), layout_.lines[i]);
+    }
+    const BoxRect& b = layout_.button;
+    const int border = host_.scale;
+    Fill(b, kButtonBorder);
+    Fill({b.x + border, b.y + border, b.width - 2 * border, b.height - 2 * border}, kButtonFace);
+    const int labelX = b.x + (b.width - fonts_.Width(kOkLabel)) / 2;
+    fonts_.Draw(pixmap_, labelX, Baseline(b.y, b.height), kOkLabel);
+  }
+
+  // The baseline of text centred in a band of `height` from `top`.
+  int Baseline(int top, int height) const {
+    return top + (height - fonts_.Ascent() - fonts_.Descent()) / 2 + fonts_.Ascent();
+  }
+
+  void Fill(const BoxRect& r, std::uint32_t rgb) {
+    XSetForeground(display_, gc_, BoxPixel(display_, rgb));
+    XFillRectangle(display_, pixmap_, gc_, r.x, r.y, static_cast<unsigned>(r.width),
+                   static_cast<unsigned>(r.height));
+  }
+
+  void Handle(const XEvent& event) {
+    switch (event.type) {
+      case Expose: {
+        const XExposeEvent& e = event.xexpose;
+        XCopyArea(display_, pixmap_, window_, gc_, e.x, e.y, static_cast<unsigned>(e.width),
+                  static_cast<unsigned>(e.height), e.x, e.y);
+        break;
+      }
+      case KeyPress: {
+        XKeyEvent key = event.xkey;
+        const KeySym sym = XLookupKeysym(&key, 0);
+        done_ = std::find(std::begin(kDismissKeys), std::end(kDismissKeys), sym) !=
+                std::end(kDismissKeys);
+        break;
+      }
+      case ButtonPress:
+        pressedOnOk_ = event.xbutton.button == Button1 &&
+                       layout_.button.Contains(event.xbutton.x, event.xbutton.y);
+        break;
+      case ButtonRelease:
+        done_ = pressedOnOk_ && event.xbutton.button == Button1 &&
+                layout_.button.Contains(event.xbutton.x, event.xbutton.y);
+        pressedOnOk_ = false;
+        break;
+      case ClientMessage:
+        done_ = event.xclient.message_type == atoms_[kWmProtocols] &&
+                static_cast<Atom>(event.xclient.data.l[0]) == atoms_[kWmDeleteWindow];
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Sleeps until the server or the wake descriptor has something.
+  void Wait() {
+    pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {host_.wakeFd, POLLIN, 0}};
+    const nfds_t count = host_.wakeFd >= 0 ? 2 : 1;
+    if (poll(fds, count, -1) < 0 && errno != EINTR) {
+      done_ = true;
+      return;
+    }
+    if (count == 2 && fds[1].revents != 0) done_ = true;
+  }
+
+  const MessageBoxHost& host_;
+  Display* display_;
+  BoxFonts& fonts_;
+  const MessageBoxLayout& layout_;
+  Atom atoms_[kAtomCount] = {};
+  ::Window window_ = 0;
+  Pixmap pixmap_ = 0;
+  GC gc_ = nullptr;
+  bool pressedOnOk_ = false;
+  bool done_ = false;
+};
+
+}  // namespace
+
+void RunMessageBox(const MessageBoxHost& host, const std::string& title, const std::string& utf8) {
+  MessageBoxHost scaled = host;
+  scaled.scale = std::clamp(host.scale, 1, 4);
+  std::unique_ptr<BoxFonts> fonts;
+  if (host.display != nullptr) fonts = OpenBoxFonts(host.display, scaled.scale, kText);
+  if (!fonts) {
+    PrintToStderr(title, utf8);
+    throw PaxteError(host.display == nullptr
+                         ? "The message box cannot be shown: there is no X display."
+                         : "The message box cannot be shown: the X server has no usable font.");
+  }
+  const MeasureText measure = [&fonts](std::string_view run) { return fonts->Width(run); };
+  const int lineHeight = fonts->Ascent() + fonts->Descent() + kLeading * scaled.scale;
+  // Room for the window manager's title bar, so that OK stays on the screen.
+  const int maxHeight = DisplayHeight(host.display, DefaultScreen(host.display)) * 9 / 10;
+  const MessageBoxLayout layout =
+      LayOutMessageBox(utf8, measure, lineHeight, scaled.scale, maxHeight);
+  if (layout.shortened || !fonts->Shows(utf8)) PrintToStderr(title, utf8);
+  BoxWindow box(scaled, *fonts, layout);
+  if (!box.Create(title)) {
+    PrintToStderr(title, utf8);
+    throw PaxteError("The message box cannot be shown: the X server refused its window.");
+  }
+  box.Run();
 }
 
 }  // namespace paxte::x11

@@ -1,0 +1,256 @@
+#include "platform/x11/message_box_fonts.h"
+
+#include <X11/Xft/Xft.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/x11/message_box_layout.h"
+
+namespace paxte::x11 {
+namespace {
+
+constexpr int kPixelSize = 13;
+
+// Tried for each character in this order: the first font with its glyph
+// draws it, so Latin text looks like the desktop's and Japanese is legible.
+constexpr const char* kFontPatterns[] = {
+    "DejaVu Sans",
+    "VL PGothic,sans-serif:lang=ja",
+};
+
+// The few Xft calls the box makes. The program is not linked against Xft, so
+// that starting it never loads Xft, fontconfig or FreeType.
+struct XftApi {
+  decltype(&XftFontOpenName) fontOpenName = nullptr;
+  decltype(&XftFontClose) fontClose = nullptr;
+  decltype(&XftCharExists) charExists = nullptr;
+  decltype(&XftTextExtentsUtf8) textExtentsUtf8 = nullptr;
+  decltype(&XftDrawCreate) drawCreate = nullptr;
+  decltype(&XftDrawChange) drawChange = nullptr;
+  decltype(&XftDrawDestroy) drawDestroy = nullptr;
+  decltype(&XftDrawStringUtf8) drawStringUtf8 = nullptr;
+  decltype(&XftColorAllocValue) colorAllocValue = nullptr;
+  decltype(&XftColorFree) colorFree = nullptr;
+};
+
+template <typename Function>
+bool Resolve(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+XftApi LoadXftApi() {
+  // Never closed: Xft hooks its clean-up into XCloseDisplay.
+  void* library = dlopen("libXft.so.2", RTLD_NOW | RTLD_LOCAL);
+  XftApi api;
+  if (library == nullptr) return api;
+  const bool all = Resolve(library, "XftFontOpenName", api.fontOpenName) &&
+                   Resolve(library, "XftFontClose", api.fontClose) &&
+                   Resolve(library, "XftCharExists", api.charExists) &&
+                   Resolve(library, "XftTextExtentsUtf8", api.textExtentsUtf8) &&
+                   Resolve(library, "XftDrawCreate", api.drawCreate) &&
+                   Resolve(library, "XftDrawChange", api.drawChange) &&
+                   Resolve(library, "XftDrawDestroy", api.drawDestroy) &&
+                   Resolve(library, "XftDrawStringUtf8", api.drawStringUtf8) &&
+                   Resolve(library, "XftColorAllocValue", api.colorAllocValue) &&
+                   Resolve(library, "XftColorFree", api.colorFree);
+  if (!all) api.fontOpenName = nullptr;
+  return api;
+}
+
+// The loaded library, or nullptr when it is missing or incomplete.
+const XftApi* Xft() {
+  static const XftApi api = LoadXftApi();
+  return api.fontOpenName != nullptr ? &api : nullptr;
+}
+
+// One 16-bit channel of 0xRRGGBB, `shift` bits up.
+unsigned short Channel(std::uint32_t rgb, int shift) {
+  return static_cast<unsigned short>(((rgb >> shift) & 0xFF) * 0x101);
+}
+
+const FcChar8* Bytes(std::string_view utf8) { return reinterpret_cast<const FcChar8*>(utf8.data()); }
+
+class XftFonts final : public BoxFonts {
+ public:
+  XftFonts(Display* display, const XftApi& api, std::vector<XftFont*> fonts, std::uint32_t rgb)
+      : display_(display), xft_(api), fonts_(std::move(fonts)) {
+    const XRenderColor color{Channel(rgb, 16), Channel(rgb, 8), Channel(rgb, 0), 0xFFFF};
+    const int screen = DefaultScreen(display_);
+    colorOk_ = xft_.colorAllocValue(display_, DefaultVisual(display_, screen),
+                                    DefaultColormap(display_, screen), &color, &color_) != 0;
+    for (XftFont* font : fonts_) {
+      ascent_ = std::max(ascent_, font->ascent);
+      descent_ = std::max(descent_, font->descent);
+    }
+  }
+
+  ~XftFonts() override {
+    const int screen = DefaultScreen(display_);
+    if (draw_ != nullptr) xft_.drawDestroy(draw_);
+    if (colorOk_) {
+      xft_.colorFree(display_, DefaultVisual(display_, screen), DefaultColormap(display_, screen),
+                     &color_);
+    }
+    for (XftFont* font : fonts_) xft_.fontClose(display_, font);
+  }
+
+  int Width(std::string_view utf8) const override {
+    int width = 0;
+    ForEachRun(utf8, [&](XftFont* font, std::string_view run) { width += Advance(font, run); });
+    return width;
+  }
+
+  void Draw(Drawable target, int x, int baseline, std::string_view utf8) override {
+    if (!colorOk_) return;
+    if (draw_ == nullptr) {
+      const int screen = DefaultScreen(display_);
+      draw_ = xft_.drawCreate(display_, target, DefaultVisual(display_, screen),
+                              DefaultColormap(display_, screen));
+      if (draw_ == nullptr) return;
+    } else {
+      xft_.drawChange(draw_, target);
+    }
+    ForEachRun(utf8, [&](XftFont* font, std::string_view run) {
+      xft_.drawStringUtf8(draw_, &color_, font, x, baseline, Bytes(run),
+                          static_cast<int>(run.size()));
+      x += Advance(font, run);
+    });
+  }
+
+  bool Shows(std::string_view utf8) const override {
+    if (!colorOk_) return false;
+    for (std::size_t at = 0; at < utf8.size();) {
+      if (FontFor(NextCodePoint(utf8, at)) == nullptr) return false;
+    }
+    return true;
+  }
+
+  int Ascent() const override { return ascent_; }
+  int Descent() const override { return descent_; }
+
+ private:
+  XftFont* FontFor(char32_t code) const {
+    for (XftFont* font : fonts_) {
+      if (xft_.charExists(display_, font, code) != 0) return font;
+    }
+    return nullptr;
+  }
+
+  int Advance(XftFont* font, std::string_view run) const {
+    XGlyphInfo extents{};
+    xft_.textExtentsUtf8(display_, font, Bytes(run), static_cast<int>(run.size()), &extents);
+    return extents.xOff;
+  }
+
+  // Calls `f(font, run)` for the longest runs of characters that one font
+  // draws; a character no font has goes to the first, which shows a box.
+  template <typename F>
+  void ForEachRun(std::string_view utf8, F f) const {
+    std::size_t runStart = 0;
+    XftFont* runFont = nullptr;
+    for (std::size_t at = 0; at < utf8.size();) {
+      const std::size_t start = at;
+      XftFont* font = FontFor(NextCodePoint(utf8, at));
+      if (font == nullptr) font = fonts_.front();
+      if (font != runFont && start > runStart) f(runFont, utf8.substr(runStart, start - runStart));
+      if (font != runFont) runStart = start;
+      runFont = font;
+    }
+    if (runFont != nullptr) f(runFont, utf8.substr(runStart));
+  }
+
+  Display* display_;
+  const XftApi& xft_;
+  std::vector<XftFont*> fonts_;
+  XftColor color_{};
+  bool colorOk_ = false;
+  XftDraw* draw_ = nullptr;
+  int ascent_ = 0;
+  int descent_ = 0;
+};
+
+std::unique_ptr<BoxFonts> OpenXftFonts(Display* display, int scale, std::uint32_t rgb) {
+  const XftApi* xft = Xft();
+  if (xft == nullptr) return nullptr;
+  const std::string size = ":pixelsize=" + std::to_string(kPixelSize * scale);
+  std::vector<XftFont*> fonts;
+  for (const char* pattern : kFontPatterns) {
+    XftFont* font = xft->fontOpenName(display, DefaultScreen(display), (pattern + size).c_str());
+    if (font != nullptr) fonts.push_back(font);
+  }
+  if (fonts.empty()) return nullptr;
+  return std::make_unique<XftFonts>(display, *xft, std::move(fonts), rgb);
+}
+
+// The X server's own bitmap font: ASCII only, every other character a '?'.
+class CoreFonts final : public BoxFonts {
+ public:
+  CoreFonts(Display* display, XFontStruct* font, std::uint32_t rgb)
+      : display_(display), font_(font) {
+    XGCValues values{};
+    values.font = font_->fid;
+    values.foreground = BoxPixel(display_, rgb);
+    gc_ = XCreateGC(display_, DefaultRootWindow(display_), GCFont | GCForeground, &values);
+  }
+  ~CoreFonts() override {
+    XFreeGC(display_, gc_);
+    XFreeFont(display_, font_);
+  }
+
+  int Width(std::string_view utf8) const override {
+    const std::string ascii = Ascii(utf8);
+    return XTextWidth(font_, ascii.data(), static_cast<int>(ascii.size()));
+  }
+
+  void Draw(Drawable target, int x, int baseline, std::string_view utf8) override {
+    const std::string ascii = Ascii(utf8);
+    XDrawString(display_, target, gc_, x, baseline, ascii.data(), static_cast<int>(ascii.size()));
+  }
+
+  bool Shows(std::string_view utf8) const override { return Ascii(utf8) == utf8; }
+  int Ascent() const override { return font_->ascent; }
+  int Descent() const override { return font_->descent; }
+
+ private:
+  static std::string Ascii(std::string_view utf8) {
+    std::string ascii;
+    for (std::size_t at = 0; at < utf8.size();) {
+      const char32_t code = NextCodePoint(utf8, at);
+      ascii += code >= 0x20 && code < 0x7F ? static_cast<char>(code) : '?';
+    }
+    return ascii;
+  }
+
+  Display* display_;
+  XFontStruct* font_;
+  GC gc_;
+};
+
+}  // namespace
+
+unsigned long BoxPixel(Display* display, std::uint32_t rgb) {
+  XColor color{};
+  color.red = Channel(rgb, 16);
+  color.green = Channel(rgb, 8);
+  color.blue = Channel(rgb, 0);
+  if (XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &color) == 0) {
+    return rgb >= 0x808080 ? WhitePixel(display, DefaultScreen(display))
+                           : BlackPixel(display, DefaultScreen(display));
+  }
+  return color.pixel;
+}
+
+std::unique_ptr<BoxFonts> OpenBoxFonts(Display* display, int scale, std::uint32_t rgb) {
+  if (std::unique_ptr<BoxFonts> fonts = OpenXftFonts(display, scale, rgb)) return fonts;
+  if (XFontStruct* font = XLoadQueryFont(display, "fixed")) {
+    return std::make_unique<CoreFonts>(display, font, rgb);
+  }
+  return nullptr;
+}
+
+}  // namespace paxte::x11
