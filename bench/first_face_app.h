@@ -24,6 +24,7 @@ class FirstFaceApplication final : public Application {
   bool IsOnSomeDisplay(Rect screenRect) const override {
     return inner_.IsOnSomeDisplay(screenRect);
   }
+  int ScaleAt(WindowPos pos) const override { return inner_.ScaleAt(pos); }
 
   // True when the start path reported an error or the face never came up.
   bool Failed() const { return failed_; }
