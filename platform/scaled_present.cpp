@@ -59,10 +59,9 @@ void Enlarge(const Bitmap& face, std::uint32_t* dst, std::size_t stride) {
   for (int y = 0; y < face.Height(); ++y) {
     const std::uint32_t* from = face.Row(y);
     std::uint32_t* first = dst + static_cast<std::size_t>(y) * Scale * stride;
-    std::uint32_t* to = first;
     for (int x = 0; x < face.Width(); ++x) {
       const std::uint32_t pixel = from[x];
-      for (int i = 0; i < Scale; ++i) *to++ = pixel;
+      for (int i = 0; i < Scale; ++i) first[x * Scale + i] = pixel;
     }
     for (int i = 1; i < Scale; ++i) std::memcpy(first + i * stride, first, rowBytes);
   }
