@@ -1,5 +1,7 @@
 // Redraw without the window: the main face composed from the real pictures,
 // then presented to a bitmap (one copy), against one copy of the same bytes.
+// The present on a dense screen: the face enlarged 2 and 3 times into a
+// screen buffer, against one copy of the enlarged buffer's bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -8,6 +10,7 @@
 #include "bench/temp_lists.h"
 #include "core/launcher_state.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/scaled_present.h"
 #include "ui/main_face.h"
 
 namespace paxte::bench {
@@ -48,8 +51,9 @@ void Redraw(benchmark::State& run) {
 }
 BENCHMARK(Redraw);
 
-void RedrawFloor(benchmark::State& run) {
-  const std::size_t bytes = std::size_t{kMainWidth} * kMainHeight * 4;
+// One copy of `pixels` 32-bit pixels: the floor of a present of that size.
+void CopyFloor(benchmark::State& run, std::size_t pixels) {
+  const std::size_t bytes = pixels * 4;
   std::vector<unsigned char> from(bytes, 0x5a);
   std::vector<unsigned char> to(bytes);
   for (auto _ : run) {
@@ -58,7 +62,34 @@ void RedrawFloor(benchmark::State& run) {
     benchmark::ClobberMemory();
   }
 }
+
+void RedrawFloor(benchmark::State& run) { CopyFloor(run, std::size_t{kMainWidth} * kMainHeight); }
 BENCHMARK(RedrawFloor);
+
+void PresentScaledFace(benchmark::State& run, int scale) {
+  const MainPictures pictures = MainPictures::FromAssets();
+  const Bitmap& face = pictures.main;
+  std::vector<std::uint32_t> screen(std::size_t{kMainWidth} * scale * kMainHeight * scale);
+  for (auto _ : run) {
+    PresentScaled(face, scale, screen.data(), std::size_t{kMainWidth} * scale);
+    benchmark::DoNotOptimize(screen.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void Present2x(benchmark::State& run) { PresentScaledFace(run, 2); }
+BENCHMARK(Present2x);
+void Present2xFloor(benchmark::State& run) {
+  CopyFloor(run, std::size_t{kMainWidth} * 2 * kMainHeight * 2);
+}
+BENCHMARK(Present2xFloor);
+
+void Present3x(benchmark::State& run) { PresentScaledFace(run, 3); }
+BENCHMARK(Present3x);
+void Present3xFloor(benchmark::State& run) {
+  CopyFloor(run, std::size_t{kMainWidth} * 3 * kMainHeight * 3);
+}
+BENCHMARK(Present3xFloor);
 
 }  // namespace
 }  // namespace paxte::bench

@@ -71,6 +71,9 @@ class Application {
   virtual void ShowErrorBox(const std::string& message) = 0;
   // True when the title band (screen rectangle) is visible on some display.
   virtual bool IsOnSomeDisplay(Rect screenRect) const = 0;
+  // How many screen pixels a face pixel takes (1..4) for a window placed with
+  // its client area at `pos`; mouse positions reach the ui divided by it.
+  virtual int ScaleAt(WindowPos pos) const = 0;
 };
 
 }  // namespace paxte

@@ -34,10 +34,13 @@ void MainWindow::SetUp(std::string_view programPath) {
 }
 
 // A position saved on a monitor that is gone, or while minimised on Windows
-// (about -32000), would leave the window out of reach: the title band must
-// show on some display, or the default place is used.
+// (about -32000), would leave the window out of reach: the title band, as
+// large as the window is drawn there, must show on some display, or the
+// default place is used.
 WindowPos MainWindow::Reachable(WindowPos stored) const {
-  const Rect band{stored.left + 6, stored.top + 5, stored.left + 280, stored.top + 15};
+  const int s = app_.ScaleAt(stored);
+  const Rect band{stored.left + 6 * s, stored.top + 5 * s, stored.left + 280 * s,
+                  stored.top + 15 * s};
   return app_.IsOnSomeDisplay(band) ? stored : kDefaultPos;
 }
 

@@ -3,12 +3,29 @@
 #include <stdexcept>
 
 #include "core/errors.h"
+#include "platform/scaled_present.h"
 
 namespace paxte {
 
 void FakeWindow::Present(const Bitmap& face) {
   shown_ = face;
+  PresentScaled(face, scale_, screen_);
   ++presents_;
+}
+
+void FakeWindow::LeftDownAt(int x, int y) {
+  events_.OnLeftDown(static_cast<std::int16_t>(ToLogical(x, scale_)),
+                   static_cast<std::int16_t>(ToLogical(y, scale_)));
+}
+
+void FakeWindow::LeftUpAt(int x, int y) {
+  events_.OnLeftUp(static_cast<std::int16_t>(ToLogical(x, scale_)),
+                 static_cast<std::int16_t>(ToLogical(y, scale_)));
+}
+
+void FakeWindow::RightDownAt(int x, int y) {
+  events_.OnRightDown(static_cast<std::int16_t>(ToLogical(x, scale_)),
+                    static_cast<std::int16_t>(ToLogical(y, scale_)));
 }
 
 void FakeWindow::Show() {
@@ -39,7 +56,7 @@ void FakeWindow::Close() {
 std::unique_ptr<Window> FakeApplication::NewWindow(const WindowSpec& spec, WindowEvents& events) {
   log.push_back("create " + spec.caption);
   windows_.push_back(nullptr);
-  auto window = std::make_unique<FakeWindow>(spec, events, log, windows_.back());
+  auto window = std::make_unique<FakeWindow>(spec, scale, events, log, windows_.back());
   windows_.back() = window.get();
   return window;
 }

@@ -18,9 +18,14 @@ namespace paxte {
 
 class FakeWindow final : public Window {
  public:
-  FakeWindow(WindowSpec spec, WindowEvents& events, std::vector<std::string>& log,
+  FakeWindow(WindowSpec spec, int scale, WindowEvents& events, std::vector<std::string>& log,
              FakeWindow*& slot)
-      : spec_(std::move(spec)), events_(events), log_(log), slot_(slot), pos_(spec_.pos) {}
+      : spec_(std::move(spec)),
+        scale_(scale),
+        events_(events),
+        log_(log),
+        slot_(slot),
+        pos_(spec_.pos) {}
   ~FakeWindow() override { slot_ = nullptr; }
 
   void Present(const Bitmap& face) override;
@@ -35,6 +40,14 @@ class FakeWindow final : public Window {
   const WindowSpec& spec() const { return spec_; }
   WindowEvents& events() { return events_; }
   const Bitmap& shown() const { return shown_; }
+  // What the screen shows: the last face enlarged by the window's scale.
+  const Bitmap& screen() const { return screen_; }
+  int scale() const { return scale_; }
+  // The mouse as the system reports it, in screen pixels of the client area,
+  // reaching the ui in face pixels as a backend passes it on.
+  void LeftDownAt(int x, int y);
+  void LeftUpAt(int x, int y);
+  void RightDownAt(int x, int y);
   bool visible() const { return visible_; }
   bool closed() const { return closed_; }
   int presents() const { return presents_; }
@@ -43,11 +56,13 @@ class FakeWindow final : public Window {
 
  private:
   WindowSpec spec_;
+  int scale_;
   WindowEvents& events_;
   std::vector<std::string>& log_;
   FakeWindow*& slot_;  // the application's pointer to this window
   WindowPos pos_;
   Bitmap shown_;
+  Bitmap screen_;
   bool visible_ = false;
   bool closed_ = false;
   int presents_ = 0;
@@ -61,6 +76,7 @@ class FakeApplication final : public Application {
   void Run(Window& main) override;
   void ShowErrorBox(const std::string& message) override { errors.push_back(message); }
   bool IsOnSomeDisplay(Rect r) const override;
+  int ScaleAt(WindowPos) const override { return scale; }
 
   // The index-th window created; throws once that window is gone.
   FakeWindow& window(int index);
@@ -69,6 +85,7 @@ class FakeApplication final : public Application {
   std::vector<std::string> log;
   std::vector<std::string> errors;
   Rect display{0, 0, 1280, 1024};
+  int scale = 1;  // of the display, for every window created afterwards
   std::function<void(FakeApplication&)> whileRunning;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/scaled_present.h"
+#include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_window.h"
 
@@ -43,6 +45,10 @@ void Win32Application::ShowErrorBox(const std::string& message) {
 bool Win32Application::IsOnSomeDisplay(Rect screenRect) const {
   const RECT rect{screenRect.left, screenRect.top, screenRect.right, screenRect.bottom};
   return MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+int Win32Application::ScaleAt(WindowPos pos) const {
+  return ScaleForDpi(DpiAt(POINT{pos.left, pos.top}));
 }
 
 HWND__* Win32Application::MainWindowHandle() const {

@@ -23,6 +23,8 @@ class Win32Application final : public Application {
   void Run(Window& main) override;
   void ShowErrorBox(const std::string& message) override;
   bool IsOnSomeDisplay(Rect screenRect) const override;
+  // round(dpi / 96) of the monitor at `pos`.
+  int ScaleAt(WindowPos pos) const override;
 
   // The main window, or null before it exists and after it has closed.
   HWND__* MainWindowHandle() const;

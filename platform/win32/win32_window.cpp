@@ -7,7 +7,9 @@
 
 #include "core/errors.h"
 #include "platform/guarded_call.h"
+#include "platform/scaled_present.h"
 #include "platform/win32/win32_application.h"
+#include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_text.h"
 
 namespace paxte {
@@ -35,25 +37,28 @@ std::string RegisterClassFor(const std::string& name, WNDPROC proc) {
   return name;
 }
 
-std::int16_t X(LPARAM lp) { return static_cast<std::int16_t>(GET_X_LPARAM(lp)); }
-std::int16_t Y(LPARAM lp) { return static_cast<std::int16_t>(GET_Y_LPARAM(lp)); }
-
 }  // namespace
 
 Win32Window::Win32Window(Win32Application& app, const WindowSpec& spec, const std::string& caption,
                          WindowEvents& events)
-    : app_(app), events_(events) {
+    : app_(app),
+      events_(events),
+      width_(spec.width),
+      height_(spec.height),
+      scale_(app.ScaleAt(spec.pos)) {
   if (spec.owner != nullptr) owner_ = static_cast<Win32Window*>(spec.owner)->handle();
   const std::string className = RegisterClassFor(spec.className, &Win32Window::StaticProc);
   // The system menu lets the taskbar button minimise, restore and close the
   // main window; without a caption it draws nothing.
   const DWORD style = owner_ == nullptr ? WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX : WS_POPUP;
   CreateWindowExA(0, className.c_str(), caption.c_str(), style, spec.pos.left, spec.pos.top,
-                  spec.width, spec.height, owner_, nullptr, GetModuleHandleA(nullptr), this);
+                  width_ * scale_, height_ * scale_, owner_, nullptr, GetModuleHandleA(nullptr),
+                  this);
   if (hwnd_ == nullptr) {
     throw PaxteError("Cannot create the window " + spec.caption + ": " +
                      SystemErrorText(GetLastError()));
   }
+  RescaleToMonitor();
 }
 
 Win32Window::~Win32Window() {
@@ -81,9 +86,12 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;  // every pixel comes from the face
-    case WM_LBUTTONDOWN: Guarded([&] { events_.OnLeftDown(X(lp), Y(lp)); }); return 0;
-    case WM_LBUTTONUP: Guarded([&] { events_.OnLeftUp(X(lp), Y(lp)); }); return 0;
-    case WM_RBUTTONDOWN: Guarded([&] { events_.OnRightDown(X(lp), Y(lp)); }); return 0;
+    case WM_LBUTTONDOWN: Mouse(&WindowEvents::OnLeftDown, lp); return 0;
+    case WM_LBUTTONUP: Mouse(&WindowEvents::OnLeftUp, lp); return 0;
+    case WM_RBUTTONDOWN: Mouse(&WindowEvents::OnRightDown, lp); return 0;
+    case kDpiChangedMessage:
+      Rescale(ScaleForDpi(LOWORD(wp)), reinterpret_cast<const RECT*>(lp));
+      return 0;
     case WM_CLOSE:
       if (owner_ != nullptr) {
         if (AskToClose()) Hide();
@@ -125,23 +133,48 @@ void Win32Window::Paint() {
   EndPaint(hwnd_, &ps);
 }
 
+// The ui sees face pixels: the client position divided by the scale.
+void Win32Window::Mouse(void (WindowEvents::*handler)(std::int16_t, std::int16_t), LPARAM lp) {
+  const auto x = static_cast<std::int16_t>(ToLogical(GET_X_LPARAM(lp), scale_));
+  const auto y = static_cast<std::int16_t>(ToLogical(GET_Y_LPARAM(lp), scale_));
+  Guarded([&] { (events_.*handler)(x, y); });
+}
+
 void Win32Window::Draw(HDC dc) const {
-  if (face_.Width() == 0 || face_.Height() == 0) return;
+  const Bitmap& shown = scale_ == 1 ? face_ : screen_;
+  if (shown.Width() == 0 || shown.Height() == 0) return;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = face_.Width();
-  info.bmiHeader.biHeight = -face_.Height();  // negative: rows run top to bottom
+  info.bmiHeader.biWidth = shown.Width();
+  info.bmiHeader.biHeight = -shown.Height();  // negative: rows run top to bottom
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(face_.Width()),
-                    static_cast<DWORD>(face_.Height()), 0, 0, 0,
-                    static_cast<UINT>(face_.Height()), face_.Pixels().data(), &info,
+  SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(shown.Width()),
+                    static_cast<DWORD>(shown.Height()), 0, 0, 0,
+                    static_cast<UINT>(shown.Height()), shown.Pixels().data(), &info,
                     DIB_RGB_COLORS);
+}
+
+void Win32Window::Rescale(int scale, const RECT* suggested) {
+  if (hwnd_ == nullptr || (scale == scale_ && suggested == nullptr)) return;
+  scale_ = scale;
+  if (scale_ > 1) PresentScaled(face_, scale_, screen_);
+  // The suggested size is the old one times the change of density; the
+  // whole-number scale decides ours, only the place is taken.
+  const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0 : SWP_NOMOVE);
+  SetWindowPos(hwnd_, nullptr, suggested ? suggested->left : 0, suggested ? suggested->top : 0,
+               width_ * scale_, height_ * scale_, flags);
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void Win32Window::RescaleToMonitor() {
+  if (hwnd_ != nullptr) Rescale(ScaleForDpi(WindowDpi(hwnd_)));
 }
 
 void Win32Window::Present(const Bitmap& face) {
   face_ = face;
+  if (scale_ > 1) PresentScaled(face_, scale_, screen_);
   if (hwnd_ == nullptr) return;
   if (paintDc_ != nullptr) {
     Draw(paintDc_);
@@ -237,7 +270,13 @@ WindowPos Win32Window::Position() const {
 
 void Win32Window::SetPosition(WindowPos pos) {
   if (hwnd_ == nullptr) return;
-  SetWindowPos(hwnd_, nullptr, pos.left, pos.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+  SetWindowPos(hwnd_, nullptr, pos.left, pos.top, 0, 0, kMoveOnly);
+  // A hidden window may hear of its new monitor's density late, or not at
+  // all; a change of density during the move may also have shifted it. The
+  // corner stays where it was asked to be.
+  RescaleToMonitor();
+  if (Position() != pos) SetWindowPos(hwnd_, nullptr, pos.left, pos.top, 0, 0, kMoveOnly);
 }
 
 }  // namespace paxte

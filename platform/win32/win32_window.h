@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/window.h"
@@ -13,6 +14,12 @@ class Win32Application;
 // A borderless popup window of a fixed client size. An owned window stays off
 // the taskbar, is shown modally and only hides when closed; closing the
 // window without an owner ends the program.
+//
+// On a dense monitor the window is drawn at a whole-number scale,
+// round(dpi / 96) of the monitor it is on, updated when it moves to another:
+// its client area is the face's size times the scale, the face is shown
+// enlarged (each pixel a square), and mouse positions reach the ui divided by
+// the scale. Positions are the screen pixels Windows gives.
 class Win32Window final : public Window {
  public:
   Win32Window(Win32Application& app, const WindowSpec& spec, const std::string& caption,
@@ -37,6 +44,11 @@ class Win32Window final : public Window {
   LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp);
   void Paint();
   void Draw(HDC dc) const;
+  // Draws at `scale`, resized in place or, after a change of monitor, at the
+  // system's suggested rectangle's top-left corner.
+  void Rescale(int scale, const RECT* suggested = nullptr);
+  void RescaleToMonitor();
+  void Mouse(void (WindowEvents::*handler)(std::int16_t, std::int16_t), LPARAM lp);
   bool AskToClose();
   void CloseMain();
   void Hide();
@@ -47,7 +59,11 @@ class Win32Window final : public Window {
   WindowEvents& events_;
   HWND owner_ = nullptr;
   HWND hwnd_ = nullptr;
+  int width_;   // the client size in face pixels
+  int height_;
+  int scale_;
   Bitmap face_;
+  Bitmap screen_;  // the face enlarged, when the scale is above 1
   HDC paintDc_ = nullptr;  // set while WM_PAINT runs, so Present draws inside BeginPaint
   bool modal_ = false;
   bool sessionAsked_ = false;  // the session's end has already run the close request

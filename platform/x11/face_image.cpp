@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/errors.h"
+#include "platform/scaled_present.h"
 
 namespace paxte::x11 {
 namespace {
@@ -55,7 +56,21 @@ bool FaceImage::SameLayout() const {
          image_->green_mask == 0x00FF00 && image_->blue_mask == 0x0000FF;
 }
 
-void FaceImage::Take(const Bitmap& face) {
+void FaceImage::Take(const Bitmap& face, int scale) {
+  if (scale == 1) {
+    Convert(face);
+  } else if (sameLayout_ && face.Width() * scale <= image_->width &&
+             face.Height() * scale <= image_->height) {
+    PresentScaled(face, scale, reinterpret_cast<std::uint32_t*>(image_->data),
+                  std::size_t(image_->bytes_per_line) / 4);
+  } else {
+    Bitmap enlarged;
+    PresentScaled(face, scale, enlarged);
+    Convert(enlarged);
+  }
+}
+
+void FaceImage::Convert(const Bitmap& face) {
   const int width = std::min(face.Width(), image_->width);
   const int height = std::min(face.Height(), image_->height);
   for (int y = 0; y < height; ++y) {

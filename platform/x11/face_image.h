@@ -15,13 +15,15 @@ class FaceImage {
   FaceImage(const FaceImage&) = delete;
   FaceImage& operator=(const FaceImage&) = delete;
 
-  // Takes the face's pixels (clipped to the image).
-  void Take(const Bitmap& face);
+  // Takes the face's pixels, each enlarged to a `scale` x `scale` square
+  // (clipped to the image).
+  void Take(const Bitmap& face, int scale);
   // Puts the part (x, y, width, height) of the image at the same place.
   void Put(::Window window, GC gc, int x, int y, int width, int height) const;
 
  private:
   bool SameLayout() const;
+  void Convert(const Bitmap& face);
 
   ::Display* display_;
   XImage* image_ = nullptr;

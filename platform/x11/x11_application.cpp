@@ -3,10 +3,12 @@
 #include <poll.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
 #include "core/errors.h"
+#include "platform/scaled_present.h"
 #include "platform/posix/utf8_text.h"
 #include "platform/x11/message_box.h"
 #include "platform/x11/x11_pure.h"
@@ -42,7 +44,19 @@ class CountScope {
 
 }  // namespace
 
-X11Application::X11Application(const Bitmap& icon) : icon_(icon) {}
+namespace {
+
+// Xft.dpi in the root window's resources is what GNOME, KDE and xrdb set for
+// a dense screen; GDK_SCALE overrides it, as it does for GTK programs.
+int DesktopScaleOf(::Display* display) {
+  const char* resources = XResourceManagerString(display);
+  return DesktopScale(resources == nullptr ? "" : resources, std::getenv("GDK_SCALE"));
+}
+
+}  // namespace
+
+X11Application::X11Application(const Bitmap& icon)
+    : icon_(icon), scale_(DesktopScaleOf(x_.Handle())) {}
 
 X11Application::~X11Application() = default;
 
@@ -164,6 +178,7 @@ void X11Application::ShowUtf8ErrorBox(const std::string& utf8) {
   MessageBoxHost host;
   host.display = x_.Handle();
   host.owner = main_ != nullptr && main_->IsVisible() ? main_->Id() : 0;
+  host.scale = scale_;
   host.forward = [this](XEvent& event) { Dispatch(event); };
   host.wakeFd = signals_.Fd();
   try {

@@ -34,6 +34,8 @@ class X11Application final : public Application {
   void Run(paxte::Window& main) override;
   void ShowErrorBox(const std::string& message) override;
   bool IsOnSomeDisplay(Rect screenRect) const override;
+  // One scale for the whole X screen, from the desktop's settings at start.
+  int ScaleAt(WindowPos) const override { return scale_; }
 
   // An error box of text that is already UTF-8.
   void ShowUtf8ErrorBox(const std::string& utf8);
@@ -70,6 +72,7 @@ class X11Application final : public Application {
   std::vector<X11Window*> windows_;
   std::vector<X11Window*> modal_;
   X11Window* main_ = nullptr;
+  int scale_;
   int boxesOpen_ = 0;
   bool quitPending_ = false;
   bool stopAfterFirstFace_ = false;

@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "platform/guarded_call.h"
+#include "platform/scaled_present.h"
 #include "platform/x11/x11_application.h"
 #include "platform/x11/x11_pure.h"
 
@@ -40,8 +41,9 @@ X11Window::X11Window(X11Application& app, const WindowSpec& spec, WindowEvents& 
       events_(events),
       owner_(owner),
       display_(app.X().Handle()),
-      width_(spec.width),
-      height_(spec.height),
+      scale_(app.ScaleAt(spec.pos)),
+      width_(spec.width * scale_),
+      height_(spec.height * scale_),
       lastPos_(spec.pos) {
   const Connection& x = app.X();
   XSetWindowAttributes attributes{};
@@ -127,7 +129,7 @@ void X11Window::SetTitle(const std::string& title) {
 
 void X11Window::Present(const Bitmap& face) {
   if (id_ == 0) return;
-  image_->Take(face);
+  image_->Take(face, scale_);
   if (visible_ && !minimized_) {
     image_->Put(id_, gc_, 0, 0, width_, height_);
     XFlush(display_);
@@ -338,8 +340,8 @@ void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
   }
   // A window under a modal one is disabled: its clicks are dropped.
   if (!takesInput || !visible_) return;
-  const int x = Clamp16(event.x);
-  const int y = Clamp16(event.y);
+  const int x = Clamp16(ToLogical(event.x, scale_));
+  const int y = Clamp16(ToLogical(event.y, scale_));
   pressRootX_ = event.x_root;
   pressRootY_ = event.y_root;
   switch (TranslateButton(event.type == ButtonPress, event.button)) {

@@ -61,6 +61,8 @@ class X11Window final : public paxte::Window {
   ::Display* display_;
   ::Window id_ = 0;
   GC gc_ = nullptr;
+  // Screen pixels a face pixel: the window is the face enlarged.
+  int scale_;
   int width_;
   int height_;
   std::unique_ptr<FaceImage> image_;

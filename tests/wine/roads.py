@@ -11,6 +11,7 @@ Needs Debian's python3-pil: run it with /usr/bin/python3.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -348,7 +349,116 @@ def road_invalid_type(folder):
         raise RoadFailure("the invalid value was overwritten: %s" % got)
 
 
-ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type]
+# --- a dense screen ---------------------------------------------------------------------
+
+# A prefix of its own, so that its density reaches no other road.
+DENSE_PREFIX = ROOT / "build" / "wineprefix-192dpi"
+DENSE_SCALE = 2
+
+
+def dense_wine(*args, check=True):
+    env = dict(os.environ, WINEPREFIX=str(DENSE_PREFIX))
+    # The first use creates the prefix, which takes longer than a road's step.
+    result = subprocess.run([WINE] + [str(a) for a in args], env=env, capture_output=True,
+                            text=True, timeout=300)
+    if check and result.returncode != 0:
+        raise RoadFailure("wine %s failed (%d): %s" % (" ".join(map(str, args)),
+                                                      result.returncode, result.stderr))
+    return result
+
+
+def make_dense_prefix():
+    """A prefix whose desktop is set to 192 dpi, as Windows' 200% setting is."""
+    dense_wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+               "/d", "192", "/f")
+    dense_wine("reg", "delete", KEY, "/f", check=False)
+    # The value is read when a process starts: let the server write it out.
+    dense_wine("--wineserver", "--wait", check=False)
+
+
+def screen_size():
+    out = run("xwininfo", "-root").stdout
+    return tuple(int(re.search(r"^\s*%s:\s+(\d+)" % name, out, re.M).group(1))
+                 for name in ("Width", "Height"))
+
+
+def enlarged(image, scale):
+    big = PilImage.frombytes("RGB", (image.width, image.height), image.rgb)
+    return pixels(big.resize((image.width * scale, image.height * scale), PilImage.NEAREST))
+
+
+def scaled_box(box, scale):
+    return tuple(v * scale for v in box)
+
+
+def road_dense_screen(folder):
+    """At 192 dpi: the windows twice as large, every skin pixel a 2x2 square,
+    and clicks landing on the face pixel they show."""
+    make_dense_prefix()
+    s = DENSE_SCALE
+    main_size = (MAIN_SIZE[0] * s, MAIN_SIZE[1] * s)
+    process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
+                               env=dict(os.environ, WINEPREFIX=str(DENSE_PREFIX)),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        try:
+            main = wait_window(TITLE, main_size, "the main window at %dx%d" % main_size)
+        except RoadFailure:
+            sizes = [geometry(w)[2:] for w in visible_windows(TITLE)]
+            raise RoadFailure("at 192 dpi the windows titled %s are %s, not %s"
+                              % (TITLE, sizes, main_size)) from None
+        if geometry(main)[:2] != (10, 10):
+            raise RoadFailure("main window at %s, not (10, 10)" % (geometry(main)[:2],))
+        title = scaled_box(SONG_TITLE, s)
+        main.wait_shows(enlarged(main_face(1, 5, 3), s), "the first face doubled", WAIT, title)
+
+        # The rank bar starts at face x 122: screen x 243 shows face x 121 and
+        # misses it, 244 hits it. Had 243 hit too, the rank would be two steps
+        # on (Basic -> Another -> Maniac), not one.
+        main.click(243, 70 * s)
+        main.click(244, 70 * s)
+        main.wait_shows(enlarged(main_face(1, 3, 3), s), "one step of the rank, doubled", WAIT,
+                        title)
+
+        main.click(200 * s, 30 * s)  # song bar
+        songs_size = (SONGS_SIZE[0] * s, SONGS_SIZE[1] * s)
+        songs = wait_window(SONG_CAPTION, songs_size, "the song window at %dx%d" % songs_size)
+        # At (263, 161) it would reach past the test screen's right and bottom
+        # edges (1280 x 1024): there it is moved just inside them.
+        screen = screen_size()
+        place = (min(263, screen[0] - songs_size[0]), min(161, screen[1] - songs_size[1]))
+        if geometry(songs)[:2] != place:
+            raise RoadFailure("song window at %s, not %s" % (geometry(songs)[:2], place))
+        songs.wait_shows(enlarged(skin("img_20"), s), "edition 3's song screen doubled", WAIT)
+        # Row 16 begins at face y 406; its first screen row picks slot 16.
+        songs.press_until(100 * s, 406 * s, lambda: not visible_windows(SONG_CAPTION),
+                          "the pick to close the song window")
+        main.wait_shows(enlarged(main_face(1, 3, 3), s), "the face after the pick", WAIT, title)
+
+        main.click(340 * s, 10 * s)  # close
+        try:
+            process.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            raise RoadFailure("close button at 2x: the launcher did not end") from None
+        values = {}
+        for line in dense_wine("reg", "query", SECTION, check=False).stdout.splitlines():
+            parts = line.split(None, 2)
+            if len(parts) == 3 and parts[1] == "REG_SZ":
+                values[parts[0]] = parts[2].strip()
+        want = {"Top": "10", "Left": "10", "Song": "16", "Mode": "1", "Rank": "3",
+                "ZOBAer": "3", "LastVer": "1"}
+        if values != want:
+            raise RoadFailure("after the close at 2x the registry holds %s, expected %s"
+                              % (values, want))
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+        dense_wine("--wineserver", "--wait", check=False)
+
+
+ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
+         road_dense_screen]
 
 
 def main():
