@@ -147,6 +147,7 @@ void X11Window::Show() {
 
 void X11Window::ShowModal() {
   if (id_ == 0) return;
+  lastPos_ = KeptOnScreen(lastPos_);
   if (owner_ != nullptr) {
     const AtomTable& a = app_.X().Atoms();
     app_.X().SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar, a.netWmStateModal});
@@ -199,6 +200,18 @@ void X11Window::Minimize() {
   minimized_ = true;
   XIconifyWindow(display_, id_, app_.X().Screen());
   XFlush(display_);
+}
+
+// A window shown enlarged on a dense screen could reach past its monitor's
+// edges from the place it has at 1x: it is moved just inside them.
+WindowPos X11Window::KeptOnScreen(WindowPos pos) const {
+  for (const Rect& m : app_.X().Monitors()) {
+    if (!OverlapsAny({pos.left, pos.top, pos.left + width_, pos.top + height_}, {m})) continue;
+    const int left = std::max(m.left, std::min(pos.left, m.right - width_));
+    const int top = std::max(m.top, std::min(pos.top, m.bottom - height_));
+    return {top, left};
+  }
+  return pos;
 }
 
 // A press on the drag region: the window manager moves the window while the

@@ -47,6 +47,7 @@ class X11Window final : public paxte::Window {
   void OnButton(const XButtonEvent& event, bool takesInput);
   void OnMotion(const XMotionEvent& event);
   void OnClientMessage(const XClientMessageEvent& event, bool takesInput);
+  WindowPos KeptOnScreen(WindowPos pos) const;
   void ReadWmState();
   void NoteIconified();
   void RequestClose();

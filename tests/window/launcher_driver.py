@@ -80,6 +80,15 @@ class Image:
             rgb[start:end] = bytes(max(end - start, 0))
         return Image(self.width, self.height, rgb)
 
+    def enlarged(self, scale):
+        """Every pixel a scale x scale square, as a dense screen shows a face."""
+        rows = []
+        for y in range(self.height):
+            row = self.rgb[3 * self.width * y:3 * self.width * (y + 1)]
+            wide = b"".join(row[i:i + 3] * scale for i in range(0, len(row), 3))
+            rows.append(wide * scale)
+        return Image(self.width * scale, self.height * scale, b"".join(rows))
+
     def to_ppm(self):
         return b"P6\n%d %d\n255\n" % (self.width, self.height) + self.rgb
 
@@ -258,8 +267,8 @@ def window_list():
 
 
 def titled_windows(title):
-    """Managed windows titled exactly `title`. wmctrl reads _NET_WM_NAME, which
-    SDL's message boxes set as their only title (xdotool misses those)."""
+    """Managed windows titled exactly `title`, as wmctrl reads them from
+    _NET_WM_NAME (which xdotool does not search)."""
     ids = []
     for line in window_list().splitlines():
         parts = line.split(None, 3)
@@ -354,7 +363,8 @@ class LinuxTarget:
 
     def environment(self, folders):
         env = dict(os.environ, HOME=str(folders.home), XDG_CONFIG_HOME=str(self.config))
-        env.pop("SDL_VIDEODRIVER", None)
+        # The desktop's scale comes from the X server's resources alone.
+        env.pop("GDK_SCALE", None)
         return env
 
     def program_dir_text(self, folder):
@@ -397,8 +407,9 @@ def expect_settings(target, top, left, song, mode, rank, edition, what):
 class Launcher:
     """One run of the program: started from `folders.cwd`, its main window found."""
 
-    def __init__(self, target, folders):
-        self.target, self.folders = target, folders
+    def __init__(self, target, folders, scale=1):
+        """`scale`: how many screen pixels a face pixel takes on this desktop."""
+        self.target, self.folders, self.scale = target, folders, scale
         self.log = folders.root / "launcher.log"
         with open(self.log, "ab") as log:
             # A session of its own, so its message boxes (forked) go with it.
@@ -415,7 +426,7 @@ class Launcher:
         for wid in windows_named(exact(TITLE)):
             window = XWindow(wid, "the main window")
             info = window.info()
-            if info and info["size"] == MAIN_SIZE:
+            if info and info["size"] == (MAIN_SIZE[0] * self.scale, MAIN_SIZE[1] * self.scale):
                 return window
         return None
 

@@ -2,7 +2,7 @@
 """Whole roads through the built launcher in a real X server.
 
 Usage: test_roads.py --program PAXTE --face-dump FACE_DUMP --message-box MESSAGE_BOX ROAD
-ROAD is one of: song_window, cycles_and_launch, window_and_settings.
+ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 """
 
@@ -38,8 +38,8 @@ def song_point(slot):
 
 class Road:
     """What the roads need: a target (how to install, start and read the
-    program), the faces it should show, and SDL's reference message box (None
-    where the dialogs are not SDL's: their text is then not compared)."""
+    program), the faces it should show, and the reference message box (None
+    where the dialogs are drawn otherwise: their text is then not compared)."""
 
     def __init__(self, target, face_dump, message_box, work):
         self.target = target
@@ -141,7 +141,7 @@ def dismiss(box, what):
 
 
 def with_reference_box(road, text, besides, meanwhile):
-    """Shows SDL's own box with `text` and returns its picture: what the
+    """Shows the reference box with `text` and returns its picture: what the
     launcher's box must show. While it has the focus, runs `meanwhile`.
     `besides`: the launcher's windows, which are not the box."""
     process = subprocess.Popen([road.message_box, TITLE, text], stdout=subprocess.DEVNULL,
@@ -288,7 +288,61 @@ def window_and_settings(road):
     expect_settings(road.target, place[1], place[0], 1, 2, 2, 2, "after SIGTERM while minimised")
 
 
-ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings)}
+# --- road 4 ------------------------------------------------------------------------------
+
+def set_screen_dpi(dpi):
+    """Sets (or with None removes) Xft.dpi in the root window's resources, as
+    a desktop does for a dense screen."""
+    if dpi is None:
+        run("xprop", "-root", "-remove", "RESOURCE_MANAGER")
+    else:
+        run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+            "Xft.dpi:\t%d\n" % dpi)
+
+
+def dense_screen(road):
+    """At Xft.dpi 192 both windows are twice as large, every skin pixel a 2x2
+    square, and every click lands on the face pixel it shows."""
+    s = 2
+    set_screen_dpi(96 * s)
+    try:
+        app = Launcher(road.target, road.folders, scale=s)
+        try:
+            main, songs = app.main, app.songs
+            main.wait_shows(road.face(1, 1, 5, 3).enlarged(s), "the first face, doubled")
+            # The rank bar begins at face x 122: screen x 243 shows face x 121
+            # and misses it, 244 hits it. Had 243 hit too, the rank would have
+            # gone two steps (Basic, Another, Maniac), not one.
+            main.click(243, RANK_BAR[1] * s)
+            main.click(244, RANK_BAR[1] * s)
+            main.wait_shows(road.face(1, 1, 3, 3).enlarged(s), "one step of the rank, doubled")
+
+            main.click(SONG_BAR[0] * s, SONG_BAR[1] * s)
+            until(songs.viewable, "the song window to open")
+            size = songs.info()["size"]
+            if size != (524 * s, 441 * s):
+                raise RoadFailure("the song window opened at %s, not %s" % (size, (524 * s, 441 * s)))
+            # At (263, 161) it would reach past the 1280 x 1024 test screen's
+            # right and bottom edges: it is moved just inside them.
+            place = (min(263, 1280 - size[0]), min(161, 1024 - size[1]))
+            if songs.position() != place:
+                raise RoadFailure("the song window opened at %s, not %s" % (songs.position(), place))
+            songs.wait_shows(road.faces.songs(3).enlarged(s), "edition 3's song screen, doubled")
+            x, y = song_point(16)
+            songs.press_until(x * s, y * s, lambda: not songs.viewable(),
+                              "the song window to close on the press on song 16")
+            main.wait_shows(road.face(16, 1, 3, 3).enlarged(s), "song 16, doubled")
+            main.click(CLOSE[0] * s, CLOSE[1] * s)
+            app.ended("the close button at 2x")
+        finally:
+            app.kill()
+    finally:
+        set_screen_dpi(None)
+    expect_settings(road.target, 10, 10, 16, 1, 3, 3, "after the road at 2x")
+
+
+ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
+                                 dense_screen)}
 
 
 def main():
