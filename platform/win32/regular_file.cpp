@@ -25,6 +25,9 @@ class Fd {
   int fd_;
 };
 
+// _read takes an unsigned count; a gigabyte at a time is plenty.
+constexpr std::size_t kMostAtOnce = std::size_t{1} << 30;
+
 }  // namespace
 
 // Through the C library, so that the errno values (and so the messages) stay
@@ -38,8 +41,6 @@ int ReadRegularFile(const std::string& path, std::string& bytes) {
   }
   struct _stati64 st {};
   if (::_fstati64(fd.get(), &st) != 0) return errno;
-  // _read takes an unsigned count; a gigabyte at a time is plenty.
-  constexpr std::size_t kMostAtOnce = std::size_t{1} << 30;
   return ReadWhole(static_cast<std::size_t>(st.st_size),
                    [&fd](char* into, std::size_t room) -> long long {
                      const int got = ::_read(fd.get(), into,
