@@ -84,9 +84,89 @@ void EndLastLine(std::string& out, std::string_view eol) {
   out.append(out.back() == '\r' ? std::string_view("\n") : eol);
 }
 
+// Editors that save "UTF-8 with BOM" put EF BB BF before the first header.
+// Removes it from `bytes` and gives it back, or gives nothing.
+std::string_view TakeByteOrderMark(std::string_view& bytes) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (!bytes.starts_with(kMark)) return {};
+  bytes.remove_prefix(kMark.size());
+  return kMark;
+}
+
+// A later [PAXTE] header and the blank lines after it, held back until a line
+// of its section survives the save: a section that held only our values would
+// be left as an empty second header.
+class HeldHeader {
+ public:
+  bool Holding() const { return !header_.empty(); }
+  void Hold(std::string_view header) { header_ = header; }
+  void HoldBlank(std::string_view line) { blanks_.append(line); }
+  // Before a surviving line: the header and its blank lines, in place.
+  void Keep(std::string& out) {
+    out.append(header_).append(blanks_);
+    Clear();
+  }
+  // At the section's end with nothing of its own: the blank lines only.
+  void Drop(std::string& out) {
+    out.append(blanks_);
+    Clear();
+  }
+
+ private:
+  void Clear() {
+    header_ = {};
+    blanks_.clear();
+  }
+  std::string_view header_;
+  std::string blanks_;
+};
+
+// WriteIniSettings for the text after any byte-order mark.
+std::string WriteIniText(std::string_view oldBytes, const Settings& values) {
+  const std::string_view eol = LineEndingOf(oldBytes);
+  std::string out;
+  out.reserve(oldBytes.size() + 128);
+  bool written = false;
+  bool inOurs = false;
+  HeldHeader held;
+  for (const Line& line : SplitLines(oldBytes)) {
+    if (const auto section = SectionName(line.content)) {
+      held.Drop(out);
+      inOurs = *section == kIniSection;
+      if (inOurs && written) {
+        held.Hold(line.whole);
+        continue;
+      }
+      out.append(line.whole);
+      if (inOurs) {
+        EndLastLine(out, eol);
+        AppendValues(values, eol, out);
+        written = true;
+      }
+      continue;
+    }
+    if (inOurs && OurValue(line.content)) continue;
+    if (held.Holding() && Trim(line.content).empty()) {
+      held.HoldBlank(line.whole);
+      continue;
+    }
+    if (held.Holding()) held.Keep(out);
+    out.append(line.whole);
+  }
+  held.Drop(out);
+  if (!written) {
+    EndLastLine(out, eol);
+    if (!out.empty()) out.append(eol);
+    out.append("[").append(kIniSection).append("]").append(eol);
+    AppendValues(values, eol, out);
+  }
+  return out;
+}
+
 }  // namespace
 
 Settings ReadIniSettings(std::string_view bytes) {
+  TakeByteOrderMark(bytes);
   Settings settings;
   std::array<bool, kSettingsValues.size()> seen{};
   bool inOurs = false;
@@ -106,32 +186,8 @@ Settings ReadIniSettings(std::string_view bytes) {
 }
 
 std::string WriteIniSettings(std::string_view oldBytes, const Settings& values) {
-  const std::string_view eol = LineEndingOf(oldBytes);
-  std::string out;
-  out.reserve(oldBytes.size() + 128);
-  bool written = false;
-  bool inOurs = false;
-  for (const Line& line : SplitLines(oldBytes)) {
-    if (const auto section = SectionName(line.content)) {
-      inOurs = *section == kIniSection;
-      out.append(line.whole);
-      if (inOurs && !written) {
-        EndLastLine(out, eol);
-        AppendValues(values, eol, out);
-        written = true;
-      }
-      continue;
-    }
-    if (inOurs && OurValue(line.content)) continue;
-    out.append(line.whole);
-  }
-  if (!written) {
-    EndLastLine(out, eol);
-    if (!out.empty()) out.append(eol);
-    out.append("[").append(kIniSection).append("]").append(eol);
-    AppendValues(values, eol, out);
-  }
-  return out;
+  const std::string_view mark = TakeByteOrderMark(oldBytes);
+  return std::string(mark) + WriteIniText(oldBytes, values);
 }
 
 }  // namespace paxte

@@ -11,7 +11,8 @@ namespace paxte {
 //   [PAXTE]
 //   Top=10
 //   ...
-// Lines end with LF or CR LF. Names and values may have blanks around them.
+// Lines end with LF or CR LF. Names and values may have blanks around them. A
+// UTF-8 byte-order mark before the first line is read past and kept.
 
 inline constexpr std::string_view kIniSection = "PAXTE";
 
@@ -21,7 +22,8 @@ Settings ReadIniSettings(std::string_view bytes);
 
 // The file's new bytes: our seven values right below the first [PAXTE] header
 // (appended, with the header, when there is none), every other line kept as it
-// was, earlier copies of our values dropped.
+// was, other copies of our values dropped. A later [PAXTE] header stays only
+// while its section holds a line that is not blank and not one of ours.
 std::string WriteIniSettings(std::string_view oldBytes, const Settings& values);
 
 }  // namespace paxte

@@ -91,5 +91,54 @@ TEST(WriteIniSettings, ReadsBackWhatItWrote) {
   }
 }
 
+const std::string kMark = "\xEF\xBB\xBF";
+
+TEST(ReadIniSettings, ReadsPastAByteOrderMark) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    Settings expected;
+  } cases[] = {
+      {"before our header", kMark + "[PAXTE]\nSong=7\n", With(&Settings::song, 7)},
+      {"before our header, CR LF", kMark + "[PAXTE]\r\nRank=4\r\n", With(&Settings::rank, 4)},
+      {"before another section", kMark + "[Other]\nSong=5\n[PAXTE]\nMode=3\n",
+       With(&Settings::mode, 3)},
+      {"only at the very start", "[Other]\n" + kMark + "[PAXTE]\nSong=7\n", Settings{}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadIniSettings(c.bytes), c.expected) << c.name;
+}
+
+TEST(WriteIniSettings, KeepsTheMarkAndLeavesNoEmptySecondHeader) {
+  const struct {
+    const char* name;
+    std::string old;
+    std::string expected;
+  } cases[] = {
+      {"mark before our header", kMark + "[PAXTE]\nSong=7\nNote=x\n",
+       kMark + "[PAXTE]\n" + kOurLines + "Note=x\n"},
+      {"mark before another section", kMark + "[Other]\nA=1\n",
+       kMark + "[Other]\nA=1\n\n[PAXTE]\n" + kOurLines},
+      {"nothing but the mark", kMark, kMark + "[PAXTE]\n" + kOurLines},
+      {"second section of only our values", "[PAXTE]\nTop=1\n[PAXTE]\nTop=2\nSong=3\n",
+       "[PAXTE]\n" + kOurLines},
+      {"second section ends at a header, blank lines kept",
+       "[PAXTE]\nTop=1\n\n[PAXTE]\nTop=2\n\n[Tail]\nB=2\n",
+       "[PAXTE]\n" + kOurLines + "\n\n[Tail]\nB=2\n"},
+      {"second header last, without ending", "[PAXTE]\nTop=1\n[PAXTE]", "[PAXTE]\n" + kOurLines},
+      {"a line of the player's keeps the second header in place",
+       "[PAXTE]\n[PAXTE]\nTop=2\n\n; mine\nTop=3\n",
+       "[PAXTE]\n" + kOurLines + "[PAXTE]\n\n; mine\n"},
+      {"mark and two sections", kMark + "[PAXTE]\r\nSong=7\r\n[PAXTE]\r\nSong=8\r\n",
+       kMark + "[PAXTE]\r\nTop=12\r\nLeft=-34\r\nSong=27\r\nMode=3\r\nRank=4\r\n"
+               "ZOBAer=2\r\nLastVer=1\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string once = WriteIniSettings(c.old, kSaved);
+    EXPECT_EQ(once, c.expected) << c.name;
+    EXPECT_EQ(ReadIniSettings(once), kSaved) << c.name;
+    EXPECT_EQ(WriteIniSettings(once, kSaved), once) << "a second save changes nothing: " << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace paxte

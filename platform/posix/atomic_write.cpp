@@ -3,15 +3,10 @@
 #include <cstring>
 
 #include "core/errors.h"
+#include "platform/posix/file_paths.h"
 
 namespace paxte {
 namespace {
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 [[noreturn]] void FailBeforeRename(const std::string& path, const std::string& step, int error) {
   throw PaxteError("Cannot save the settings to \"" + path + "\": " + step + " failed: " +
@@ -23,7 +18,7 @@ std::string FolderOf(const std::string& path) {
 void ReplaceFile(FileOps& ops, const std::string& path, const std::string& tempPath,
                  std::string_view bytes) {
   int fd = -1;
-  if (const int error = ops.Create(tempPath, fd)) {
+  if (const int error = ops.Create(tempPath, path, fd)) {
     FailBeforeRename(path, "creating \"" + tempPath + "\"", error);
   }
   std::string step = "writing \"" + tempPath + "\"";

@@ -12,9 +12,13 @@ class FileOps {
   virtual ~FileOps() = default;
   // One directory; one that exists already counts as made.
   virtual int MakeDir(const std::string& path) = 0;
+  // A whole regular file, read without waiting (see ReadRegularFile); a pipe
+  // or device gives kNotARegularFile, a directory EISDIR.
   virtual int ReadFile(const std::string& path, std::string& bytes) = 0;
-  // Opens a new or emptied file for writing.
-  virtual int Create(const std::string& path, int& fd) = 0;
+  // Opens a new or emptied file for writing, with the permission bits of
+  // `modeOf` when that exists (its owner is the caller), else 0666 less the
+  // umask. Held locked until it is closed.
+  virtual int Create(const std::string& path, const std::string& modeOf, int& fd) = 0;
   // Writes all of `bytes`.
   virtual int Write(int fd, std::string_view bytes) = 0;
   virtual int Sync(int fd) = 0;

@@ -1,17 +1,28 @@
 #include "platform/posix/file_settings_store.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "core/errors.h"
 #include "core/ini_text.h"
+#include "core/regular_file.h"
 #include "core/settings_values.h"
 #include "platform/posix/atomic_write.h"
 #include "platform/posix/config_dir.h"
+#include "platform/posix/link_target.h"
+#include "platform/posix/stale_temps.h"
 
 namespace paxte {
+namespace {
+
+// What follows the file's name when a save cannot read the file it replaces.
+std::string WhyUnreadable(int error) {
+  if (error == kNotARegularFile) return "exists but is not a regular file. Move it aside.";
+  return std::string("exists but cannot be read: ") + std::strerror(error) +
+         ". Move it aside or make it readable.";
+}
+
+}  // namespace
 
 FileSettingsStore::FileSettingsStore(const std::string& configDir, FileOps& ops)
     : ops_(&ops),
@@ -49,15 +60,21 @@ void FileSettingsStore::SaveSettings(std::int32_t top, std::int32_t left, std::i
     throw PaxteError("Cannot save the settings: the folder \"" + keyDir_ +
                      "\" cannot be made: " + std::strerror(error) + ".");
   }
+  // A link (from a dotfiles folder, say) stays: the file it ends at is replaced.
+  std::string target;
+  if (const int error = FinalTarget(filePath_, target)) {
+    throw PaxteError("Cannot save the settings: the link \"" + filePath_ +
+                     "\" cannot be followed: " + std::strerror(error) + ".");
+  }
   std::string old;
-  if (const int error = ops_->ReadFile(filePath_, old); error != 0 && error != ENOENT) {
+  if (const int error = ops_->ReadFile(target, old); error != 0 && error != ENOENT) {
     // Writing it anew would lose whatever else it holds.
-    throw PaxteError("Cannot save the settings: \"" + filePath_ + "\" exists but cannot be read: " +
-                     std::strerror(error) + ". Move it aside or make it readable.");
+    throw PaxteError("Cannot save the settings: \"" + target + "\" " + WhyUnreadable(error));
   }
   const std::string bytes =
       WriteIniSettings(old, SettingsToWrite(top, left, song, mode, rank, edition));
-  ReplaceFile(*ops_, filePath_, filePath_ + ".tmp-" + std::to_string(::getpid()), bytes);
+  RemoveStaleTemps(target);
+  ReplaceFile(*ops_, target, TempPathOf(target), bytes);
 }
 
 }  // namespace paxte

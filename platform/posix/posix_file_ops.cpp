@@ -1,29 +1,18 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "core/regular_file.h"
 #include "platform/posix/file_ops.h"
+#include "platform/posix/unique_fd.h"
 
 namespace paxte {
 namespace {
 
 int ErrnoOr0(int result) { return result == 0 ? 0 : errno; }
-
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 class RealFileOps final : public FileOps {
  public:
@@ -36,22 +25,28 @@ class RealFileOps final : public FileOps {
   }
 
   int ReadFile(const std::string& path, std::string& bytes) override {
-    const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return errno;
-    bytes.clear();
-    char chunk[8192];
-    for (;;) {
-      const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
-      if (got == 0) return 0;
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) return errno;
-      bytes.append(chunk, static_cast<std::size_t>(got));
-    }
+    return ReadRegularFile(path, bytes);
   }
 
-  int Create(const std::string& path, int& fd) override {
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    return fd < 0 ? errno : 0;
+  int Create(const std::string& path, const std::string& modeOf, int& fd) override {
+    struct stat st {};
+    const bool replacing = ::stat(modeOf.c_str(), &st) == 0;
+    if (!replacing && errno != ENOENT) return errno;
+    // Never more open than the file it replaces, not even for a moment.
+    const mode_t mode = replacing ? (st.st_mode & 0777) : 0666;
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) return errno;
+    // The umask may have taken bits that the replaced file has, and a leftover
+    // file of the same name keeps its own.
+    if (replacing && ::fchmod(fd, mode) != 0) {
+      const int error = errno;
+      ::close(fd);
+      ::unlink(path.c_str());
+      return error;
+    }
+    // Tells cleaners elsewhere that this save is alive (see RemoveStaleTemps).
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    return 0;
   }
 
   int Write(int fd, std::string_view bytes) override {
@@ -74,7 +69,7 @@ class RealFileOps final : public FileOps {
   int Unlink(const std::string& path) override { return ErrnoOr0(::unlink(path.c_str())); }
 
   int SyncDir(const std::string& path) override {
-    const Fd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) return errno;
     return ErrnoOr0(::fsync(fd.get()));
   }

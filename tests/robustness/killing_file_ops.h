@@ -25,8 +25,8 @@ class KillingFileOps final : public FileOps {
   int ReadFile(const std::string& path, std::string& bytes) override {
     return real_.ReadFile(path, bytes);
   }
-  int Create(const std::string& path, int& fd) override {
-    return At(SaveStep::Create, [&] { return real_.Create(path, fd); });
+  int Create(const std::string& path, const std::string& modeOf, int& fd) override {
+    return At(SaveStep::Create, [&] { return real_.Create(path, modeOf, fd); });
   }
   int Write(int fd, std::string_view bytes) override {
     if (step_ == SaveStep::Write && when_ == When::Midway) {

@@ -23,7 +23,9 @@ class UnflushedFileOps final : public FileOps {
   int ReadFile(const std::string& path, std::string& bytes) override {
     return real_.ReadFile(path, bytes);
   }
-  int Create(const std::string& path, int& fd) override { return real_.Create(path, fd); }
+  int Create(const std::string& path, const std::string& modeOf, int& fd) override {
+    return real_.Create(path, modeOf, fd);
+  }
   int Write(int fd, std::string_view bytes) override { return real_.Write(fd, bytes); }
   int Sync(int) override { return 0; }
   int Close(int fd) override { return real_.Close(fd); }

@@ -2,7 +2,8 @@
 """Whole roads through the built launcher in a real X server.
 
 Usage: test_roads.py --program PAXTE --face-dump FACE_DUMP --message-box MESSAGE_BOX ROAD
-ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen.
+ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
+list_is_a_pipe.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 """
 
@@ -17,7 +18,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from launcher_driver import (  # noqa: E402
     Faces, Folders, Launcher, LinuxTarget, RoadFailure, describe, dialogs_titled, drag,
-    expect_settings, keep_images, kill_group, run, until, TITLE)
+    expect_settings, keep_images, kill_group, run, until, TITLE, WAIT)
 
 # Client points of the main face (inside its regions).
 CLOSE, MINIMISE, BAND = (340, 10), (300, 10), (100, 10)
@@ -341,8 +342,37 @@ def dense_screen(road):
     expect_settings(road.target, 10, 10, 16, 1, 3, 3, "after the road at 2x")
 
 
+# --- road 5 ------------------------------------------------------------------------------
+
+def list_is_a_pipe(road):
+    """A step list that is a named pipe: the error box comes up at once (a plain
+    open would wait for a writer forever) and its Return ends the launcher."""
+    folder = road.folders.program
+    (folder / "paxte_10.ini").unlink()
+    os.mkfifo(folder / "paxte_10.ini")
+    with open(road.folders.root / "launcher.log", "ab") as log:
+        process = subprocess.Popen(road.target.command(folder), cwd=road.folders.cwd,
+                                   env=road.target.environment(road.folders), stdout=log,
+                                   stderr=subprocess.STDOUT, start_new_session=True)
+    try:
+        def box():
+            if process.poll() is not None:
+                raise RoadFailure("the launcher ended with %s before showing its error"
+                                  % process.returncode)
+            return (dialogs_titled(TITLE) or [None])[0]
+        dismiss(until(box, "the error box about the pipe"), "the error box")
+        try:
+            code = process.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            raise RoadFailure("the error box's Return did not end the launcher") from None
+        if code != 1:
+            raise RoadFailure("the launcher ended with %s, not 1" % code)
+    finally:
+        kill_group(process)
+
+
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
-                                 dense_screen)}
+                                 dense_screen, list_is_a_pipe)}
 
 
 def main():

@@ -18,8 +18,8 @@ class FaultyFileOps final : public FileOps {
   int ReadFile(const std::string& path, std::string& bytes) override {
     return Fails(Step::ReadFile) ? error : real_.ReadFile(path, bytes);
   }
-  int Create(const std::string& path, int& fd) override {
-    return Fails(Step::Create) ? error : real_.Create(path, fd);
+  int Create(const std::string& path, const std::string& modeOf, int& fd) override {
+    return Fails(Step::Create) ? error : real_.Create(path, modeOf, fd);
   }
   int Write(int fd, std::string_view bytes) override {
     return Fails(Step::Write) ? error : real_.Write(fd, bytes);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace paxte {
+
+// What ReadRegularFile gives for a pipe, a device or anything else that is
+// not a plain file on disk; a directory gives its own errno value (EISDIR on
+// POSIX, EACCES on Windows).
+inline constexpr int kNotARegularFile = -1;
+
+// Reads the whole file at `path` into `bytes`. The open never waits (a named
+// pipe with no writer would block it forever), and only a regular file (a
+// disk file on Windows) is read. Returns 0, kNotARegularFile, or the C
+// library's errno value of the failure. Each platform provides it
+// (platform/posix, platform/win32), so that core holds no system header.
+int ReadRegularFile(const std::string& path, std::string& bytes);
+
+// The platforms' shared loop: one read of the size the file reported, then
+// on in chunks for whatever follows it (a file that grew meanwhile).
+// `read(into, room)` gives the count read, 0 at the end, or minus the errno
+// value of a failure. Returns 0 or that errno value.
+template <typename ReadChunk>
+int ReadWhole(std::size_t sizeHint, ReadChunk read, std::string& bytes) {
+  bytes.assign(sizeHint, '\0');
+  std::size_t have = 0;
+  char chunk[8192];
+  for (;;) {
+    const bool sized = have < bytes.size();
+    char* into = sized ? bytes.data() + have : chunk;
+    const std::size_t room = sized ? bytes.size() - have : sizeof chunk;
+    const long long got = read(into, room);
+    if (got < 0) return static_cast<int>(-got);
+    if (got == 0) break;
+    if (!sized) bytes.append(chunk, static_cast<std::size_t>(got));
+    have += static_cast<std::size_t>(got);
+  }
+  bytes.resize(have);
+  return 0;
+}
+
+}  // namespace paxte

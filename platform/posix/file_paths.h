@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace paxte {
+
+// The folder part of a path: "." for a bare name, "/" for a file in the root.
+inline std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The name part of a path.
+inline std::string NameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace paxte

@@ -1,0 +1,35 @@
+#include "core/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/posix/unique_fd.h"
+
+namespace paxte {
+
+int ReadRegularFile(const std::string& path, std::string& bytes) {
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return errno;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return errno;
+  // A directory keeps the reason it always had.
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return kNotARegularFile;
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return errno;
+  return ReadWhole(static_cast<std::size_t>(st.st_size),
+                   [&fd](char* into, std::size_t room) -> long long {
+                     for (;;) {
+                       const ssize_t got = ::read(fd.get(), into, room);
+                       if (got >= 0) return got;
+                       if (errno != EINTR) return -errno;
+                     }
+                   },
+                   bytes);
+}
+
+}  // namespace paxte

@@ -1,0 +1,60 @@
+// Saves killed before their rename leave their temporary file behind; the next
+// save clears them away, so they never pile up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/posix/file_settings_store.h"
+#include "platform/posix/tests/temp_dir.h"
+#include "tests/robustness/child_process.h"
+#include "tests/robustness/killing_file_ops.h"
+
+namespace paxte {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::KillingFileOps;
+using testing::SaveStep;
+using testing::When;
+
+std::set<std::string> Names(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+TEST(KilledSaves, LeaveNoTemporaryFilesAfterTheNextSave) {
+  const struct {
+    SaveStep step;
+    When when;
+  } kills[] = {
+      {SaveStep::Create, When::After}, {SaveStep::Write, When::Midway},
+      {SaveStep::Sync, When::After},   {SaveStep::Close, When::After},
+      {SaveStep::Rename, When::Before},
+  };
+  testing::TempDir dir;
+  const std::string configDir = dir.path() + "/.config";
+  FileSettingsStore store(configDir);
+  store.SaveSettings(1, 1, 1, 1, 1, 3);
+  for (const auto& k : kills) {
+    const pid_t child = testing::StartChild([&] {
+      KillingFileOps killing(k.step, k.when);
+      FileSettingsStore doomed(configDir, killing);
+      doomed.SaveSettings(2, 2, 2, 2, 2, 2);
+    });
+    ASSERT_EQ(testing::WaitChild(child), KillingFileOps::kKilledStatus);
+    ASSERT_EQ(Names(store.KeyDir()),
+              (std::set<std::string>{"PAXTE.ini", "PAXTE.ini.tmp-" + std::to_string(child)}))
+        << "the killed save left no temporary file to clear";
+  }
+  // Each killed save above saw the leftovers of the ones before it; this
+  // first save of a live launcher after all of them clears the last one.
+  store.SaveSettings(3, 3, 3, 1, 3, 3);
+  EXPECT_EQ(Names(store.KeyDir()), std::set<std::string>{"PAXTE.ini"});
+  EXPECT_EQ(store.LoadSettings(), (Settings{3, 3, 3, 1, 3, 3, 1}));
+}
+
+}  // namespace
+}  // namespace paxte
