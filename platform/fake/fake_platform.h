@@ -80,12 +80,14 @@ class FakeShell final : public Shell {
  public:
   bool FileExists(const std::string& name) override { return files.count(name) != 0; }
   void Open(const std::string& file, const std::string& parameter) override;
+  std::string CurrentFolder() override { return currentFolder; }
   void ErrorBeep() override { calls.push_back("beep"); }
   void ShowErrorDialog(const DialogText& text) override;
 
   std::map<std::string, bool> files;
   std::vector<std::string> calls;
   std::string openError;  // when set, Open throws it
+  std::string currentFolder;
 };
 
 class MemorySettingsStore final : public SettingsStore {
