@@ -92,13 +92,16 @@ class FakeShell final : public Shell {
 
 class MemorySettingsStore final : public SettingsStore {
  public:
-  Settings LoadSettings() override { return stored; }
+  Settings LoadSettings() override;
   void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song, std::int32_t mode,
                     std::int32_t rank, std::int32_t edition) override;
 
   Settings stored;
   int saves = 0;
   std::string saveError;  // when set, SaveSettings throws it
+  std::string loadError;  // when set, LoadSettings throws it
+  // When set, LoadSettings throws it as a SettingsValueError holding `stored`.
+  std::string valueError;
 };
 
 }  // namespace paxte
