@@ -147,9 +147,10 @@ TEST_F(RegistryStoreTest, NonTextValuesTakeTheirDefaultsAndTheOthersAreRead) {
   } catch (const SettingsValueError& e) {
     EXPECT_EQ(e.settings(), (Settings{-20, 300, 1, 2, 1, 2, 1}));
     const std::string message = e.what();
-    const std::string line = "Invalid data type for 'Song' in " + SectionPath() +
-                             ": a text value (REG_SZ) is expected";
-    EXPECT_EQ(message, line + "\nInvalid data type for 'Rank' in " + SectionPath() +
+    const std::string where = "HKEY_CURRENT_USER\\" + SectionPath();
+    EXPECT_EQ(message, "Invalid data type for 'Song' in " + where +
+                           ": a text value (REG_SZ) is expected\n"
+                           "Invalid data type for 'Rank' in " + where +
                            ": a text value (REG_SZ) is expected");
   }
   // The next save writes every value as text again, so the next start is clean.
