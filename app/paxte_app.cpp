@@ -7,17 +7,45 @@
 #include "ui/song_window.h"
 
 namespace paxte {
+namespace {
+
+// A stored value the store could not take is shown in the standard error box,
+// and the set-up goes on with its default; the next close writes it afresh.
+class ReportingStore final : public SettingsStore {
+ public:
+  ReportingStore(SettingsStore& store, Application& app) : store_(store), app_(app) {}
+
+  Settings LoadSettings() override {
+    try {
+      return store_.LoadSettings();
+    } catch (const SettingsValueError& e) {
+      app_.ShowErrorBox(e.what());
+      return e.settings();
+    }
+  }
+  void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song, std::int32_t mode,
+                    std::int32_t rank, std::int32_t edition) override {
+    store_.SaveSettings(top, left, song, mode, rank, edition);
+  }
+
+ private:
+  SettingsStore& store_;
+  Application& app_;
+};
+
+}  // namespace
 
 int RunPaxte(Application& app, SettingsStore& store, Shell& shell, UpperCaseFn upper,
              std::string_view programPath) {
   app.SetTitle(kAppTitle);
-  LauncherState state(store, upper);
+  ReportingStore reporting(store, app);
+  LauncherState state(reporting, upper);
   MainWindow mainWindow(app, state, shell);
   try {
     mainWindow.SetUp(programPath);
   } catch (const std::exception& e) {
-    // Without its step lists or settings the launcher has nothing to show:
-    // report why and end, leaving the stored settings as they were.
+    // Without its step lists or a readable store the launcher has nothing to
+    // show: report why and end, leaving the stored settings as they were.
     app.ShowErrorBox(e.what());
     return 1;
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace paxte {
@@ -17,5 +19,23 @@ struct TextPart {
 };
 
 using DialogText = std::vector<TextPart>;
+
+// The number of bytes of the character that starts at `text[at]` in the
+// system code page (at least 1, never past the end of `text`).
+using CharBytesFn = std::size_t (*)(std::string_view text, std::size_t at);
+
+// The rule of UTF-8; an ill-formed or cut sequence counts byte by byte.
+std::size_t Utf8CharBytes(std::string_view text, std::size_t at);
+
+// A system part holds at most this many characters in a dialog...
+inline constexpr std::size_t kDialogPartChars = 260;
+// ...and a longer one keeps this many from its start and from its end.
+inline constexpr std::size_t kDialogKeptChars = 128;
+
+// The text as a dialog shows it: each system part longer than kDialogPartChars
+// characters keeps its first and last kDialogKeptChars characters, with "…"
+// between, cut only between whole characters of `charBytes`' code page.
+// Every other part is left as it is.
+DialogText ShortenedForDialog(const DialogText& text, CharBytesFn charBytes);
 
 }  // namespace paxte

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "core/errors.h"
 
 namespace paxte {
 
@@ -14,6 +17,19 @@ struct Settings {
   std::int32_t edition = 3;  // stored as "ZOBAer"
   std::int32_t lastVer = 0;
   bool operator==(const Settings&) const = default;
+};
+
+// A load that could not take some stored values (a registry value of another
+// type than text): the message names them, and `settings` holds every other
+// value as read, with each of those at its default.
+class SettingsValueError : public PaxteError {
+ public:
+  SettingsValueError(const std::string& message, const Settings& settings)
+      : PaxteError(message), settings_(settings) {}
+  const Settings& settings() const { return settings_; }
+
+ private:
+  Settings settings_;
 };
 
 // The per-user store: the registry on Windows, a small ini file elsewhere.

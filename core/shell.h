@@ -18,6 +18,9 @@ class Shell {
   // without waiting for it. Throws PaxteError naming the file and the reason
   // when it cannot be started.
   virtual void Open(const std::string& file, const std::string& parameter) = 0;
+  // The current directory, ending with its separator; empty when the system
+  // cannot tell it.
+  virtual std::string CurrentFolder() = 0;
   virtual void ErrorBeep() = 0;
   // A modal error dialog with a single OK button.
   virtual void ShowErrorDialog(const DialogText& text) = 0;

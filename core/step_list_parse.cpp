@@ -33,6 +33,9 @@ class LineEndFinder {
 
 constexpr std::size_t kTagBytes = 3;
 
+// What editors that save "UTF-8 with BOM" put before the first line.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 void AddLine(std::string_view line, StepList& entries) {
   if (!line.empty() && line.front() == ';') return;
   // An empty line gives an empty entry, as a line of one to three bytes does:
@@ -66,6 +69,7 @@ bool StepList::operator==(const StepList& other) const {
 
 StepList ParseStepList(std::string_view bytes) {
   StepList entries;
+  if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
   if (bytes.empty()) return entries;
   // A guess at the line count; the tags cut make the text a little smaller.
   entries.reserve(bytes.size() / 24 + 1, bytes.size());

@@ -1,25 +1,48 @@
 #include "core/viewer_launch.h"
 
+#include "core/text_case.h"
+
 namespace paxte {
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
 
 std::string ViewerFile(const std::string& programDir) { return programDir + "zoba.exe "; }
 
-DialogText MissingStepFileText(const std::string& programDir, const std::string& stepFile) {
+bool IsAbsoluteName(std::string_view name) {
+  if (name.empty()) return false;
+  if (name[0] == '\\' || name[0] == '/') return true;
+  return name.size() >= 2 && IsAsciiLetter(name[0]) && name[1] == ':';
+}
+
+std::string LookedUpFolder(const std::string& programDir, const std::string& currentFolder,
+                           const std::string& stepFile) {
+  if (IsAbsoluteName(stepFile)) return {};
+  // Folder names match as Windows matches them, and as the lists' names match
+  // on Linux: regardless of ASCII case.
+  return AsciiUpper(currentFolder) == AsciiUpper(programDir) ? programDir : currentFolder;
+}
+
+DialogText MissingStepFileText(const std::string& folder, const std::string& stepFile) {
   return {
       {TextEncoding::Utf8, "脚譜ファイル「"},
-      {TextEncoding::Ansi, programDir},
+      {TextEncoding::Ansi, folder},
       {TextEncoding::Ansi, stepFile},
       {TextEncoding::Utf8, "」が発見できませんでした。"},
   };
 }
 
 void LaunchViewer(const LauncherState& state, Shell& shell) {
-  if (shell.FileExists(state.StepFile())) {
-    shell.Open(ViewerFile(state.ProgramDir()), state.StepFile());
+  const std::string& stepFile = state.StepFile();
+  if (shell.FileExists(stepFile)) {
+    shell.Open(ViewerFile(state.ProgramDir()), stepFile);
     return;
   }
   shell.ErrorBeep();
-  shell.ShowErrorDialog(MissingStepFileText(state.ProgramDir(), state.StepFile()));
+  const std::string folder = LookedUpFolder(state.ProgramDir(), shell.CurrentFolder(), stepFile);
+  shell.ShowErrorDialog(MissingStepFileText(folder, stepFile));
 }
 
 }  // namespace paxte

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/dialog_text.h"
 #include "core/launcher_state.h"
@@ -13,8 +14,18 @@ namespace paxte {
 // other shell that resolves it).
 std::string ViewerFile(const std::string& programDir);
 
-// "The step file was not found" dialog, naming ProgramDir followed by StepFile.
-DialogText MissingStepFileText(const std::string& programDir, const std::string& stepFile);
+// True for a name that does not start from the current folder: rooted at "\"
+// or "/" (UNC names too), or with a drive ("C:\...", "C:...").
+bool IsAbsoluteName(std::string_view name);
+
+// The folder the existence test looked in for `stepFile`, as the dialog names
+// it: none for an absolute name, otherwise the current folder (ending with its
+// separator), spelled as `programDir` when it is the program's own.
+std::string LookedUpFolder(const std::string& programDir, const std::string& currentFolder,
+                           const std::string& stepFile);
+
+// "The step file was not found" dialog, naming `folder` followed by StepFile.
+DialogText MissingStepFileText(const std::string& folder, const std::string& stepFile);
 
 // Starts the viewer on the resolved step file, or beeps and shows the missing-file
 // dialog. A viewer that cannot be started throws PaxteError from Shell::Open.

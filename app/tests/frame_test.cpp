@@ -80,6 +80,47 @@ TEST(Frame, MissingStepListEndsTheProgramWithoutTouchingTheSettings) {
   EXPECT_EQ(f.store.stored, (Settings{1, 2, 3, 2, 2, 1, 1}));
 }
 
+TEST(Frame, AValueOfAnotherTypeIsShownAndTheLauncherStillOpens) {
+  Frame f;
+  f.store.stored = {300, 400, 1, 2, 2, 2, 1};  // Song as its default
+  f.store.valueError = "Invalid data type for 'Song'";
+  bool opened = false;
+  f.app.whileRunning = [&](FakeApplication& app) {
+    opened = app.window(0).visible();
+    app.window(0).events().OnLeftUp(250, 60);  // launch: the lists are there to resolve
+    app.window(0).SetPosition({50, 60});
+    app.window(0).Close();
+  };
+  EXPECT_EQ(f.Run(), 0);
+  EXPECT_EQ(f.app.errors, std::vector<std::string>{"Invalid data type for 'Song'"});
+  EXPECT_TRUE(opened);
+  ASSERT_FALSE(f.shell.calls.empty());
+  EXPECT_NE(f.shell.calls.back().find("E2-"), std::string::npos) << f.shell.calls.back();
+  EXPECT_EQ(f.store.saves, 1);
+  EXPECT_EQ(f.store.stored, (Settings{50, 60, 1, 2, 2, 2, 1}));
+}
+
+TEST(Frame, AValueOfAnotherTypeAndAMissingListAreBothShownAndTheProgramEnds) {
+  Frame f;
+  f.folder.Remove("paxte_15.ini");
+  f.store.valueError = "Invalid data type for 'Song'";
+  f.app.whileRunning = [](FakeApplication&) { FAIL() << "the loop must not run"; };
+  EXPECT_EQ(f.Run(), 1);
+  ASSERT_EQ(f.app.errors.size(), 2u);
+  EXPECT_EQ(f.app.errors[0], "Invalid data type for 'Song'");
+  EXPECT_NE(f.app.errors[1].find("paxte_15.ini"), std::string::npos) << f.app.errors[1];
+  EXPECT_EQ(f.store.saves, 0);
+}
+
+TEST(Frame, AStoreThatCannotBeReadEndsTheProgram) {
+  Frame f;
+  f.store.loadError = "Cannot read the settings file";
+  f.app.whileRunning = [](FakeApplication&) { FAIL() << "the loop must not run"; };
+  EXPECT_EQ(f.Run(), 1);
+  EXPECT_EQ(f.app.errors, std::vector<std::string>{"Cannot read the settings file"});
+  EXPECT_EQ(f.store.saves, 0);
+}
+
 TEST(Frame, PositionThatHidesTheTitleBandFallsBackToTheDefault) {
   const struct {
     WindowPos stored;

@@ -34,6 +34,26 @@ TEST(ParseStepList, SplitsLinesAndCutsTags) {
   for (const auto& c : cases) EXPECT_EQ(ParseStepList(c.bytes), c.entries) << c.name;
 }
 
+TEST(ParseStepList, ReadsAListWithAByteOrderMarkAsWithout) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    const char* name;
+    std::string bytes;
+    StepList entries;
+  } cases[] = {
+      {"before a comment", bom + ";list\r\n00=a\r\n01=b", {"a", "b"}},
+      {"before the first entry", bom + "00=a\r\n01=b", {"a", "b"}},
+      {"before a short line", bom + "00\r\n01=b", {"", "b"}},
+      {"alone", bom, {}},
+      {"before a line ending", bom + "\r\n00=a", {"", "a"}},
+      {"before a NUL", bom + "\0" "00=a"s, {}},
+      {"only the first mark goes", bom + bom + "0=a", {"0=a"}},
+      {"later in the text it is ordinary", "00=a\r\n" + bom + "00=b", {"a", "00=b"}},
+      {"two bytes of it are no mark", "\xEF\xBB" "0=a\r\n00=b", {"=a", "b"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseStepList(c.bytes), c.entries) << c.name;
+}
+
 TEST(ParseStepList, NumbersEntriesAcrossMixedLineEndings) {
   const char* endings[] = {"\r\n", "\n", "\r", "\n\r", "\r\r"};
   std::string bytes;

@@ -22,6 +22,7 @@ class RecordingShell final : public Shell {
     calls.push_back("open [" + file + "] [" + parameter + "]");
     if (failOpen) throw PaxteError("cannot start " + file);
   }
+  std::string CurrentFolder() override { return currentFolder; }
   void ErrorBeep() override { calls.push_back("beep"); }
   void ShowErrorDialog(const DialogText& text) override {
     calls.push_back("dialog");
@@ -30,6 +31,7 @@ class RecordingShell final : public Shell {
 
   std::set<std::string> files;
   bool failOpen = false;
+  std::string currentFolder;
   std::vector<std::string> calls;
   std::vector<DialogText> dialogs;
 };
@@ -40,7 +42,7 @@ TEST(ViewerFile, EndsWithOneBlank) {
   EXPECT_EQ(ViewerFile(""), "zoba.exe ");
 }
 
-TEST(MissingStepFileText, NamesProgramDirAndStepFile) {
+TEST(MissingStepFileText, NamesTheFolderAndStepFile) {
   const DialogText expected = {
       {TextEncoding::Utf8, "\xE8\x84\x9A\xE8\xAD\x9C\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83"
                            "\xAB\xE3\x80\x8C"},
@@ -51,6 +53,37 @@ TEST(MissingStepFileText, NamesProgramDirAndStepFile) {
                            "\x81\x9F\xE3\x80\x82"},
   };
   EXPECT_EQ(MissingStepFileText("C:\\PAXTE\\", "SONGS\\\x83\x5C.DWI"), expected);
+}
+
+TEST(LookedUpFolder, IsTheCurrentFolderForARelativeNameOnly) {
+  const struct {
+    const char* name;
+    std::string programDir;
+    std::string currentFolder;
+    std::string stepFile;
+    std::string folder;
+  } cases[] = {
+      {"started in the program's folder", "C:\\PAXTE\\", "C:\\PAXTE\\", "SONGS\\A.STP",
+       "C:\\PAXTE\\"},
+      {"the same folder spelled in another case keeps the program's spelling", "C:\\PAXTE\\",
+       "c:\\paxte\\", "A.STP", "C:\\PAXTE\\"},
+      {"started elsewhere", "C:\\PAXTE\\", "D:\\LINKS\\", "SONGS\\A.STP", "D:\\LINKS\\"},
+      {"a drive's root", "C:\\PAXTE\\", "D:\\", "A.STP", "D:\\"},
+      {"Linux, started elsewhere", "/opt/paxte/", "/home/ayu/", "SONGS\\A.STP", "/home/ayu/"},
+      {"Linux, started in the program's folder", "/opt/paxte/", "/opt/paxte/", "A.STP",
+       "/opt/paxte/"},
+      {"unknown current folder", "/opt/paxte/", "", "A.STP", ""},
+      {"drive path", "C:\\PAXTE\\", "D:\\LINKS\\", "E:\\SONGS\\A.STP", ""},
+      {"drive-relative name", "C:\\PAXTE\\", "D:\\LINKS\\", "e:A.STP", ""},
+      {"UNC name", "C:\\PAXTE\\", "D:\\LINKS\\", "\\\\SERVER\\SONGS\\A.STP", ""},
+      {"backslash-rooted", "C:\\PAXTE\\", "D:\\LINKS\\", "\\SONGS\\A.STP", ""},
+      {"slash-rooted", "/opt/paxte/", "/home/ayu/", "/srv/songs/A.STP", ""},
+      {"a colon later is no drive", "/opt/paxte/", "/home/ayu/", "SONGS:A.STP", "/home/ayu/"},
+      {"a digit is no drive letter", "/opt/paxte/", "/home/ayu/", "1:A.STP", "/home/ayu/"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LookedUpFolder(c.programDir, c.currentFolder, c.stepFile), c.folder) << c.name;
+  }
 }
 
 class LaunchViewerTest : public ::testing::Test {
@@ -77,12 +110,20 @@ TEST_F(LaunchViewerTest, StartsTheViewerWithTheStepFile) {
 }
 
 TEST_F(LaunchViewerTest, MissingStepFileBeepsThenShowsTheDialog) {
-  shell.files.insert(state.ProgramDir() + "E3-1");  // only the current directory counts
+  shell.currentFolder = state.ProgramDir();
   LaunchViewer(state, shell);
   const std::vector<std::string> expected = {"exists E3-1", "beep", "dialog"};
   EXPECT_EQ(shell.calls, expected);
   ASSERT_EQ(shell.dialogs.size(), 1u);
   EXPECT_EQ(shell.dialogs[0], MissingStepFileText(state.ProgramDir(), "E3-1"));
+}
+
+TEST_F(LaunchViewerTest, TheDialogNamesTheCurrentFolderWhereTheTestLooked) {
+  shell.currentFolder = "/home/ayu/links/";
+  shell.files.insert(state.ProgramDir() + "E3-1");  // only the current directory counts
+  LaunchViewer(state, shell);
+  ASSERT_EQ(shell.dialogs.size(), 1u);
+  EXPECT_EQ(shell.dialogs[0], MissingStepFileText("/home/ayu/links/", "E3-1"));
 }
 
 TEST_F(LaunchViewerTest, EachLaunchStartsAnotherViewer) {

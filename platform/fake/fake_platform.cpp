@@ -89,6 +89,12 @@ void FakeShell::ShowErrorDialog(const DialogText& text) {
   calls.push_back("dialog " + joined);
 }
 
+Settings MemorySettingsStore::LoadSettings() {
+  if (!loadError.empty()) throw PaxteError(loadError);
+  if (!valueError.empty()) throw SettingsValueError(valueError, stored);
+  return stored;
+}
+
 void MemorySettingsStore::SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song,
                                        std::int32_t mode, std::int32_t rank, std::int32_t edition) {
   if (!saveError.empty()) throw PaxteError(saveError);

@@ -97,23 +97,28 @@ class FakeShell final : public Shell {
  public:
   bool FileExists(const std::string& name) override { return files.count(name) != 0; }
   void Open(const std::string& file, const std::string& parameter) override;
+  std::string CurrentFolder() override { return currentFolder; }
   void ErrorBeep() override { calls.push_back("beep"); }
   void ShowErrorDialog(const DialogText& text) override;
 
   std::map<std::string, bool> files;
   std::vector<std::string> calls;
   std::string openError;  // when set, Open throws it
+  std::string currentFolder;
 };
 
 class MemorySettingsStore final : public SettingsStore {
  public:
-  Settings LoadSettings() override { return stored; }
+  Settings LoadSettings() override;
   void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song, std::int32_t mode,
                     std::int32_t rank, std::int32_t edition) override;
 
   Settings stored;
   int saves = 0;
   std::string saveError;  // when set, SaveSettings throws it
+  std::string loadError;  // when set, LoadSettings throws it
+  // When set, LoadSettings throws it as a SettingsValueError holding `stored`.
+  std::string valueError;
 };
 
 }  // namespace paxte

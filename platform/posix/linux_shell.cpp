@@ -1,7 +1,11 @@
 #include "platform/posix/linux_shell.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/posix/utf8_text.h"
 #include "platform/posix/viewer_process.h"
@@ -23,9 +27,23 @@ class LinuxShell final : public Shell {
     StartDetached(resolved ? *resolved : PosixSpelling(file), parameter);
   }
 
+  std::string CurrentFolder() override {
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+      if (errno != ERANGE) return {};
+      buffer.resize(buffer.size() * 2);
+    }
+    std::string folder = buffer.data();
+    if (folder.back() != '/') folder += '/';
+    return folder;
+  }
+
   void ErrorBeep() override { alerts_.beep(); }
 
-  void ShowErrorDialog(const DialogText& text) override { alerts_.showErrorBox(DialogUtf8(text)); }
+  // Linux names are UTF-8, so that is where a long one may be cut.
+  void ShowErrorDialog(const DialogText& text) override {
+    alerts_.showErrorBox(DialogUtf8(ShortenedForDialog(text, Utf8CharBytes)));
+  }
 
  private:
   DesktopAlerts alerts_;

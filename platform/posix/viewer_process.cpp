@@ -113,6 +113,9 @@ pid_t StartDetached(const std::string& path, const std::string& parameter) {
   InstallReaper();
   pid_t pid = 0;
   const int error = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  // The file was just read, so "not found" here means the interpreter its
+  // "#!" line names (or wine's own) is missing.
+  if (error == ENOENT) CannotStart(path, "the file or its interpreter was not found");
   if (error != 0) CannotStart(path, std::strerror(error));
   Track(pid);
   return pid;

@@ -51,8 +51,15 @@ RegKey OpenSection(HKEY key, const std::string& name) {
   return section ? std::move(section) : OpenKey(key, name, KEY_READ);
 }
 
+// A stored value of another type than text: its default is taken, and the
+// other values are still read.
+class WrongTypeError : public PaxteError {
+ public:
+  using PaxteError::PaxteError;
+};
+
 // The value's text, or nothing when it does not exist. A value of another
-// type than text throws.
+// type than text throws WrongTypeError.
 std::optional<std::string> ReadText(HKEY section, const char* name, const std::string& where) {
   for (;;) {
     DWORD type = 0;
@@ -64,7 +71,7 @@ std::optional<std::string> ReadText(HKEY section, const char* name, const std::s
                        SystemErrorText(static_cast<unsigned long>(rc)));
     }
     if (type != REG_SZ && type != REG_EXPAND_SZ) {
-      throw PaxteError("Invalid data type for '" + std::string(name) + "' in " + where +
+      throw WrongTypeError("Invalid data type for '" + std::string(name) + "' in " + where +
                        ": a text value (REG_SZ) is expected");
     }
     std::string text(size, '\0');
@@ -112,11 +119,19 @@ Settings RegistrySettingsStore::LoadSettings() {
   if (!section) return settings;
 
   const std::string where = SectionPath();
+  std::string wrongTypes;
   for (const SettingsValue& value : kSettingsValues) {
-    const std::optional<std::string> text = ReadText(section.get(), value.name, where);
+    std::optional<std::string> text;
+    try {
+      text = ReadText(section.get(), value.name, where);
+    } catch (const WrongTypeError& e) {
+      wrongTypes += (wrongTypes.empty() ? "" : "\n") + std::string(e.what());
+      continue;
+    }
     if (!text) continue;
     if (const auto number = ParseStoredInt(*text)) settings.*value.field = *number;
   }
+  if (!wrongTypes.empty()) throw SettingsValueError(wrongTypes, settings);
   return settings;
 }
 

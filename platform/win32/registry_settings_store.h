@@ -15,8 +15,9 @@ class RegistrySettingsStore final : public SettingsStore {
   explicit RegistrySettingsStore(std::string key = "Software\\Halvoria",
                                  std::string section = "PAXTE");
 
-  // Missing key, section or value: its default. A value of a non-text type
-  // throws PaxteError naming it.
+  // Missing key, section or value: its default. Values of a non-text type
+  // take their defaults too, and then SettingsValueError names each of them,
+  // one line each, holding the settings read. Other failures throw PaxteError.
   Settings LoadSettings() override;
   // Creates the key and section when missing. Throws PaxteError naming the key
   // or value that could not be created or written, and why.

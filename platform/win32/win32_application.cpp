@@ -37,7 +37,9 @@ void Win32Application::Run(Window& main) {
 void Win32Application::ShowErrorBox(const std::string& message) {
   // Owned by the window in use (the song window while it is shown).
   HWND owner = GetActiveWindow();
-  if (owner == nullptr) owner = MainWindowHandle();
+  // A box shown during the set-up, before the main window is shown, has no
+  // owner: a hidden owner would be left in a state that ignores the mouse.
+  if (owner == nullptr && IsWindowVisible(MainWindowHandle())) owner = MainWindowHandle();
   MessageBoxW(owner, WideFromAnsi(message).c_str(), WideFromAnsi(title_).c_str(),
               MB_ICONERROR | MB_OK);
 }

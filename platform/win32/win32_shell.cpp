@@ -38,6 +38,13 @@ constexpr std::array<ShellError, 12> kShellErrors = {{
 
 }  // namespace
 
+std::string ViewerParameter(const std::string& stepFile) {
+  // ShellExecute splits its parameters at blanks; quoted, the name stays one
+  // argument. Other names go as they are.
+  if (stepFile.find_first_of(" \t") == std::string::npos) return stepFile;
+  return '"' + stepFile + '"';
+}
+
 std::string ShellExecuteErrorText(long long code) {
   for (const ShellError& error : kShellErrors) {
     if (error.code == code) return error.words;
@@ -55,7 +62,8 @@ bool Win32Shell::FileExists(const std::string& name) {
 
 void Win32Shell::Open(const std::string& file, const std::string& parameter) {
   const HINSTANCE result =
-      ShellExecuteA(owner_(), "OPEN", file.c_str(), parameter.c_str(), nullptr, SW_SHOW);
+      ShellExecuteA(owner_(), "OPEN", file.c_str(), ViewerParameter(parameter).c_str(), nullptr,
+                    SW_SHOW);
   const auto code = static_cast<long long>(reinterpret_cast<std::intptr_t>(result));
   if (code > 32) return;
   std::string message =
@@ -66,10 +74,28 @@ void Win32Shell::Open(const std::string& file, const std::string& parameter) {
   throw PaxteError(message);
 }
 
+std::string Win32Shell::CurrentFolder() {
+  std::string folder(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD size = GetCurrentDirectoryA(static_cast<DWORD>(folder.size()), folder.data());
+    if (size == 0) return {};
+    if (size < folder.size()) {
+      folder.resize(size);
+      break;
+    }
+    folder.resize(size);  // too small: `size` counts the terminating NUL
+  }
+  // A drive's root already ends with its separator ("C:\").
+  if (folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
 void Win32Shell::ErrorBeep() { MessageBeep(MB_ICONHAND); }
 
 void Win32Shell::ShowErrorDialog(const DialogText& text) {
-  MessageBoxW(owner_(), WideFromDialogText(text).c_str(), kDialogTitle, MB_ICONERROR | MB_OK);
+  // A huge name is shortened for the eye only; the viewer never sees this text.
+  const std::wstring shown = WideFromDialogText(ShortenedForDialog(text, AnsiCharBytes));
+  MessageBoxW(owner_(), shown.c_str(), kDialogTitle, MB_ICONERROR | MB_OK);
 }
 
 }  // namespace paxte

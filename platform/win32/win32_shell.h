@@ -18,12 +18,17 @@ class Win32Shell final : public Shell {
 
   bool FileExists(const std::string& name) override;
   void Open(const std::string& file, const std::string& parameter) override;
+  std::string CurrentFolder() override;
   void ErrorBeep() override;
   void ShowErrorDialog(const DialogText& text) override;
 
  private:
   OwnerFn owner_;
 };
+
+// The step file as ShellExecute's parameters: in double quotes when it holds
+// a blank or a tab, so it reaches the viewer as one argument.
+std::string ViewerParameter(const std::string& stepFile);
 
 // Words for a ShellExecute result of 32 or less, the code it returns on failure.
 std::string ShellExecuteErrorText(long long code);

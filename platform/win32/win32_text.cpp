@@ -29,6 +29,13 @@ std::wstring WideFromDialogText(const DialogText& text) {
   return out;
 }
 
+std::size_t AnsiCharBytes(std::string_view text, std::size_t at) {
+  static const bool utf8 = GetACP() == CP_UTF8;
+  if (utf8) return Utf8CharBytes(text, at);
+  const bool lead = IsDBCSLeadByte(static_cast<BYTE>(text[at])) != 0;
+  return lead && at + 1 < text.size() ? 2 : 1;
+}
+
 std::string WindowsAnsiUpper(std::string_view text) {
   std::string out(text);
   if (!out.empty()) CharUpperBuffA(out.data(), static_cast<DWORD>(out.size()));

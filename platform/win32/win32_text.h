@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ namespace paxte {
 std::wstring WideFromAnsi(std::string_view bytes);
 std::wstring WideFromUtf8(std::string_view bytes);
 std::wstring WideFromDialogText(const DialogText& text);
+
+// The bytes of the character at `text[at]` in the system code page: two for a
+// lead byte of a double-byte code page (Shift-JIS and the like), the UTF-8 rule
+// where the code page is UTF-8, one otherwise.
+std::size_t AnsiCharBytes(std::string_view text, std::size_t at);
 
 // Upper-casing by the system's ANSI rules (CharUpperBuffA): letters of the code
 // page change, double-byte characters are left alone.

@@ -3,7 +3,7 @@
 
 Usage: test_roads.py --program PAXTE --face-dump FACE_DUMP --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
-list_is_a_pipe.
+list_is_a_pipe, bom_list.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 """
 
@@ -17,8 +17,8 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from launcher_driver import (  # noqa: E402
-    Faces, Folders, Launcher, LinuxTarget, RoadFailure, describe, dialogs_titled, drag,
-    expect_settings, keep_images, kill_group, run, until, TITLE, WAIT)
+    LIST_FILES, Faces, Folders, Launcher, LinuxTarget, RoadFailure, describe, dialogs_titled,
+    drag, expect_settings, keep_images, kill_group, run, until, TITLE, WAIT)
 
 # Client points of the main face (inside its regions).
 CLOSE, MINIMISE, BAND = (340, 10), (300, 10), (100, 10)
@@ -190,7 +190,8 @@ def cycles_and_launch(road):
         main.click(*LAUNCH)
         box = dialog(app)
         shown = box.screenshot()
-        text = ("脚譜ファイル「" + road.target.program_dir_text(road.folders.program) +
+        # The dialog names where the launcher looked: its current directory.
+        text = ("脚譜ファイル「" + road.target.cwd_text(road.folders.cwd) + "/" +
                 "STEPS\\E3_2.STP」が発見できませんでした。")
         dismiss(box, "the error dialog")
 
@@ -371,8 +372,30 @@ def list_is_a_pipe(road):
         kill_group(process)
 
 
+# --- road 6 ------------------------------------------------------------------------------
+
+def bom_list(road):
+    """A step list saved as "UTF-8 with BOM" resolves as it does without the mark."""
+    edition3 = road.folders.program / LIST_FILES[3]
+    edition3.write_bytes(b"\xef\xbb\xbf" + edition3.read_bytes())
+    app = road.start()
+    try:
+        main = app.main
+        main.wait_shows(road.face(1, 1, 5, 3, "ready"), "the first face")
+        main.click(*LAUNCH)
+        road.expect_viewer("STEPS\\E3_1.STP", 1)
+        main.click(*MODE_BAR)  # entry 4 is "rec"
+        main.wait_shows(road.face(1, 2, 5, 3, "rec"), "double Basic, not ready")
+        if app.dialogs():
+            raise RoadFailure("the list with a byte-order mark gave a message")
+        main.click(*CLOSE)
+        app.ended("the close button")
+    finally:
+        app.kill()
+
+
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
-                                 dense_screen, list_is_a_pipe)}
+                                 dense_screen, list_is_a_pipe, bom_list)}
 
 
 def main():

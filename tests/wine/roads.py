@@ -128,15 +128,21 @@ def make_program_folder(build):
     subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", "-mwindows", "-o",
                     str(folder / "zoba.exe"), str(Path(__file__).with_name("zoba.c"))],
                    check=True)
-    for edition, count in LIST_SIZES.items():
-        lines = [";PAXTE wine roads"]
-        for n in range(1, count + 1):
-            lines.append("%02d=" % (n % 100) + MARKERS.get((edition, n), step_name(edition, n)))
-        (folder / LIST_FILES[edition]).write_bytes(("\r\n".join(lines) + "\r\n").encode("ascii"))
+    for edition in LIST_SIZES:
+        (folder / LIST_FILES[edition]).write_bytes(list_bytes(edition))
     (folder / "steps").mkdir()
     for edition, n in PRESENT:
         (folder / "steps" / ("e%d_%d.stp" % (edition, n))).write_bytes(b"steps\r\n")
     return folder
+
+
+def list_bytes(edition, entries=None):
+    """A step list of the program folder; `entries` maps entry numbers to other entries."""
+    lines = [";PAXTE wine roads"]
+    for n in range(1, LIST_SIZES[edition] + 1):
+        entry = (entries or {}).get(n) or MARKERS.get((edition, n), step_name(edition, n))
+        lines.append("%02d=" % (n % 100) + entry)
+    return ("\r\n".join(lines) + "\r\n").encode("ascii")
 
 
 def windows_path(path):
@@ -329,7 +335,8 @@ def road_session_end(folder):
 
 
 def road_invalid_type(folder):
-    """A stored number that is not text: the error box, and the store left alone."""
+    """A stored number that is not text: the error box, then the launcher opens
+    with that value's default, and the close stores every value as text again."""
     forget_settings()
     store("Song", "7", "REG_DWORD")
     process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
@@ -337,16 +344,27 @@ def road_invalid_type(folder):
     try:
         box = until(lambda: (visible_windows(TITLE, "the error box") or [None])[0], "the error box")
         if geometry(box)[2:] == MAIN_SIZE:
-            raise RoadFailure("the main window opened despite the invalid value")
+            raise RoadFailure("the main window opened before the invalid value was shown")
         save_shot("invalid-data-type")
         dismiss(box)
+        main = wait_window(TITLE, MAIN_SIZE, "the main window after the error box")
+        # LastVer is not stored either: song 1, single, edition 3, Basic.
+        wait_shows(main, main_face(1, 5, 3), "the first face after the error box", True)
+        main.click(340, 10)  # close
         process.wait(timeout=WAIT)
     finally:
         if process.poll() is None:
             process.kill()
-    got = stored_settings()
-    if set(got) != {"Song"} or got["Song"][0] != "REG_DWORD":
-        raise RoadFailure("the invalid value was overwritten: %s" % got)
+    expect_settings({"Top": "10", "Left": "10", "Song": "1", "Mode": "1", "Rank": "5",
+                     "ZOBAer": "3", "LastVer": "1"}, "after the close that follows the error")
+    app = Launcher(folder)
+    try:
+        if dialog_windows():
+            raise RoadFailure("the start after the close still shows an error")
+        app.main.click(340, 10)
+        app.ended("the close button, second start")
+    finally:
+        app.kill()
 
 
 # --- a dense screen ---------------------------------------------------------------------
@@ -455,10 +473,64 @@ def road_dense_screen(folder):
             process.kill()
             process.wait()
         dense_wine("--wineserver", "--wait", check=False)
+class ListOfEdition3:
+    """Edition 3's list replaced for one road, and put back afterwards."""
+
+    def __init__(self, folder, text):
+        self.path = folder / LIST_FILES[3]
+        self.kept = self.path.read_bytes()
+        self.text = text
+
+    def __enter__(self):
+        self.path.write_bytes(self.text)
+
+    def __exit__(self, *exc):
+        self.path.write_bytes(self.kept)
+
+
+def launch_first_choice(folder, what):
+    """Starts from a fresh store (edition 3, song 1, Basic: entry 1), launches,
+    closes, and returns the viewer's one start."""
+    forget_settings()
+    before = len(starts(folder))
+    app = Launcher(folder)
+    try:
+        wait_shows(app.main, main_face(1, 5, 3), what + ": the first face", True)
+        app.main.click(290, 70)  # launch
+        until(lambda: len(starts(folder)) == before + 1, what + ": the viewer to start")
+        until(lambda: not viewer_running(), "the stand-in viewer to end")
+        if dialog_windows():
+            raise RoadFailure(what + ": a message came up")
+        app.main.click(340, 10)
+        app.ended(what + ": the close button")
+    finally:
+        app.kill()
+    return starts(folder)[before]
+
+
+def road_spaced_name(folder):
+    """A step file whose name holds blanks reaches the viewer as one argument."""
+    name = "my  song (hard).stp"
+    (folder / "steps" / name).write_bytes(b"steps\r\n")
+    try:
+        with ListOfEdition3(folder, list_bytes(3, {1: "steps\\" + name})):
+            argc, _, args = launch_first_choice(folder, "a spaced name")
+    finally:
+        (folder / "steps" / name).unlink()
+    if (argc, args) != (1, ["STEPS\\MY  SONG (HARD).STP"]):
+        raise RoadFailure("the viewer got %d argument(s) %s" % (argc, args))
+
+
+def road_bom_list(folder):
+    """A list saved as "UTF-8 with BOM" resolves as it does without the mark."""
+    with ListOfEdition3(folder, b"\xef\xbb\xbf" + list_bytes(3)):
+        argc, _, args = launch_first_choice(folder, "a list with a byte-order mark")
+    if (argc, args) != (1, ["STEPS\\E3_1.STP"]):
+        raise RoadFailure("the viewer got %d argument(s) %s" % (argc, args))
 
 
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
-         road_dense_screen]
+         road_spaced_name, road_bom_list, road_dense_screen]
 
 
 def main():

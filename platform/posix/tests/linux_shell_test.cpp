@@ -61,5 +61,24 @@ TEST_F(LinuxShellTest, BeepAndDialogReachTheDesktopWithReadableText) {
                                              "C:\\\xEF\xBF\xBD\\.STP\xE3\x80\x8D"});
 }
 
+TEST_F(LinuxShellTest, AHugeNameReachesTheDesktopShort) {
+  const std::string start = "\xE8\x84\x9A" + std::string(100, 's');
+  const std::string huge = start + std::string(10 * 1024 * 1024, 'm') + "end.STP";
+  shell_->ShowErrorDialog({{TextEncoding::Utf8, "<"}, {TextEncoding::Ansi, huge},
+                           {TextEncoding::Utf8, ">"}});
+  ASSERT_EQ(boxes_.size(), 1u);
+  const std::string& box = boxes_[0];
+  EXPECT_LT(box.size(), 400u);
+  EXPECT_EQ(box.substr(0, 1 + start.size()), "<" + start);  // the first character kept whole
+  EXPECT_NE(box.find("\xE2\x80\xA6"), std::string::npos) << box;
+  EXPECT_EQ(box.substr(box.size() - 8), "end.STP>");
+}
+
+TEST_F(LinuxShellTest, CurrentFolderEndsWithItsSeparator) {
+  EXPECT_EQ(shell_->CurrentFolder(), dir_.string() + "/");
+  std::filesystem::current_path("/");
+  EXPECT_EQ(shell_->CurrentFolder(), "/");
+}
+
 }  // namespace
 }  // namespace paxte

@@ -79,6 +79,7 @@ TEST_F(ViewerProcessTest, StartFailuresNameTheViewerAndTheReason) {
   Write("empty-bin/readme", "no wine here");
   const auto windowsViewer = Write("VIEW.EXE", "MZ");
   const auto notExecutable = Write("viewer.sh", "#!/bin/sh\n");
+  const auto noInterpreter = Write("orphan.sh", "#!/no/such/interpreter\n", true);
   struct Failure {
     std::string path;
     bool withoutWine;
@@ -87,6 +88,7 @@ TEST_F(ViewerProcessTest, StartFailuresNameTheViewerAndTheReason) {
   const Failure failures[] = {
       {(dir_ / "missing").string(), false, "No such file or directory"},
       {notExecutable.string(), false, "Permission denied"},
+      {noInterpreter.string(), false, "the file or its interpreter was not found"},
       {dir_.string(), false, "Permission denied"},
       {windowsViewer.string(), true, "wine"},
   };

@@ -132,6 +132,34 @@ TEST_F(RegistryStoreTest, ANonTextValueIsAnInvalidDataTypeNamingIt) {
   }
 }
 
+TEST_F(RegistryStoreTest, NonTextValuesTakeTheirDefaultsAndTheOthersAreRead) {
+  Store().SaveSettings(-20, 300, 17, 2, 4, 2);
+  const HKEY section = CreateSection();
+  const DWORD number = 7;
+  RegSetValueExA(section, "Song", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                 sizeof number);
+  const BYTE bytes[] = {1, 2};
+  RegSetValueExA(section, "Rank", 0, REG_BINARY, bytes, sizeof bytes);
+  RegCloseKey(section);
+  try {
+    Store().LoadSettings();
+    FAIL() << "non-text values were accepted";
+  } catch (const SettingsValueError& e) {
+    EXPECT_EQ(e.settings(), (Settings{-20, 300, 1, 2, 1, 2, 1}));
+    const std::string message = e.what();
+    const std::string where = "HKEY_CURRENT_USER\\" + SectionPath();
+    EXPECT_EQ(message, "Invalid data type for 'Song' in " + where +
+                           ": a text value (REG_SZ) is expected\n"
+                           "Invalid data type for 'Rank' in " + where +
+                           ": a text value (REG_SZ) is expected");
+  }
+  // The next save writes every value as text again, so the next start is clean.
+  Store().SaveSettings(-20, 300, 1, 2, 1, 2);
+  EXPECT_EQ(Raw("Song"), (std::pair<DWORD, std::string>{REG_SZ, "1"}));
+  EXPECT_EQ(Raw("Rank"), (std::pair<DWORD, std::string>{REG_SZ, "1"}));
+  EXPECT_EQ(Store().LoadSettings(), (Settings{-20, 300, 1, 2, 1, 2, 1}));
+}
+
 TEST_F(RegistryStoreTest, ASectionThatCannotBeCreatedIsReportedByName) {
   // A key name longer than the registry allows (255 characters).
   const std::string section(300, 's');

@@ -47,6 +47,35 @@ TEST(Win32ShellTest, AViewerThatIsMissingIsReportedWithItsPathAndReason) {
   }
 }
 
+TEST(Win32ShellTest, ABlankOrTabInTheStepFileIsQuotedForTheViewer) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"STEPS\\NEON01.STP", "STEPS\\NEON01.STP"},
+      {"STEPS\\MY SONG (HARD).STP", "\"STEPS\\MY SONG (HARD).STP\""},
+      {"STEPS\\TWO  BLANKS.STP", "\"STEPS\\TWO  BLANKS.STP\""},
+      {"STEPS\\A\tTAB.STP", "\"STEPS\\A\tTAB.STP\""},
+      // Double-byte characters, one with the trail byte "\\".
+      {"\x83\x5C\x8B\x95\\\x95\x88.STP", "\x83\x5C\x8B\x95\\\x95\x88.STP"},
+      {"\x83\x5C \x95\x88.STP", "\"\x83\x5C \x95\x88.STP\""},
+      {"", ""},
+  };
+  for (const auto& [stepFile, parameter] : cases) {
+    EXPECT_EQ(ViewerParameter(stepFile), parameter) << stepFile;
+  }
+}
+
+TEST(Win32ShellTest, CurrentFolderEndsWithOneSeparator) {
+  const std::string folder = NoOwnerShell().CurrentFolder();
+  ASSERT_GE(folder.size(), 3u);
+  EXPECT_EQ(folder.back(), '\\');
+  EXPECT_NE(folder[folder.size() - 2], '\\');
+  EXPECT_EQ(GetFileAttributesA(folder.c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+            static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+  // A drive's root already ends with its separator.
+  ASSERT_TRUE(SetCurrentDirectoryA("C:\\"));
+  EXPECT_EQ(NoOwnerShell().CurrentFolder(), "C:\\");
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+}
+
 TEST(Win32ShellTest, ShellErrorCodesHaveWords) {
   const std::pair<long long, const char*> cases[] = {
       {ERROR_FILE_NOT_FOUND, "file not found"},
