@@ -28,9 +28,14 @@ TEST_F(ListTest, AHugeListLoadsWithinAboutTwiceItsSize) {
   long fileSize = 0;
   {
     std::ofstream file(folder.dir() / "paxte_20.ini", std::ios::binary);
+    // One buffer and no string per line: under a sanitizer, even freed
+    // temporaries stay resident and would count as the loader's.
     std::string piece;
+    piece.reserve(8192);
+    char line[40];
     for (int i = 0; i < kLines; ++i) {
-      piece += "00=SONGS\\S" + std::to_string(i) + ".DWI\r\n";
+      piece.append(line, static_cast<std::size_t>(
+                             std::snprintf(line, sizeof line, "00=SONGS\\S%d.DWI\r\n", i)));
       if (piece.size() < 4096 && i + 1 < kLines) continue;
       file << piece;
       fileSize += static_cast<long>(piece.size());
@@ -45,7 +50,6 @@ TEST_F(ListTest, AHugeListLoadsWithinAboutTwiceItsSize) {
   const long grown = PeakKilobytes() - before;
   EXPECT_LT(grown * 1024, fileSize * 2 + (long{4} << 20))
       << "loading " << fileSize << " bytes grew the peak by " << grown << " KiB";
-  std::printf("a list of %ld bytes grew the peak by %ld KiB\n", fileSize, grown);
 }
 
 }  // namespace
