@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "core/step_lists.h"
 
@@ -36,11 +38,28 @@ constexpr std::size_t kTagBytes = 3;
 // What editors that save "UTF-8 with BOM" put before the first line.
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-void AddLine(std::string_view line, StepList& entries) {
-  if (!line.empty() && line.front() == ';') return;
-  // An empty line gives an empty entry, as a line of one to three bytes does:
-  // lists numbered against the original loader keep their numbering.
-  entries.push_back(line.size() > kTagBytes ? line.substr(kTagBytes) : std::string_view());
+// The entry a line gives, or nothing for a comment. An empty line gives an
+// empty entry, as a line of one to three bytes does: lists numbered against
+// the original loader keep their numbering.
+std::optional<std::string_view> EntryOf(std::string_view line) {
+  if (!line.empty() && line.front() == ';') return std::nullopt;
+  return line.substr(std::min(kTagBytes, line.size()));  // still a place in the text
+}
+
+// Calls `each` with every line of `text`; a CR, an LF or a CR LF ends one.
+template <class Each>
+void ForEachLine(std::string_view text, Each each) {
+  LineEndFinder finder(text);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = finder.Next(start);
+    each(text.substr(start, end - start));
+    std::size_t next = end + 1;
+    if (end < text.size() && text[end] == '\r' && next < text.size() && text[next] == '\n') {
+      ++next;
+    }
+    start = next;
+  }
 }
 
 }  // namespace
@@ -54,9 +73,8 @@ void StepList::push_back(std::string_view entry) {
   text_.append(entry);
 }
 
-void StepList::reserve(std::size_t entries, std::size_t bytes) {
-  spans_.reserve(entries);
-  text_.reserve(bytes);
+void StepList::AddPiece(std::size_t offset, std::size_t length) {
+  spans_.push_back({offset, length});
 }
 
 bool StepList::operator==(const StepList& other) const {
@@ -67,27 +85,23 @@ bool StepList::operator==(const StepList& other) const {
   return true;
 }
 
-StepList ParseStepList(std::string_view bytes) {
-  StepList entries;
-  if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
-  if (bytes.empty()) return entries;
-  // A guess at the line count; the tags cut make the text a little smaller.
-  entries.reserve(bytes.size() / 24 + 1, bytes.size());
-  if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size())) {
-    bytes = bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
-  }
+StepList ParseStepList(std::string_view bytes) { return ParseStepList(std::string(bytes)); }
 
-  LineEndFinder finder(bytes);
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = finder.Next(start);
-    AddLine(bytes.substr(start, end - start), entries);
-    std::size_t next = end + 1;
-    if (end < bytes.size() && bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') {
-      ++next;
+// The file's bytes become the list's text and the entries point into them, so
+// a list costs its file and one place per entry, whatever its length.
+StepList ParseStepList(std::string&& bytes) {
+  if (std::string_view(bytes).starts_with(kUtf8Bom)) bytes.erase(0, kUtf8Bom.size());
+  bytes.resize(std::min(bytes.find('\0'), bytes.size()));
+  StepList entries(std::move(bytes));
+  const std::string_view text = entries.Text();
+  std::size_t count = 0;
+  ForEachLine(text, [&](std::string_view line) { count += EntryOf(line) ? 1 : 0; });
+  entries.ReserveEntries(count);
+  ForEachLine(text, [&](std::string_view line) {
+    if (const auto entry = EntryOf(line)) {
+      entries.AddPiece(static_cast<std::size_t>(entry->data() - text.data()), entry->size());
     }
-    start = next;
-  }
+  });
   return entries;
 }
 

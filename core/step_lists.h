@@ -19,9 +19,14 @@ class StepList {
  public:
   StepList() = default;
   StepList(std::initializer_list<std::string_view> entries);
+  // A list whose block is `text`, with no entries yet: AddPiece adds them.
+  explicit StepList(std::string text) : text_(std::move(text)) {}
 
   void push_back(std::string_view entry);
-  void reserve(std::size_t entries, std::size_t bytes);
+  // An entry that is the piece [offset, offset + length) of the block.
+  void AddPiece(std::size_t offset, std::size_t length);
+  void ReserveEntries(std::size_t entries) { spans_.reserve(entries); }
+  std::string_view Text() const { return text_; }
 
   std::size_t size() const { return spans_.size(); }
   bool empty() const { return spans_.empty(); }
@@ -51,8 +56,11 @@ struct LoadedList {
 inline constexpr std::array<const char*, 3> kStepListFiles = {"paxte_10.ini", "paxte_15.ini",
                                                               "paxte_20.ini"};
 
-// Splits list-file bytes into entries (comments dropped, three-byte tags cut).
+// Splits list-file bytes into entries (comments dropped, three-byte tags cut,
+// nothing read after a NUL byte). The second form keeps the bytes it is given
+// as the list's text instead of copying them.
 StepList ParseStepList(std::string_view bytes);
+StepList ParseStepList(std::string&& bytes);
 
 // Reads the three files from programDir, edition 1 first. Throws PaxteError
 // naming the file and the reason when one cannot be read.

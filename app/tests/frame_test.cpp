@@ -15,8 +15,32 @@ struct Frame {
   FakeApplication app;
   MemorySettingsStore store;
   FakeShell shell;
-  int Run() { return RunPaxte(app, store, shell, AsciiUpper, folder.programPath()); }
+  UpperCaseFn upper = AsciiUpper;
+  int Run() { return RunPaxte(app, store, shell, upper, folder.programPath()); }
 };
+
+// Not the default: the frame must hand the system's upper-casing to the state.
+std::string BracketedUpper(std::string_view text) {
+  std::string out(1, '[');
+  out.append(AsciiUpper(text)).push_back(']');
+  return out;
+}
+
+TEST(Frame, StepFilesAreUpperCasedByTheFunctionItIsGiven) {
+  Frame f;
+  f.upper = BracketedUpper;
+  f.folder.WriteFile("paxte_10.ini", ";list\r\n00=songs\\e1-1.stp\r\n");
+  f.store.stored = {10, 10, 1, 1, 1, 1, 1};  // edition 1, song 1, single Normal: entry 1
+  f.shell.files["[SONGS\\E1-1.STP]"] = true;
+  f.app.whileRunning = [](FakeApplication& app) {
+    app.window(0).events().OnLeftUp(300, 70);  // launch
+    app.window(0).Close();
+  };
+  EXPECT_EQ(f.Run(), 0);
+  ASSERT_EQ(f.shell.calls.size(), 1u);
+  const std::string& call = f.shell.calls[0];
+  EXPECT_EQ(call.substr(call.find("zoba.exe |")), "zoba.exe |[SONGS\\E1-1.STP]") << call;
+}
 
 bool Before(const std::vector<std::string>& log, const std::string& a, const std::string& b) {
   const auto ia = std::find(log.begin(), log.end(), a);
@@ -133,6 +157,12 @@ TEST(Frame, PositionThatHidesTheTitleBandFallsBackToTheDefault) {
       {{100, -20}, {100, -20}},      // partly off, band still visible
       {{-14, 100}, {-14, 100}},      // band's last row still on screen
       {{-15, 100}, {10, 10}},
+      // The display is 1280 x 1024; the band starts 6 right of and 5 below
+      // the window's corner.
+      {{100, 1273}, {100, 1273}},    // band's first column on the last one
+      {{100, 1274}, {10, 10}},       // band just off the right edge
+      {{1018, 100}, {1018, 100}},    // band's first row on the last one
+      {{1019, 100}, {10, 10}},       // band just off the bottom edge
   };
   for (const auto& c : cases) {
     Frame f;

@@ -34,6 +34,7 @@ void FakeWindow::Show() {
 }
 
 void FakeWindow::ShowModal() {
+  ++modals_;
   visible_ = true;
   log_.push_back(spec_.caption + " modal");
   if (whileModal) whileModal(*this);

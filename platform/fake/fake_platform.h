@@ -51,6 +51,7 @@ class FakeWindow final : public Window {
   bool visible() const { return visible_; }
   bool closed() const { return closed_; }
   int presents() const { return presents_; }
+  int modals() const { return modals_; }  // how many times ShowModal showed it
   // Runs while ShowModal is showing the window, standing in for the player.
   std::function<void(FakeWindow&)> whileModal;
 
@@ -66,6 +67,7 @@ class FakeWindow final : public Window {
   bool visible_ = false;
   bool closed_ = false;
   int presents_ = 0;
+  int modals_ = 0;
 };
 
 class FakeApplication final : public Application {

@@ -5,19 +5,17 @@
 #include <string>
 
 #include "core/tests/fake_store.h"
+#include "tests/support/labelled_pictures.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_face.h"
 
 namespace paxte {
 namespace {
 
-// Every pixel of a test picture names its picture and its place:
-// id << 19 | x << 9 | y. The buffer starts out as a colour no picture has.
-constexpr std::uint32_t kUntouched = 0xFFFFFF;
+using Size = testing::PictureSize;
 
-std::uint32_t Label(int id, int x, int y) {
-  return std::uint32_t(id) << 19 | std::uint32_t(x) << 9 | std::uint32_t(y);
-}
+// The buffer starts out as a colour no picture has.
+constexpr std::uint32_t kUntouched = 0xFFFFFF;
 
 struct Source {
   int id, x, y;
@@ -27,33 +25,13 @@ Source SourceOf(std::uint32_t colour) {
   return {int(colour >> 19), int(colour >> 9 & 0x3FF), int(colour & 0x1FF)};
 }
 
-struct Size {
-  int width, height;
-};
-
-// The main window's pictures in the order of MainPictures, at their real sizes.
-constexpr Size kFullSizes[7] = {{360, 106}, {360, 106}, {398, 321}, {109, 164},
-                                {129, 59},  {129, 59},  {103, 111}};
-
 using Shrink = std::function<Size(Size)>;
 
-Bitmap Labelled(int id, Size size) {
-  Bitmap b(size.width, size.height);
-  for (int y = 0; y < size.height; ++y) {
-    for (int x = 0; x < size.width; ++x) b.Set(x, y, Label(id, x, y));
-  }
-  return b;
-}
-
-MainPictures Pictures(const Shrink& shrink) {
-  Bitmap p[7];
-  for (int id = 0; id < 7; ++id) p[id] = Labelled(id, shrink(kFullSizes[id]));
-  return MainPictures{p[0], p[1], p[2], p[3], p[4], p[5], p[6]};
-}
+MainPictures Pictures(const Shrink& shrink) { return testing::LabelledMainPictures(shrink); }
 
 bool InsidePicture(Source s, const Shrink& shrink) {
   if (s.id < 0 || s.id >= 7) return false;
-  const Size size = shrink(kFullSizes[s.id]);
+  const Size size = shrink(testing::kMainPictureSizes[s.id]);
   return s.x < size.width && s.y < size.height;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "tests/robustness/list_fixture.h"
@@ -16,24 +18,37 @@ long PeakKilobytes() {
   return usage.ru_maxrss;
 }
 
-// Tens of megabytes of list still load whole, and loading them costs a small
-// multiple of the file, not a copy per line.
-TEST_F(ListTest, AHugeListLoadsWithinAFewTimesItsSize) {
-  std::string bytes;
-  constexpr int kLines = 2'000'000;
-  bytes.reserve(std::size_t{kLines} * 22);
-  for (int i = 0; i < kLines; ++i) bytes += "00=SONGS\\S" + std::to_string(i) + ".DWI\r\n";
-  ASSERT_GT(bytes.size(), std::size_t{30} << 20);
-  folder.WriteFile("paxte_20.ini", bytes);
-  const auto fileSize = static_cast<long>(bytes.size());
-  std::string().swap(bytes);
-
+// Tens of megabytes of list still load whole, and loading them costs about
+// twice the file (its bytes, then the entries' text and places), not a copy
+// per line. The peak is read before the input exists, and the input is
+// written in small pieces, so no memory of the test's own hides the growth.
+TEST_F(ListTest, AHugeListLoadsWithinAboutTwiceItsSize) {
   const long before = PeakKilobytes();
+  constexpr int kLines = 2'000'000;
+  long fileSize = 0;
+  {
+    std::ofstream file(folder.dir() / "paxte_20.ini", std::ios::binary);
+    // One buffer and no string per line: under a sanitizer, even freed
+    // temporaries stay resident and would count as the loader's.
+    std::string piece;
+    piece.reserve(8192);
+    char line[40];
+    for (int i = 0; i < kLines; ++i) {
+      piece.append(line, static_cast<std::size_t>(
+                             std::snprintf(line, sizeof line, "00=SONGS\\S%d.DWI\r\n", i)));
+      if (piece.size() < 4096 && i + 1 < kLines) continue;
+      file << piece;
+      fileSize += static_cast<long>(piece.size());
+      piece.clear();
+    }
+  }
+  ASSERT_GT(fileSize, long{30} << 20);
+
   StartOnTheFile({32, 3, 4});  // entry 256
   state.ResolveStepFile();
   EXPECT_EQ(state.StepFile(), "SONGS\\S255.DWI");
   const long grown = PeakKilobytes() - before;
-  EXPECT_LT(grown * 1024, fileSize * 6)
+  EXPECT_LT(grown * 1024, fileSize * 2 + (long{4} << 20))
       << "loading " << fileSize << " bytes grew the peak by " << grown << " KiB";
 }
 

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "core/ini_text.h"
 #include "core/settings_values.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/tests/temp_dir.h"
@@ -49,8 +48,14 @@ TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
   testing::WriteText(store.FilePath(), kOldFile);
   const Settings choices[2] = {SettingsToWrite(100, 200, 5, 2, 3, 1),
                                SettingsToWrite(-7, 9, 31, 3, 4, 3)};
-  const std::set<std::string> whole = {kOldFile, WriteIniSettings(kOldFile, choices[0]),
-                                       WriteIniSettings(kOldFile, choices[1])};
+  // What each launcher's save makes of the old file.
+  const std::string saved[2] = {
+      "[PAXTE2]\r\nTop=1\r\nSong=3\r\n[PAXTE]\r\nTop=100\r\nLeft=200\r\nSong=5\r\nMode=2\r\n"
+      "Rank=3\r\nZOBAer=1\r\nLastVer=1\r\n[Tail]\r\nX=y\r\n",
+      "[PAXTE2]\r\nTop=1\r\nSong=3\r\n[PAXTE]\r\nTop=-7\r\nLeft=9\r\nSong=31\r\nMode=3\r\n"
+      "Rank=4\r\nZOBAer=3\r\nLastVer=1\r\n[Tail]\r\nX=y\r\n",
+  };
+  const std::set<std::string> whole = {kOldFile, saved[0], saved[1]};
 
   testing::Child launchers[2];
   for (int i = 0; i < 2; ++i) {
@@ -73,9 +78,7 @@ TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
     EXPECT_EQ(c.exitStatus, testing::kChildDone) << "a launcher's save failed";
 
   const std::string last = testing::ReadText(store.FilePath());
-  EXPECT_TRUE(last == WriteIniSettings(kOldFile, choices[0]) ||
-              last == WriteIniSettings(kOldFile, choices[1]))
-      << last;
+  EXPECT_TRUE(last == saved[0] || last == saved[1]) << last;
   const Settings loaded = store.LoadSettings();
   EXPECT_TRUE(loaded == choices[0] || loaded == choices[1]);
   EXPECT_EQ(std::distance(fs::directory_iterator(store.KeyDir()), fs::directory_iterator()), 1)

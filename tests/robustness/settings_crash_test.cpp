@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/ini_text.h"
 #include "core/settings_values.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/tests/temp_dir.h"
@@ -26,6 +25,19 @@ const std::string kOldFile =
     "[Tail]\nX=y\n";
 const Settings kOld{11, 12, 13, 2, 4, 2, 1};
 const Settings kNew = SettingsToWrite(21, 22, 27, 3, 3, 1);
+// The old file after a save of kNew, and after one of Later: our seven values
+// right under our header, every other line where it was.
+const std::string kNewFile =
+    "; edited by hand\n"
+    "[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n"
+    "[PAXTE]\nTop=21\nLeft=22\nSong=27\nMode=3\nRank=3\nZOBAer=1\nLastVer=1\nNote=kept\n"
+    "[Tail]\nX=y\n";
+const Settings kLater = SettingsToWrite(-5, 300, 32, 1, 5, 3);
+const std::string kLaterFile =
+    "; edited by hand\n"
+    "[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n"
+    "[PAXTE]\nTop=-5\nLeft=300\nSong=32\nMode=1\nRank=5\nZOBAer=3\nLastVer=1\nNote=kept\n"
+    "[Tail]\nX=y\n";
 
 void Save(FileSettingsStore& store, const Settings& s) {
   store.SaveSettings(s.top, s.left, s.song, s.mode, s.rank, s.edition);
@@ -72,16 +84,14 @@ TEST_P(KilledSaveTest, LeavesTheOldOrTheNewSettingsWhole) {
   ASSERT_EQ(testing::WaitChild(child), KillingFileOps::kKilledStatus)
       << "the save did not reach the point where it is killed";
 
-  const std::string expectedFile = k.newSettings ? WriteIniSettings(kOldFile, kNew) : kOldFile;
-  EXPECT_EQ(testing::ReadText(store.FilePath()), expectedFile);
+  EXPECT_EQ(testing::ReadText(store.FilePath()), k.newSettings ? kNewFile : kOldFile);
   EXPECT_EQ(store.LoadSettings(), k.newSettings ? kNew : kOld);
 
   // Whatever the killed save left beside the file, the next one works and is
   // what the launcher after it reads.
-  const Settings later = SettingsToWrite(-5, 300, 32, 1, 5, 3);
-  Save(store, later);
-  EXPECT_EQ(store.LoadSettings(), later);
-  EXPECT_EQ(testing::ReadText(store.FilePath()), WriteIniSettings(kOldFile, later));
+  Save(store, kLater);
+  EXPECT_EQ(store.LoadSettings(), kLater);
+  EXPECT_EQ(testing::ReadText(store.FilePath()), kLaterFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, KilledSaveTest, ::testing::ValuesIn(kKillPoints),
@@ -95,7 +105,14 @@ TEST(SavedSettings, OtherSectionsSurviveManySaves) {
     const Settings s = SettingsToWrite(i, -i, i % 32 + 1, i % 3 + 1, i % 5 + 1, i % 3 + 1);
     Save(store, s);
     ASSERT_EQ(store.LoadSettings(), s) << "save " << i;
-    ASSERT_EQ(testing::ReadText(store.FilePath()), WriteIniSettings(kOldFile, s)) << "save " << i;
+    const std::string ours = "[PAXTE]\nTop=" + std::to_string(i) + "\nLeft=" + std::to_string(-i) +
+                             "\nSong=" + std::to_string(s.song) + "\nMode=" + std::to_string(s.mode) +
+                             "\nRank=" + std::to_string(s.rank) + "\nZOBAer=" +
+                             std::to_string(s.edition) + "\nLastVer=1\n";
+    ASSERT_EQ(testing::ReadText(store.FilePath()),
+              "; edited by hand\n[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n" + ours +
+                  "Note=kept\n[Tail]\nX=y\n")
+        << "save " << i;
   }
 }
 

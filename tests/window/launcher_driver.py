@@ -1,9 +1,10 @@
 """Drives a PAXTE launcher in a real X server as a player would.
 
 Python's standard library and the X tools only: xdotool and xwininfo/xprop to
-find windows and click, ImageMagick's `import` for screenshots (read as PPM),
-and face_dump for the faces the launcher should show. Nothing here knows how
-the program is built: a Target says how to install and start it and where it
+find windows and click, ImageMagick's `import` for screenshots (read as PPM).
+The faces the launcher should show are composed here from the skin pictures,
+independently of the launcher's drawing code. Nothing here knows how the
+program is built: a Target says how to install and start it and where it
 keeps its settings, so the same roads can drive another build of it.
 
 Every wait is a bounded poll on something a player could see (a window, its
@@ -14,6 +15,7 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import time
@@ -24,6 +26,7 @@ SONG_CAPTION = "frm_Songs2"
 MAIN_SIZE = (360, 106)
 SONGS_SIZE = (524, 441)
 WAIT = 10.0
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 class RoadFailure(AssertionError):
@@ -118,32 +121,127 @@ def screen_area(x, y, width, height):
     return Image.from_ppm(data)
 
 
+def read_bmp(path):
+    """An Image from a BMP file of 8 bits a pixel (plain or RLE8) or 24 bits,
+    read here on its own rather than by the launcher's decoder."""
+    data = Path(path).read_bytes()
+    if data[:2] != b"BM":
+        raise RoadFailure("%s is no BMP file" % path)
+    pixel_offset, info_size = struct.unpack_from("<II", data, 10)
+    width, height, _, bits, compression, _, _, _, colours = struct.unpack_from("<iiHHIIiiI", data, 18)
+    bottom_up, height = height > 0, abs(height)
+    if bits == 24 and compression == 0:
+        stride = (3 * width + 3) & ~3
+        rows = [bytes(data[pixel_offset + r * stride + 3 * x + c] for x in range(width) for c in (2, 1, 0))
+                for r in range(height)]
+    elif bits == 8 and compression in (0, 1):
+        palette_at = 14 + info_size
+        count = colours or 256
+        palette = [bytes((data[palette_at + 4 * i + 2], data[palette_at + 4 * i + 1], data[palette_at + 4 * i]))
+                   for i in range(count)]
+        indices = (_unpack_rle8(data, pixel_offset, width, height) if compression == 1 else
+                   [data[pixel_offset + r * ((width + 3) & ~3):][:width] for r in range(height)])
+        rows = [b"".join(palette[i] for i in row) for row in indices]
+    else:
+        raise RoadFailure("%s: %d bits a pixel, compression %d: not read here" % (path, bits, compression))
+    if bottom_up:
+        rows.reverse()
+    return Image(width, height, b"".join(rows))
+
+
+def _unpack_rle8(data, at, width, height):
+    """Palette indices of an RLE8 bitmap, rows in file order; pixels the runs
+    skip keep index 0."""
+    rows = [bytearray(width) for _ in range(height)]
+    x = y = 0
+    while y < height and at + 1 < len(data):
+        count, value = data[at], data[at + 1]
+        at += 2
+        if count:  # a run of one index
+            for _ in range(count):
+                if x < width:
+                    rows[y][x] = value
+                x += 1
+        elif value == 0:  # end of the row
+            x, y = 0, y + 1
+        elif value == 1:  # end of the bitmap
+            break
+        elif value == 2:  # move right and down
+            x, y = x + data[at], y + data[at + 1]
+            at += 2
+        else:  # `value` indices as they are, padded to an even length
+            for i in data[at:at + value]:
+                if x < width:
+                    rows[y][x] = i
+                x += 1
+            at += value + (value & 1)
+    return rows
+
+
+class Canvas:
+    """A face being composed: copies of picture rectangles onto it."""
+
+    def __init__(self, picture):
+        self.width, self.height, self.rgb = picture.width, picture.height, bytearray(picture.rgb)
+
+    def copy(self, dst, picture, src):
+        """Copies src (left, top, right, bottom) of `picture` onto dst, each
+        destination pixel showing the nearest source pixel at or before it (a
+        198-pixel strip on 199 repeats one column)."""
+        (dl, dt, dr, db), (sl, st, sr, sb) = dst, src
+        for j in range(db - dt):
+            sy = st + j * (sb - st) // (db - dt)
+            for i in range(dr - dl):
+                sx = sl + i * (sr - sl) // (dr - dl)
+                d, s = 3 * ((dt + j) * self.width + dl + i), 3 * (sy * picture.width + sx)
+                self.rgb[d:d + 3] = picture.rgb[s:s + 3]
+
+    def image(self):
+        return Image(self.width, self.height, self.rgb)
+
+
 class Faces:
-    """The faces the launcher should show, drawn by face_dump from its own code."""
+    """The faces the launcher should show, composed here from the skin pictures
+    (assets/*.bmp) by the layout rules of the main face and the song screens,
+    with nothing of the launcher's own drawing code."""
 
-    def __init__(self, face_dump, work):
-        self.face_dump, self.work, self.cache = face_dump, Path(work), {}
+    SONG_TITLE, MODE_BAR, RANK_BAR = (106, 20, 305, 40), (94, 42, 202, 59), (121, 63, 229, 80)
+    LAUNCH, BADGE = (230, 40, 359, 99), (0, 69, 102, 105)
+    OVERLAYS = {"none": "img_no", "rec": "img_notReady"}
+    SCREENS = {1: "img_10", 2: "img_15", 3: "img_20"}
 
-    def _make(self, kind, args):
-        key = (kind,) + tuple(args)
-        if key not in self.cache:
-            out = self.work / ("face-%d.ppm" % len(self.cache))
-            run(self.face_dump, kind, *args, out)
-            self.cache[key] = Image.from_ppm(out.read_bytes())
-        return self.cache[key]
+    def __init__(self, assets=ASSETS):
+        self.assets, self.pictures = Path(assets), {}
 
-    def main(self, song, mode, rank, edition, status=None, lists=None, about=False):
-        args = ["song=%d" % song, "mode=%d" % mode, "rank=%d" % rank, "edition=%d" % edition]
-        if status:
-            args.append("status=" + status)
-        if lists:
-            args.append("lists=%s" % lists)
+    def picture(self, name):
+        if name not in self.pictures:
+            self.pictures[name] = read_bmp(self.assets / (name + ".bmp"))
+        return self.pictures[name]
+
+    def main(self, song, mode, rank, edition, status="ready", about=False):
+        """The main face for a choice; `status` is the launch button's: "ready",
+        "rec" (not ready) or "none" (no chart)."""
         if about:
-            args.append("about")
-        return self._make("main", args)
+            return self.picture("img_About")
+        face = Canvas(self.picture("img_main"))
+        if 1 <= song <= 16:
+            face.copy(self.SONG_TITLE, self.picture("img_songs"), (0, 20 * song - 20, 198, 20 * song))
+        elif 17 <= song <= 32:
+            face.copy(self.SONG_TITLE, self.picture("img_songs"),
+                      (199, 20 * song - 340, 397, 20 * song - 320))
+        face.copy(self.MODE_BAR, self.picture("img_modes"), (0, 18 * mode - 18, 108, 18 * mode - 1))
+        face.copy(self.RANK_BAR, self.picture("img_modes"), (0, 18 * rank + 56, 108, 18 * rank + 73))
+        if status in self.OVERLAYS:
+            face.copy(self.LAUNCH, self.picture(self.OVERLAYS[status]), (0, 0, 129, 59))
+        elif status != "ready":
+            raise ValueError("no launch button state %r" % status)
+        top = 37 * (edition - 1)
+        face.copy(self.BADGE, self.picture("img_ver"), (0, top, 102, top + 36))
+        return face.image()
 
     def songs(self, edition):
-        return self._make("songs", ["edition=%d" % edition])
+        """An edition's song-select screen: its picture, whole."""
+        return self.picture(self.SCREENS[edition])
 
 
 # --- X windows -----------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Whole roads through the built launcher in a real X server.
 
-Usage: test_roads.py --program PAXTE --face-dump FACE_DUMP --message-box MESSAGE_BOX ROAD
+Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
 list_is_a_pipe, bom_list.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
@@ -11,7 +11,6 @@ import argparse
 import os
 import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # keep the source tree clean
@@ -42,17 +41,16 @@ class Road:
     program), the faces it should show, and the reference message box (None
     where the dialogs are drawn otherwise: their text is then not compared)."""
 
-    def __init__(self, target, face_dump, message_box, work):
+    def __init__(self, target, message_box):
         self.target = target
         self.folders = Folders(self.target, ENTRIES, PRESENT)
-        self.faces = Faces(face_dump, work)
+        self.faces = Faces()
         self.message_box = message_box
 
-    def face(self, song, mode, rank, edition, status=None, about=False):
-        """The face for a choice; the road's lists give its chart status, which
-        must be `status` when that is given."""
-        return self.faces.main(song, mode, rank, edition, status=status,
-                               lists=self.folders.program, about=about)
+    def face(self, song, mode, rank, edition, status="ready", about=False):
+        """The face for a choice, whose chart status in the road's lists
+        (ENTRIES) is `status`."""
+        return self.faces.main(song, mode, rank, edition, status=status, about=about)
 
     def start(self):
         return Launcher(self.target, self.folders)
@@ -401,7 +399,6 @@ ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_sett
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
-    parser.add_argument("--face-dump", required=True)
     parser.add_argument("--message-box", required=True)
     parser.add_argument("road", choices=sorted(ROADS))
     args = parser.parse_args()
@@ -412,18 +409,17 @@ def main():
         print("FAILED %s: no window manager runs in DISPLAY %s; the roads need one (openbox)"
               % (args.road, os.environ["DISPLAY"]))
         sys.exit(1)
-    with tempfile.TemporaryDirectory(prefix="paxte-faces-") as work:
-        road = Road(LinuxTarget(args.program), args.face_dump, args.message_box, work)
-        try:
-            ROADS[args.road](road)
-        except RoadFailure as failure:
-            print("FAILED %s: %s" % (args.road, failure))
-            log = road.folders.root / "launcher.log"
-            if log.exists() and log.stat().st_size:
-                print("the launcher wrote:\n" + log.read_text(errors="replace"))
-            sys.exit(1)
-        finally:
-            road.close()
+    road = Road(LinuxTarget(args.program), args.message_box)
+    try:
+        ROADS[args.road](road)
+    except RoadFailure as failure:
+        print("FAILED %s: %s" % (args.road, failure))
+        log = road.folders.root / "launcher.log"
+        if log.exists() and log.stat().st_size:
+            print("the launcher wrote:\n" + log.read_text(errors="replace"))
+        sys.exit(1)
+    finally:
+        road.close()
     print("ok %s" % args.road)
 
 

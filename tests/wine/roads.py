@@ -7,7 +7,6 @@ the X server named by DISPLAY (openbox running), compares what is on screen
 with the skin pictures, and reads the settings back from wine's registry.
 
 Usage: tests/wine/roads.py [build folder]   (default build/win64)
-Needs Debian's python3-pil: run it with /usr/bin/python3.
 """
 
 import os
@@ -17,8 +16,6 @@ import subprocess
 import sys
 import tempfile
 from pathlib import Path
-
-from PIL import Image as PilImage
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "window"))
@@ -46,33 +43,17 @@ def wine(*args, check=True):
 
 # --- pictures -----------------------------------------------------------------
 
-def picture(name):
-    return PilImage.open(ASSETS / (name + ".bmp")).convert("RGB")
-
-
-def strip(name, box):
-    return picture(name).crop(box)
-
-
-def pixels(image):
-    return driver.Image(image.width, image.height, image.tobytes())
+FACES = driver.Faces(ASSETS)
 
 
 def skin(name):
-    return pixels(picture(name))
+    return FACES.picture(name)
 
 
 def main_face(mode, rank, edition, status="ready"):
-    """The composed main face; the song title is stretched, so never compared."""
-    face = picture("img_main")
-    face.paste(strip("img_modes", (0, 18 * mode - 18, 108, 18 * mode - 1)), (94, 42))
-    face.paste(strip("img_modes", (0, 18 * rank + 56, 108, 18 * rank + 73)), (121, 63))
-    overlay = {"none": "img_no", "rec": "img_notReady"}.get(status)
-    if overlay:
-        face.paste(picture(overlay), (230, 40))
-    badge_top = {1: 0, 2: 37, 3: 74}[edition]
-    face.paste(strip("img_ver", (0, badge_top, 102, badge_top + 36)), (0, 69))
-    return pixels(face)
+    """The composed main face; the system stretches the song title, so the
+    roads never compare it (any song will do)."""
+    return FACES.main(1, mode, rank, edition, status)
 
 
 SONG_TITLE = (106, 20, 305, 40)
@@ -473,6 +454,8 @@ def road_dense_screen(folder):
             process.kill()
             process.wait()
         dense_wine("--wineserver", "--wait", check=False)
+
+
 class ListOfEdition3:
     """Edition 3's list replaced for one road, and put back afterwards."""
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
+#include "tests/support/labelled_pictures.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_face.h"
 
@@ -56,7 +57,9 @@ class FaceTest : public ::testing::Test {
   testing::ProgramFolder folder;
   MemorySettingsStore store;
   LauncherState state{store};
-  MainPictures pictures = MainPictures::FromAssets();
+  // Every pixel names its picture and place, so a copy one pixel off on any
+  // edge shows up; the real skin has flat borders that would hide it.
+  MainPictures pictures = testing::LabelledMainPictures();
 };
 
 constexpr Rect kSongBar{106, 20, 305, 40};
@@ -66,13 +69,14 @@ constexpr Rect kLaunch{230, 40, 359, 99};
 constexpr Rect kBadge{0, 69, 102, 105};
 
 TEST_F(FaceTest, PicturesHaveTheirSizes) {
+  const MainPictures skin = MainPictures::FromAssets();
   const struct {
     const Bitmap& picture;
     int width;
     int height;
-  } cases[] = {{pictures.main, 360, 106},    {pictures.about, 360, 106}, {pictures.songs, 398, 321},
-               {pictures.modes, 109, 164},   {pictures.no, 129, 59},     {pictures.notReady, 129, 59},
-               {pictures.ver, 103, 111}};
+  } cases[] = {{skin.main, 360, 106},  {skin.about, 360, 106}, {skin.songs, 398, 321},
+               {skin.modes, 109, 164}, {skin.no, 129, 59},     {skin.notReady, 129, 59},
+               {skin.ver, 103, 111}};
   for (const auto& c : cases) {
     EXPECT_EQ(c.picture.Width(), c.width);
     EXPECT_EQ(c.picture.Height(), c.height);
@@ -109,18 +113,26 @@ TEST_F(FaceTest, LaunchButtonOverlayFollowsTheChartStatus) {
   folder.WriteFile("paxte_10.ini", list);
   StartWith({10, 10, 1, 1, 1, 1, 1});  // entry 1: not ready
   ASSERT_EQ(state.ChartStatus(), ChartStatus::NotReady);
-  ExpectCopied(Compose(), kLaunch, pictures.notReady, {0, 0, 129, 59});
+  const std::vector<Rect> copied = {kSongBar, kModeBar, kRankBar, kLaunch, kBadge};
+  Bitmap face = Compose();
+  ExpectCopied(face, kLaunch, pictures.notReady, {0, 0, 129, 59});
+  ExpectMainElsewhere(face, pictures.main, copied);
   state.NextRank();  // entry 2: none
   state.ResolveStepFile();
   ASSERT_EQ(state.ChartStatus(), ChartStatus::None);
-  ExpectCopied(Compose(), kLaunch, pictures.no, {0, 0, 129, 59});
+  face = Compose();
+  ExpectCopied(face, kLaunch, pictures.no, {0, 0, 129, 59});
+  ExpectMainElsewhere(face, pictures.main, copied);
 }
 
 TEST_F(FaceTest, EachEditionHasItsBadge) {
   const Rect badges[] = {{0, 0, 102, 36}, {0, 37, 102, 73}, {0, 74, 102, 110}};
   StartWith({10, 10, 1, 1, 1, 1, 1});
   for (const Rect& badge : badges) {
-    ExpectCopied(Compose(), kBadge, pictures.ver, badge);
+    state.ResolveStepFile();
+    const Bitmap face = Compose();
+    ExpectCopied(face, kBadge, pictures.ver, badge);
+    ExpectMainElsewhere(face, pictures.main, {kSongBar, kModeBar, kRankBar, kBadge});
     state.NextEdition();
   }
 }

@@ -54,6 +54,67 @@ TEST_F(MainWindowTest, PressRegionsCloseMinimiseAndMoveOnEitherFace) {
   }
 }
 
+// Every click region of the main face, probed just inside and just outside
+// each of its four edges, half-way along the edge. A point is pressed and
+// released; the test reads what happened from the fake platform and the state.
+std::string WhatAClickDid(MainWindow& main, FakeApplication& app, FakeShell& shell,
+                          const LauncherState& state, int x, int y) {
+  app.log.clear();
+  shell.calls.clear();
+  const int modals = app.window(1).modals();
+  const std::int32_t mode = state.Mode(), rank = state.Rank(), edition = state.Edition();
+  main.OnLeftDown(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+  main.OnLeftUp(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+  std::string did;
+  for (const std::string& entry : app.log) {
+    if (entry.rfind("frm_main ", 0) == 0) did += entry.substr(9) + " ";
+  }
+  if (app.window(1).modals() != modals) did += "songs ";
+  if (state.Mode() != mode) did += "mode ";
+  if (state.Rank() != rank) did += "rank ";
+  if (state.Edition() != edition) did += "edition ";
+  if (!shell.calls.empty()) did += "launch ";
+  return did;
+}
+
+TEST_F(MainWindowTest, EveryRegionEndsAtItsEdgePixels) {
+  const struct {
+    int x, y;
+    const char* did;
+  } cases[] = {
+      // close 324..353 x 5..14
+      {324, 10, "close "}, {323, 10, ""}, {353, 10, "close "}, {354, 10, ""},
+      {338, 5, "close "}, {338, 4, ""}, {338, 14, "close "}, {338, 15, ""},
+      // minimise 287..316 x 5..14
+      {287, 10, "minimise "}, {286, 10, ""}, {316, 10, "minimise "}, {317, 10, ""},
+      {300, 5, "minimise "}, {300, 4, ""}, {300, 14, "minimise "}, {300, 15, ""},
+      // title band (move) 6..279 x 5..14
+      {6, 10, "move "}, {5, 10, ""}, {279, 10, "move "}, {280, 10, ""},
+      {140, 5, "move "}, {140, 4, ""}, {140, 14, "move "}, {140, 15, ""},
+      // song bar 107..303 x 21..38
+      {107, 30, "songs "}, {106, 30, ""}, {303, 30, "songs "}, {304, 30, ""},
+      {205, 21, "songs "}, {205, 20, ""}, {205, 38, "songs "}, {205, 39, ""},
+      // mode bar 95..201 x 43..58
+      {95, 50, "mode "}, {94, 50, ""}, {201, 50, "mode "}, {202, 50, ""},
+      {148, 43, "mode "}, {148, 42, ""}, {148, 58, "mode "}, {148, 59, ""},
+      // rank bar 122..228 x 64..79
+      {122, 71, "rank "}, {121, 71, ""}, {228, 71, "rank "}, {229, 71, ""},
+      {175, 64, "rank "}, {175, 63, ""}, {175, 79, "rank "}, {175, 80, ""},
+      // edition badge 1..101 x 70..104
+      {1, 87, "edition "}, {0, 87, ""}, {101, 87, "edition "}, {102, 87, ""},
+      {51, 70, "edition "}, {51, 69, ""}, {51, 104, "edition "}, {51, 105, ""},
+      // launch button 231..357 x 41..97
+      {231, 69, "launch "}, {230, 69, ""}, {357, 69, "launch "}, {358, 69, ""},
+      {294, 41, "launch "}, {294, 40, ""}, {294, 97, "launch "}, {294, 98, ""},
+  };
+  for (const auto& c : cases) {
+    store.stored = {10, 10, 1, 1, 1, 1, 1};  // each click from the same start: edition 1 song 1
+    main.SetUp(folder.programPath());
+    ASSERT_EQ(state.ChartStatus(), ChartStatus::Ready);
+    EXPECT_EQ(WhatAClickDid(main, app, shell, state, c.x, c.y), c.did) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(MainWindowTest, DragRegionIsTheTitleBandOnly) {
   EXPECT_TRUE(main.IsDragRegion(6, 5));
   EXPECT_TRUE(main.IsDragRegion(279, 14));
@@ -87,16 +148,15 @@ TEST_F(MainWindowTest, ThreeModeReleasesReturnToTheFaceShownBefore) {
 }
 
 TEST_F(MainWindowTest, SongBarOpensTheSongWindowForTheEditionFromItsLeftEdgePixel) {
-  main.OnLeftUp(106, 30);
-  EXPECT_FALSE(songWindow().visible());
-  int shown = 0;
   songWindow().whileModal = [&](FakeWindow& w) {
-    ++shown;
     EXPECT_EQ(songs.BackBuffer(), DecodeBmp(PictureBytes("img_10")));
     w.events().OnLeftDown(100, 410);  // slot 16
   };
+  main.OnLeftUp(106, 30);
+  EXPECT_EQ(songWindow().modals(), 0);
+  EXPECT_EQ(state.Song(), 1);
   main.OnLeftUp(107, 30);
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(songWindow().modals(), 1);
   EXPECT_EQ(state.Song(), 16);
   EXPECT_EQ(state.StepFile(), "E1-50");
 }
@@ -112,6 +172,7 @@ TEST_F(MainWindowTest, WhileTheInformationFaceShowsReleasesDoNothing) {
   EXPECT_EQ(state.Rank(), 1);
   EXPECT_EQ(state.Edition(), 1);
   EXPECT_TRUE(shell.calls.empty());
+  EXPECT_EQ(songWindow().modals(), 0);
 }
 
 TEST_F(MainWindowTest, LaunchOnlyWhenReadyAndWithoutRedraw) {
@@ -129,6 +190,33 @@ TEST_F(MainWindowTest, LaunchOnlyWhenReadyAndWithoutRedraw) {
   ASSERT_EQ(state.ChartStatus(), ChartStatus::None);
   main.OnLeftUp(300, 70);
   EXPECT_TRUE(shell.calls.empty());
+}
+
+TEST(MainWindowNotReady, ALaunchForAChartThatIsNotReadyStartsNoViewer) {
+  testing::ProgramFolder folder;
+  std::string list = ";entry 1 is a chart still being recorded\r\n00=rec\r\n";
+  for (int n = 2; n <= 63; ++n) list += "00=E1-" + std::to_string(n) + "\r\n";
+  folder.WriteFile("paxte_10.ini", list);
+  FakeApplication app;
+  MemorySettingsStore store;
+  store.stored = {10, 10, 1, 1, 1, 1, 1};
+  FakeShell shell;
+  shell.files["REC"] = true;  // even a file of that name would not be opened
+  LauncherState state(store);
+  MainWindow main(app, state, shell);
+  main.SetUp(folder.programPath());
+  ASSERT_EQ(state.ChartStatus(), ChartStatus::NotReady);
+  main.OnLeftUp(231, 41);
+  main.OnLeftUp(300, 70);
+  EXPECT_TRUE(shell.calls.empty());
+
+  state.NextRank();  // another entry, a chart: the same button starts the viewer
+  main.Redraw();
+  ASSERT_EQ(state.ChartStatus(), ChartStatus::Ready);
+  shell.files[state.StepFile()] = true;
+  main.OnLeftUp(300, 70);
+  ASSERT_EQ(shell.calls.size(), 1u);
+  EXPECT_EQ(shell.calls[0], "open " + state.ProgramDir() + "zoba.exe |" + state.StepFile());
 }
 
 TEST_F(MainWindowTest, PaintShowsTheLastFaceWithoutResolvingAgain) {

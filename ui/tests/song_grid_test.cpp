@@ -28,6 +28,13 @@ TEST(SongGrid, PressesMapToSlotsDragsOrNothing) {
       {100, 358, 1, kNothing}, {100, 358, 2, Slot(14)}, {100, 410, 1, Slot(16)},
       {300, 46 + 9 * 24, 1, kNothing}, {300, 46 + 9 * 24, 2, Slot(26)},
       {300, 46 + 10 * 24, 1, Slot(27)},
+      // Both columns, just inside and just outside each of their four edges.
+      {24, 200, 3, kNothing},  {25, 200, 3, Slot(7)},   {266, 200, 3, Slot(7)},
+      {267, 200, 3, kNothing}, {140, 45, 3, kDrag},     {140, 46, 3, Slot(1)},
+      {140, 429, 3, Slot(16)}, {140, 430, 3, kDrag},    {285, 200, 3, kNothing},
+      {286, 200, 3, Slot(23)}, {493, 200, 3, Slot(23)}, {494, 200, 3, kNothing},
+      {390, 45, 3, kDrag},     {390, 46, 3, Slot(17)},  {390, 429, 3, Slot(32)},
+      {390, 430, 3, kDrag},
       // Any edition other than 1 or 2 accepts every slot.
       {100, 358, 0, Slot(14)}, {100, 358, 7, Slot(14)},
   };

@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "platform/posix/config_dir.h"
+#include "platform/posix/tests/scoped_env.h"
 
 namespace paxte {
 namespace {
 
-TEST(ConfigDirFrom, PrefersAnAbsoluteXdgConfigHome) {
+std::string UserDatabaseConfigDir() {
+  const passwd* user = ::getpwuid(::getuid());
+  if (user == nullptr || user->pw_dir[0] == '\0') return "(no home in the user database)";
+  return std::string(user->pw_dir) + "/.config";
+}
+
+// A relative or empty XDG_CONFIG_HOME is ignored, as the XDG base directory
+// rules ask. Each case is tried on the rule itself and, through this process's
+// environment, on the program's lookup, which falls back to the home folder
+// of the user database when the variables give nothing.
+TEST(ConfigDir, PrefersAnAbsoluteXdgConfigHomeThenHome) {
   const struct {
     const char* xdg;
     const char* home;
@@ -16,19 +31,20 @@ TEST(ConfigDirFrom, PrefersAnAbsoluteXdgConfigHome) {
       {nullptr, "/home/ann", "/home/ann/.config"},
       {"", "/home/ann", "/home/ann/.config"},
       {"relative/conf", "/home/ann", "/home/ann/.config"},
+      {"/home/ann", "/xdg/conf", "/home/ann"},
       {nullptr, "", ""},
       {nullptr, nullptr, ""},
+      {"", nullptr, ""},
+      {"relative/conf", nullptr, ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ConfigDirFrom(c.xdg, c.home), c.dir)
-        << (c.xdg ? c.xdg : "(unset)") << " / " << (c.home ? c.home : "(unset)");
+    const std::string what =
+        std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(unset)");
+    EXPECT_EQ(ConfigDirFrom(c.xdg, c.home), c.dir) << what;
+    testing::ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+    testing::ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(CurrentUserConfigDir(), c.dir[0] != '\0' ? c.dir : UserDatabaseConfigDir()) << what;
   }
-}
-
-TEST(CurrentUserConfigDir, IsAbsolute) {
-  const std::string dir = CurrentUserConfigDir();
-  ASSERT_FALSE(dir.empty());
-  EXPECT_EQ(dir.front(), '/');
 }
 
 }  // namespace

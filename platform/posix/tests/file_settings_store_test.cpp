@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "core/errors.h"
-#include "platform/posix/config_dir.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/tests/faulty_file_ops.h"
+#include "platform/posix/tests/scoped_env.h"
 #include "platform/posix/tests/temp_dir.h"
 
 namespace paxte {
@@ -29,8 +29,24 @@ TEST_F(FileSettingsStoreTest, LivesInHalvoriaUnderTheConfigDir) {
 }
 
 TEST(FileSettingsStore, ForCurrentUserUsesTheUsersConfigDir) {
-  const auto store = FileSettingsStore::ForCurrentUser();
-  EXPECT_EQ(store->FilePath(), CurrentUserConfigDir() + "/Halvoria/PAXTE.ini");
+  testing::TempDir dir;
+  const std::string xdg = dir.path() + "/xdg";
+  const std::string home = dir.path() + "/ann";
+  const struct {
+    const char* xdg;
+    std::string file;
+  } cases[] = {
+      {xdg.c_str(), xdg + "/Halvoria/PAXTE.ini"},
+      {nullptr, home + "/.config/Halvoria/PAXTE.ini"},
+      {"", home + "/.config/Halvoria/PAXTE.ini"},
+      {"relative/xdg", home + "/.config/Halvoria/PAXTE.ini"},
+  };
+  for (const auto& c : cases) {
+    testing::ScopedEnv setXdg("XDG_CONFIG_HOME", c.xdg);
+    testing::ScopedEnv setHome("HOME", home.c_str());
+    const auto store = FileSettingsStore::ForCurrentUser();
+    EXPECT_EQ(store->FilePath(), c.file) << (c.xdg ? c.xdg : "(unset)");
+  }
 }
 
 TEST_F(FileSettingsStoreTest, NothingStoredGivesDefaultsAndMakesTheFolder) {

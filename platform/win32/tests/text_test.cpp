@@ -20,6 +20,34 @@ TEST(WindowsAnsiUpperTest, UpperCasesAsciiLettersOnly) {
   for (const auto& [text, upper] : cases) EXPECT_EQ(WindowsAnsiUpper(text), upper) << text;
 }
 
+// The tests run under wine with its default Western code page, 1252, so the
+// bytes from 0x80 up are known letters: the system's rules are told apart
+// from an ASCII-only fallback.
+constexpr UINT kTestCodePage = 1252;
+
+TEST(WindowsAnsiUpperTest, UpperCasesTheCodePagesOwnLetters) {
+  ASSERT_EQ(GetACP(), kTestCodePage) << "these cases are for the Western code page";
+  const std::pair<const char*, const char*> cases[] = {
+      {"\xE9t\xE9.stp", "\xC9T\xC9.STP"},     // été
+      {"\xE4\xF6\xFC\xE7\xF1", "\xC4\xD6\xDC\xC7\xD1"},  // äöüçñ
+      {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F"},  // šœžÿ: letters 1252 adds to Latin-1
+      {"\xC9\xC4\x8A", "\xC9\xC4\x8A"},          // already capitals
+      {"\xDF\xD7\xF7\x80\xA9", "\xDF\xD7\xF7\x80\xA9"},  // ß × ÷ € ©: no capital here
+  };
+  for (const auto& [text, upper] : cases) EXPECT_EQ(WindowsAnsiUpper(text), upper) << text;
+}
+
+TEST(WideTextTest, AnsiBytesAreReadInTheSystemCodePage) {
+  ASSERT_EQ(GetACP(), kTestCodePage) << "these cases are for the Western code page";
+  const std::pair<const char*, const wchar_t*> cases[] = {
+      {"\xC9T\xC9.STP", L"\u00C9T\u00C9.STP"},
+      {"\x80\x8A\x9F", L"\u20AC\u0160\u0178"},  // not Latin-1's control codes
+      {"\xE4\xFF", L"\u00E4\u00FF"},
+      {"plain", L"plain"},
+  };
+  for (const auto& [bytes, wide] : cases) EXPECT_EQ(WideFromAnsi(bytes), wide) << bytes;
+}
+
 TEST(WindowsAnsiUpperTest, KeepsEmbeddedNulBytes) {
   EXPECT_EQ(WindowsAnsiUpper(std::string("a\0b", 3)), std::string("A\0B", 3));
 }
@@ -27,10 +55,11 @@ TEST(WindowsAnsiUpperTest, KeepsEmbeddedNulBytes) {
 TEST(WideTextTest, DialogPartsAreConvertedByTheirOwnEncoding) {
   const DialogText text = {
       {TextEncoding::Utf8, "\xE8\x84\x9A\xE8\xAD\x9C\xE3\x80\x8C"},  // 脚譜「
-      {TextEncoding::Ansi, "C:\\PAXTE\\A.STP"},
+      {TextEncoding::Ansi, "C:\\PAXTE\\\xC9T\xC9.STP"},  // ÉTÉ in the code page
       {TextEncoding::Utf8, "\xE3\x80\x8D"},  // 」
   };
-  EXPECT_EQ(WideFromDialogText(text), L"\u811A\u8B5C\u300CC:\\PAXTE\\A.STP\u300D");
+  EXPECT_EQ(WideFromDialogText(text),
+            L"\u811A\u8B5C\u300CC:\\PAXTE\\\u00C9T\u00C9.STP\u300D");
 }
 
 TEST(SystemErrorTextTest, IsOneLineOfWords) {
