@@ -1,4 +1,5 @@
-// The Windows program: the Win32 backend, the registry store and the shell.
+// The Windows program: the Win32 backend, the registry store and the viewer
+// started through the shell.
 #include <windows.h>
 
 #include <exception>
@@ -6,19 +7,18 @@
 #include "app/paxte_app.h"
 #include "platform/win32/program_path.h"
 #include "platform/win32/registry_settings_store.h"
-#include "platform/win32/win32_application.h"
-#include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_backend.h"
 #include "platform/win32/win32_text.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  paxte::Win32Application app;
+  const auto desktop = paxte::MakeWin32Desktop();
   paxte::RegistrySettingsStore store;
-  paxte::Win32Shell shell([&app] { return app.MainWindowHandle(); });
   try {
-    return paxte::RunPaxte(app, store, shell, paxte::WindowsAnsiUpper, paxte::ProgramPath());
+    return paxte::RunPaxte(*desktop.app, store, *desktop.starter, paxte::WindowsAnsiUpper,
+                           paxte::ProgramPath());
   } catch (const std::exception& e) {
     // Only a window that cannot be created gets here.
-    app.ShowErrorBox(e.what());
+    desktop.app->ShowErrorBox(e.what());
     return 1;
   }
 }

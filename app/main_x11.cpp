@@ -1,5 +1,5 @@
 // The Linux program: windows straight on Xlib, the per-user settings file,
-// and a shell that starts the viewer directly.
+// and the viewer started directly.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -16,7 +16,7 @@ int main() {
     const std::string programPath = paxte::OwnProgramPath();
     const auto desktop = paxte::MakeX11Desktop(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"));
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
-    return paxte::RunPaxte(*desktop.app, *store, *desktop.shell, paxte::AsciiUpper, programPath);
+    return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, paxte::AsciiUpper, programPath);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "paxte: %s\n", e.what());
     return 1;

@@ -35,12 +35,12 @@ class ReportingStore final : public SettingsStore {
 
 }  // namespace
 
-int RunPaxte(Application& app, SettingsStore& store, Shell& shell, UpperCaseFn upper,
+int RunPaxte(Application& app, SettingsStore& store, ViewerStarter& starter, UpperCaseFn upper,
              std::string_view programPath) {
   app.SetTitle(kAppTitle);
   ReportingStore reporting(store, app);
   LauncherState state(reporting, upper);
-  MainWindow mainWindow(app, state, shell);
+  MainWindow mainWindow(app, state, starter);
   try {
     mainWindow.SetUp(programPath);
   } catch (const std::exception& e) {
@@ -52,7 +52,7 @@ int RunPaxte(Application& app, SettingsStore& store, Shell& shell, UpperCaseFn u
   SongWindow songWindow(app, mainWindow.PlatformWindow(),
                          [&mainWindow](SongSlot slot) { mainWindow.SelectSong(slot); });
   mainWindow.SetSongWindow(songWindow);
-  app.Run(mainWindow.PlatformWindow());
+  app.Run();
   return 0;
 }
 

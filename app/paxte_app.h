@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/settings_store.h"
-#include "core/shell.h"
+#include "core/viewer_starter.h"
 #include "core/text_case.h"
 #include "platform/window.h"
 
@@ -14,7 +14,7 @@ inline constexpr const char* kAppTitle = "PAXTE 0.02";
 // The program from start to exit on any backend: title, main window (whose
 // set-up starts the launcher state), hidden song window, message loop.
 // Returns the process exit code.
-int RunPaxte(Application& app, SettingsStore& store, Shell& shell, UpperCaseFn upper,
+int RunPaxte(Application& app, SettingsStore& store, ViewerStarter& starter, UpperCaseFn upper,
              std::string_view programPath);
 
 }  // namespace paxte

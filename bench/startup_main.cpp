@@ -10,16 +10,16 @@
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/program_path.h"
 #include "platform/x11/x11_application.h"
-#include "platform/x11/x11_backend.h"
+#include "platform/posix/posix_viewer_starter.h"
 
 int main() {
   try {
     const std::string programPath = paxte::OwnProgramPath();
     paxte::x11::X11Application app(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"));
     app.StopAfterFirstFace();
-    const auto shell = paxte::MakeLinuxShell(paxte::X11Alerts(app));
+    const auto starter = paxte::MakePosixViewerStarter();
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
-    return paxte::RunPaxte(app, *store, *shell, paxte::AsciiUpper, programPath);
+    return paxte::RunPaxte(app, *store, *starter, paxte::AsciiUpper, programPath);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "paxte_startup: %s\n", e.what());
     return 1;

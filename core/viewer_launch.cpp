@@ -34,15 +34,15 @@ DialogText MissingStepFileText(const std::string& folder, const std::string& ste
   };
 }
 
-void LaunchViewer(const LauncherState& state, Shell& shell) {
+void LaunchViewer(const LauncherState& state, ViewerStarter& starter, ErrorReporter& reporter) {
   const std::string& stepFile = state.StepFile();
-  if (shell.FileExists(stepFile)) {
-    shell.Open(ViewerFile(state.ProgramDir()), stepFile);
+  if (starter.FileExists(stepFile)) {
+    starter.Open(ViewerFile(state.ProgramDir()), stepFile);
     return;
   }
-  shell.ErrorBeep();
-  const std::string folder = LookedUpFolder(state.ProgramDir(), shell.CurrentFolder(), stepFile);
-  shell.ShowErrorDialog(MissingStepFileText(folder, stepFile));
+  reporter.ErrorBeep();
+  const std::string folder = LookedUpFolder(state.ProgramDir(), starter.CurrentFolder(), stepFile);
+  reporter.ShowErrorDialog(MissingStepFileText(folder, stepFile));
 }
 
 }  // namespace paxte

@@ -5,13 +5,14 @@
 
 #include "core/dialog_text.h"
 #include "core/launcher_state.h"
-#include "core/shell.h"
+#include "core/error_reporter.h"
+#include "core/viewer_starter.h"
 
 namespace paxte {
 
-// The viewer's file as the shell is given it: the program directory and
+// The viewer's file as the starter is given it: the program directory and
 // "zoba.exe " (the name ends with one blank; Windows drops it, and so must any
-// other shell that resolves it).
+// other system that resolves it).
 std::string ViewerFile(const std::string& programDir);
 
 // True for a name that does not start from the current folder: rooted at "\"
@@ -28,7 +29,8 @@ std::string LookedUpFolder(const std::string& programDir, const std::string& cur
 DialogText MissingStepFileText(const std::string& folder, const std::string& stepFile);
 
 // Starts the viewer on the resolved step file, or beeps and shows the missing-file
-// dialog. A viewer that cannot be started throws PaxteError from Shell::Open.
-void LaunchViewer(const LauncherState& state, Shell& shell);
+// dialog. A viewer that cannot be started throws PaxteError from
+// ViewerStarter::Open.
+void LaunchViewer(const LauncherState& state, ViewerStarter& starter, ErrorReporter& reporter);
 
 }  // namespace paxte

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/choice.h"
+#include "core/error_reporter.h"
 #include "platform/bitmap.h"
 
 namespace paxte {
@@ -15,15 +16,11 @@ class WindowEvents {
  public:
   virtual ~WindowEvents() = default;
   virtual void OnPaint() = 0;
-  virtual void OnLeftDown(std::int16_t x, std::int16_t y) = 0;
-  virtual void OnLeftUp(std::int16_t x, std::int16_t y) = 0;
-  virtual void OnRightDown(std::int16_t x, std::int16_t y) = 0;
+  virtual void OnLeftDown(int x, int y) = 0;
+  virtual void OnLeftUp(int x, int y) = 0;
+  virtual void OnRightDown(int x, int y) = 0;
   // A close request from any source; true lets the window close.
   virtual bool OnCloseRequest() = 0;
-  // True where a left press drags the window. A backend whose window manager
-  // must know this before the press arrives would ask here; ours get
-  // BeginMove from OnLeftDown.
-  virtual bool IsDragRegion(std::int16_t x, std::int16_t y) const = 0;
 };
 
 // A borderless window with a fixed client size.
@@ -58,17 +55,17 @@ struct WindowSpec {
   std::string className;
 };
 
-// The application object: creates windows, runs the loop, shows the error box.
-class Application {
+// The application object: creates windows, runs the loop, and reports errors
+// (the error box, the beep and the missing-file dialog).
+class Application : public ErrorReporter {
  public:
   virtual ~Application() = default;
   // The text of the program's taskbar button.
   virtual void SetTitle(const std::string& title) = 0;
   virtual std::unique_ptr<Window> NewWindow(const WindowSpec& spec, WindowEvents& events) = 0;
-  // Shows `main` and runs the loop until it has closed.
-  virtual void Run(Window& main) = 0;
-  // The standard error box: the message (ANSI bytes) in a modal error box.
-  virtual void ShowErrorBox(const std::string& message) = 0;
+  // Shows the main window (the first one created without an owner) and runs
+  // the loop until it has closed.
+  virtual void Run() = 0;
   // True when the title band (screen rectangle) is visible on some display.
   virtual bool IsOnSomeDisplay(Rect screenRect) const = 0;
   // How many screen pixels a face pixel takes (1..4) for a window placed with

@@ -16,10 +16,10 @@ constexpr WindowPos kDefaultPos{10, 10};
 
 }  // namespace
 
-MainWindow::MainWindow(Application& app, LauncherState& state, Shell& shell)
+MainWindow::MainWindow(Application& app, LauncherState& state, ViewerStarter& starter)
     : app_(app),
       state_(state),
-      shell_(shell),
+      starter_(starter),
       window_(app.NewWindow({kMainWindowCaption, kDefinedPos, kMainWidth, kMainHeight, nullptr, kMainWindowClass}, *this)) {}
 
 void MainWindow::SetUp(std::string_view programPath) {
@@ -67,7 +67,7 @@ void MainWindow::SelectSong(SongSlot slot) {
 
 void MainWindow::OnPaint() { window_->Present(buffer_); }
 
-void MainWindow::OnLeftDown(std::int16_t x, std::int16_t y) {
+void MainWindow::OnLeftDown(int x, int y) {
   const auto action = ActionAt(kMainPressRegions, x, y);
   if (!action) return;
   switch (*action) {
@@ -77,7 +77,7 @@ void MainWindow::OnLeftDown(std::int16_t x, std::int16_t y) {
   }
 }
 
-void MainWindow::OnLeftUp(std::int16_t x, std::int16_t y) {
+void MainWindow::OnLeftUp(int x, int y) {
   if (state_.AboutShown()) return;
   const auto action = ActionAt(kMainReleaseRegions, x, y);
   if (!action) return;
@@ -90,12 +90,12 @@ void MainWindow::OnLeftUp(std::int16_t x, std::int16_t y) {
     case ReleaseAction::RankBar: state_.NextRank(); Redraw(); break;
     case ReleaseAction::EditionBadge: state_.NextEdition(); Redraw(); break;
     case ReleaseAction::Launch:
-      if (state_.ChartStatus() == ChartStatus::Ready) LaunchViewer(state_, shell_);
+      if (state_.ChartStatus() == ChartStatus::Ready) LaunchViewer(state_, starter_, app_);
       break;
   }
 }
 
-void MainWindow::OnRightDown(std::int16_t, std::int16_t) {
+void MainWindow::OnRightDown(int, int) {
   state_.ToggleAbout();
   Redraw();
 }
@@ -109,10 +109,6 @@ bool MainWindow::OnCloseRequest() {
     state_.Save(pos.top, pos.left);
   });
   return true;
-}
-
-bool MainWindow::IsDragRegion(std::int16_t x, std::int16_t y) const {
-  return ActionAt(kMainPressRegions, x, y) == PressAction::Move;
 }
 
 }  // namespace paxte

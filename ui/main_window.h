@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/launcher_state.h"
-#include "core/shell.h"
+#include "core/viewer_starter.h"
 #include "platform/window.h"
 #include "ui/main_face.h"
 
@@ -16,7 +16,7 @@ class SongWindow;
 // every change, and the mouse regions of the face.
 class MainWindow final : public WindowEvents {
  public:
-  MainWindow(Application& app, LauncherState& state, Shell& shell);
+  MainWindow(Application& app, LauncherState& state, ViewerStarter& starter);
 
   // Set-up: starts the launcher state, places the window, draws the first face.
   void SetUp(std::string_view programPath);
@@ -29,11 +29,10 @@ class MainWindow final : public WindowEvents {
   const Bitmap& BackBuffer() const { return buffer_; }
 
   void OnPaint() override;
-  void OnLeftDown(std::int16_t x, std::int16_t y) override;
-  void OnLeftUp(std::int16_t x, std::int16_t y) override;
-  void OnRightDown(std::int16_t x, std::int16_t y) override;
+  void OnLeftDown(int x, int y) override;
+  void OnLeftUp(int x, int y) override;
+  void OnRightDown(int x, int y) override;
   bool OnCloseRequest() override;
-  bool IsDragRegion(std::int16_t x, std::int16_t y) const override;
 
  private:
   void Compose();
@@ -41,7 +40,7 @@ class MainWindow final : public WindowEvents {
 
   Application& app_;
   LauncherState& state_;
-  Shell& shell_;
+  ViewerStarter& starter_;
   std::unique_ptr<Window> window_;
   SongWindow* songs_ = nullptr;
   MainPictures pictures_;

@@ -39,7 +39,7 @@ void SongWindow::ShowForEdition(std::int32_t edition) {
 
 void SongWindow::OnPaint() { window_->Present(buffer_); }
 
-void SongWindow::OnLeftDown(std::int16_t x, std::int16_t y) {
+void SongWindow::OnLeftDown(int x, int y) {
   const SongHit hit = SongWindowHit(x, y, edition_);
   switch (hit.kind) {
     case SongHit::Kind::Nothing: return;
@@ -51,10 +51,6 @@ void SongWindow::OnLeftDown(std::int16_t x, std::int16_t y) {
   }
 }
 
-void SongWindow::OnRightDown(std::int16_t, std::int16_t) { window_->Close(); }
-
-bool SongWindow::IsDragRegion(std::int16_t x, std::int16_t y) const {
-  return SongWindowHit(x, y, edition_).kind == SongHit::Kind::Drag;
-}
+void SongWindow::OnRightDown(int, int) { window_->Close(); }
 
 }  // namespace paxte

@@ -28,11 +28,10 @@ class SongWindow final : public WindowEvents {
   const Bitmap& BackBuffer() const { return buffer_; }
 
   void OnPaint() override;
-  void OnLeftDown(std::int16_t x, std::int16_t y) override;
-  void OnLeftUp(std::int16_t, std::int16_t) override {}
-  void OnRightDown(std::int16_t x, std::int16_t y) override;
+  void OnLeftDown(int x, int y) override;
+  void OnLeftUp(int, int) override {}
+  void OnRightDown(int x, int y) override;
   bool OnCloseRequest() override { return true; }
-  bool IsDragRegion(std::int16_t x, std::int16_t y) const override;
 
  private:
   SelectSongFn selectSong_;

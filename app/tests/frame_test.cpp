@@ -14,7 +14,7 @@ struct Frame {
   testing::ProgramFolder folder;
   FakeApplication app;
   MemorySettingsStore store;
-  FakeShell shell;
+  FakeViewerStarter shell;
   UpperCaseFn upper = AsciiUpper;
   int Run() { return RunPaxte(app, store, shell, upper, folder.programPath()); }
 };
@@ -118,8 +118,8 @@ TEST(Frame, AValueOfAnotherTypeIsShownAndTheLauncherStillOpens) {
   EXPECT_EQ(f.Run(), 0);
   EXPECT_EQ(f.app.errors, std::vector<std::string>{"Invalid data type for 'Song'"});
   EXPECT_TRUE(opened);
-  ASSERT_FALSE(f.shell.calls.empty());
-  EXPECT_NE(f.shell.calls.back().find("E2-"), std::string::npos) << f.shell.calls.back();
+  ASSERT_FALSE(f.app.alerts.empty());
+  EXPECT_NE(f.app.alerts.back().find("E2-"), std::string::npos) << f.app.alerts.back();
   EXPECT_EQ(f.store.saves, 1);
   EXPECT_EQ(f.store.stored, (Settings{50, 60, 1, 2, 2, 2, 1}));
 }

@@ -12,7 +12,7 @@ namespace paxte {
 namespace {
 
 // Records what the launch asked of the system, in order.
-class RecordingShell final : public Shell {
+class RecordingShell final : public ViewerStarter, public ErrorReporter {
  public:
   bool FileExists(const std::string& name) override {
     calls.push_back("exists " + name);
@@ -23,6 +23,7 @@ class RecordingShell final : public Shell {
     if (failOpen) throw PaxteError("cannot start " + file);
   }
   std::string CurrentFolder() override { return currentFolder; }
+  void ShowErrorBox(const std::string& message) override { calls.push_back("box " + message); }
   void ErrorBeep() override { calls.push_back("beep"); }
   void ShowErrorDialog(const DialogText& text) override {
     calls.push_back("dialog");
@@ -103,7 +104,7 @@ class LaunchViewerTest : public ::testing::Test {
 
 TEST_F(LaunchViewerTest, StartsTheViewerWithTheStepFile) {
   shell.files.insert("E3-1");
-  LaunchViewer(state, shell);
+  LaunchViewer(state, shell, shell);
   const std::vector<std::string> expected = {
       "exists E3-1", "open [" + state.ProgramDir() + "zoba.exe ] [E3-1]"};
   EXPECT_EQ(shell.calls, expected);
@@ -111,7 +112,7 @@ TEST_F(LaunchViewerTest, StartsTheViewerWithTheStepFile) {
 
 TEST_F(LaunchViewerTest, MissingStepFileBeepsThenShowsTheDialog) {
   shell.currentFolder = state.ProgramDir();
-  LaunchViewer(state, shell);
+  LaunchViewer(state, shell, shell);
   const std::vector<std::string> expected = {"exists E3-1", "beep", "dialog"};
   EXPECT_EQ(shell.calls, expected);
   ASSERT_EQ(shell.dialogs.size(), 1u);
@@ -121,15 +122,15 @@ TEST_F(LaunchViewerTest, MissingStepFileBeepsThenShowsTheDialog) {
 TEST_F(LaunchViewerTest, TheDialogNamesTheCurrentFolderWhereTheTestLooked) {
   shell.currentFolder = "/home/ayu/links/";
   shell.files.insert(state.ProgramDir() + "E3-1");  // only the current directory counts
-  LaunchViewer(state, shell);
+  LaunchViewer(state, shell, shell);
   ASSERT_EQ(shell.dialogs.size(), 1u);
   EXPECT_EQ(shell.dialogs[0], MissingStepFileText("/home/ayu/links/", "E3-1"));
 }
 
 TEST_F(LaunchViewerTest, EachLaunchStartsAnotherViewer) {
   shell.files.insert("E3-1");
-  LaunchViewer(state, shell);
-  LaunchViewer(state, shell);
+  LaunchViewer(state, shell, shell);
+  LaunchViewer(state, shell, shell);
   EXPECT_EQ(shell.calls.size(), 4u);
   EXPECT_EQ(shell.calls[3], shell.calls[1]);
 }
@@ -137,7 +138,7 @@ TEST_F(LaunchViewerTest, EachLaunchStartsAnotherViewer) {
 TEST_F(LaunchViewerTest, AViewerThatCannotStartIsReported) {
   shell.files.insert("E3-1");
   shell.failOpen = true;
-  EXPECT_THROW(LaunchViewer(state, shell), PaxteError);
+  EXPECT_THROW(LaunchViewer(state, shell, shell), PaxteError);
 }
 
 }  // namespace

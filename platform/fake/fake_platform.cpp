@@ -14,18 +14,15 @@ void FakeWindow::Present(const Bitmap& face) {
 }
 
 void FakeWindow::LeftDownAt(int x, int y) {
-  events_.OnLeftDown(static_cast<std::int16_t>(ToLogical(x, scale_)),
-                   static_cast<std::int16_t>(ToLogical(y, scale_)));
+  events_.OnLeftDown(ToLogical(x, scale_), ToLogical(y, scale_));
 }
 
 void FakeWindow::LeftUpAt(int x, int y) {
-  events_.OnLeftUp(static_cast<std::int16_t>(ToLogical(x, scale_)),
-                 static_cast<std::int16_t>(ToLogical(y, scale_)));
+  events_.OnLeftUp(ToLogical(x, scale_), ToLogical(y, scale_));
 }
 
 void FakeWindow::RightDownAt(int x, int y) {
-  events_.OnRightDown(static_cast<std::int16_t>(ToLogical(x, scale_)),
-                    static_cast<std::int16_t>(ToLogical(y, scale_)));
+  events_.OnRightDown(ToLogical(x, scale_), ToLogical(y, scale_));
 }
 
 void FakeWindow::Show() {
@@ -68,8 +65,13 @@ FakeWindow& FakeApplication::window(int index) {
   return *window;
 }
 
-void FakeApplication::Run(Window& main) {
-  main.Show();
+void FakeApplication::Run() {
+  for (FakeWindow* window : windows_) {
+    if (window != nullptr && window->spec().owner == nullptr) {
+      window->Show();
+      break;
+    }
+  }
   log.push_back("loop");
   if (whileRunning) whileRunning(*this);
 }
@@ -79,15 +81,15 @@ bool FakeApplication::IsOnSomeDisplay(Rect r) const {
          r.bottom > display.top;
 }
 
-void FakeShell::Open(const std::string& file, const std::string& parameter) {
+void FakeViewerStarter::Open(const std::string& file, const std::string& parameter) {
   calls.push_back("open " + file + "|" + parameter);
   if (!openError.empty()) throw PaxteError(openError);
 }
 
-void FakeShell::ShowErrorDialog(const DialogText& text) {
+void FakeApplication::ShowErrorDialog(const DialogText& text) {
   std::string joined;
   for (const TextPart& part : text) joined += part.bytes;
-  calls.push_back("dialog " + joined);
+  alerts.push_back("dialog " + joined);
 }
 
 Settings MemorySettingsStore::LoadSettings() {

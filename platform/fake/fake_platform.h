@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/settings_store.h"
-#include "core/shell.h"
+#include "core/viewer_starter.h"
 #include "platform/window.h"
 
 namespace paxte {
@@ -75,8 +75,10 @@ class FakeApplication final : public Application {
   void SetTitle(const std::string& title) override { title_ = title; }
   std::unique_ptr<Window> NewWindow(const WindowSpec& spec, WindowEvents& events) override;
   // Shows the main window, then runs `whileRunning`, the player's session.
-  void Run(Window& main) override;
+  void Run() override;
   void ShowErrorBox(const std::string& message) override { errors.push_back(message); }
+  void ErrorBeep() override { alerts.push_back("beep"); }
+  void ShowErrorDialog(const DialogText& text) override;
   bool IsOnSomeDisplay(Rect r) const override;
   int ScaleAt(WindowPos) const override { return scale; }
 
@@ -86,6 +88,8 @@ class FakeApplication final : public Application {
 
   std::vector<std::string> log;
   std::vector<std::string> errors;
+  // The beeps and missing-file dialogs ("dialog " and the text), in order.
+  std::vector<std::string> alerts;
   Rect display{0, 0, 1280, 1024};
   int scale = 1;  // of the display, for every window created afterwards
   std::function<void(FakeApplication&)> whileRunning;
@@ -95,13 +99,11 @@ class FakeApplication final : public Application {
   std::deque<FakeWindow*> windows_;  // a deque: slots stay put as it grows
 };
 
-class FakeShell final : public Shell {
+class FakeViewerStarter final : public ViewerStarter {
  public:
   bool FileExists(const std::string& name) override { return files.count(name) != 0; }
   void Open(const std::string& file, const std::string& parameter) override;
   std::string CurrentFolder() override { return currentFolder; }
-  void ErrorBeep() override { calls.push_back("beep"); }
-  void ShowErrorDialog(const DialogText& text) override;
 
   std::map<std::string, bool> files;
   std::vector<std::string> calls;

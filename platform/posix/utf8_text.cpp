@@ -78,4 +78,8 @@ std::string DialogUtf8(const DialogText& text) {
   return out;
 }
 
+std::string DesktopDialogText(const DialogText& text) {
+  return DialogUtf8(ShortenedForDialog(text, Utf8CharBytes));
+}
+
 }  // namespace paxte

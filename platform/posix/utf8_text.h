@@ -16,4 +16,8 @@ std::string SanitizeUtf8(std::string_view bytes);
 // The dialog as one UTF-8 text: fixed parts as they are, system parts sanitised.
 std::string DialogUtf8(const DialogText& text);
 
+// The dialog as a desktop box shows it: a long name shortened (Linux names are
+// UTF-8, so that is where one may be cut), then as one UTF-8 text.
+std::string DesktopDialogText(const DialogText& text);
+
 }  // namespace paxte

@@ -2,12 +2,18 @@
 
 #include <windows.h>
 
+#include "core/errors.h"
 #include "platform/scaled_present.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_window.h"
 
 namespace paxte {
+namespace {
+
+constexpr const wchar_t* kDialogTitle = L"PAXTE 0.02";
+
+}  // namespace
 
 Win32Application::Win32Application() = default;
 
@@ -18,15 +24,21 @@ void Win32Application::SetTitle(const std::string& title) {
 
 std::unique_ptr<Window> Win32Application::NewWindow(const WindowSpec& spec, WindowEvents& events) {
   const bool isMain = spec.owner == nullptr && main_ == nullptr;
+  // The only owner a window of ours can have is the main window.
+  if (spec.owner != nullptr && (main_ == nullptr || spec.owner != main_)) {
+    throw PaxteError("The window " + spec.caption + " is owned by a window other than the main one.");
+  }
   // The taskbar button shows the main window's caption, which must be the title.
   const std::string& caption = isMain && !title_.empty() ? title_ : spec.caption;
-  auto window = std::make_unique<Win32Window>(*this, spec, caption, events);
+  HWND owner = spec.owner != nullptr ? main_->handle() : nullptr;
+  auto window = std::make_unique<Win32Window>(*this, spec, caption, owner, events);
   if (isMain) main_ = window.get();
   return window;
 }
 
-void Win32Application::Run(Window& main) {
-  main.Show();
+void Win32Application::Run() {
+  if (main_ == nullptr) throw PaxteError("There is no main window to run.");
+  main_->Show();
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);
@@ -42,6 +54,14 @@ void Win32Application::ShowErrorBox(const std::string& message) {
   if (owner == nullptr && IsWindowVisible(MainWindowHandle())) owner = MainWindowHandle();
   MessageBoxW(owner, WideFromAnsi(message).c_str(), WideFromAnsi(title_).c_str(),
               MB_ICONERROR | MB_OK);
+}
+
+void Win32Application::ErrorBeep() { MessageBeep(MB_ICONHAND); }
+
+void Win32Application::ShowErrorDialog(const DialogText& text) {
+  // A huge name is shortened for the eye only; the viewer never sees this text.
+  const std::wstring shown = WideFromDialogText(ShortenedForDialog(text, AnsiCharBytes));
+  MessageBoxW(MainWindowHandle(), shown.c_str(), kDialogTitle, MB_ICONERROR | MB_OK);
 }
 
 bool Win32Application::IsOnSomeDisplay(Rect screenRect) const {

@@ -20,8 +20,10 @@ class Win32Application final : public Application {
 
   void SetTitle(const std::string& title) override;
   std::unique_ptr<Window> NewWindow(const WindowSpec& spec, WindowEvents& events) override;
-  void Run(Window& main) override;
+  void Run() override;
   void ShowErrorBox(const std::string& message) override;
+  void ErrorBeep() override;
+  void ShowErrorDialog(const DialogText& text) override;
   bool IsOnSomeDisplay(Rect screenRect) const override;
   // round(dpi / 96) of the monitor at `pos`.
   int ScaleAt(WindowPos pos) const override;

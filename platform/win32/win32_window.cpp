@@ -40,13 +40,13 @@ std::string RegisterClassFor(const std::string& name, WNDPROC proc) {
 }  // namespace
 
 Win32Window::Win32Window(Win32Application& app, const WindowSpec& spec, const std::string& caption,
-                         WindowEvents& events)
+                         HWND owner, WindowEvents& events)
     : app_(app),
       events_(events),
+      owner_(owner),
       width_(spec.width),
       height_(spec.height),
       scale_(app.ScaleAt(spec.pos)) {
-  if (spec.owner != nullptr) owner_ = static_cast<Win32Window*>(spec.owner)->handle();
   const std::string className = RegisterClassFor(spec.className, &Win32Window::StaticProc);
   // The system menu lets the taskbar button minimise, restore and close the
   // main window; without a caption it draws nothing.
@@ -134,9 +134,9 @@ void Win32Window::Paint() {
 }
 
 // The ui sees face pixels: the client position divided by the scale.
-void Win32Window::Mouse(void (WindowEvents::*handler)(std::int16_t, std::int16_t), LPARAM lp) {
-  const auto x = static_cast<std::int16_t>(ToLogical(GET_X_LPARAM(lp), scale_));
-  const auto y = static_cast<std::int16_t>(ToLogical(GET_Y_LPARAM(lp), scale_));
+void Win32Window::Mouse(void (WindowEvents::*handler)(int, int), LPARAM lp) {
+  const int x = ToLogical(GET_X_LPARAM(lp), scale_);
+  const int y = ToLogical(GET_Y_LPARAM(lp), scale_);
   Guarded([&] { (events_.*handler)(x, y); });
 }
 

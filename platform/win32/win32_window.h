@@ -22,7 +22,7 @@ class Win32Application;
 // the scale. Positions are the screen pixels Windows gives.
 class Win32Window final : public Window {
  public:
-  Win32Window(Win32Application& app, const WindowSpec& spec, const std::string& caption,
+  Win32Window(Win32Application& app, const WindowSpec& spec, const std::string& caption, HWND owner,
               WindowEvents& events);
   ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;
@@ -48,7 +48,7 @@ class Win32Window final : public Window {
   // system's suggested rectangle's top-left corner.
   void Rescale(int scale, const RECT* suggested = nullptr);
   void RescaleToMonitor();
-  void Mouse(void (WindowEvents::*handler)(std::int16_t, std::int16_t), LPARAM lp);
+  void Mouse(void (WindowEvents::*handler)(int, int), LPARAM lp);
   bool AskToClose();
   void CloseMain();
   void Hide();

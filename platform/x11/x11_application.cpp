@@ -69,10 +69,10 @@ void X11Application::SetTitle(const std::string& title) {
 
 std::unique_ptr<paxte::Window> X11Application::NewWindow(const WindowSpec& spec,
                                                          WindowEvents& events) {
-  X11Window* owner = nullptr;
-  if (spec.owner != nullptr) {
-    owner = Find(spec.owner);
-    if (owner == nullptr) throw PaxteError("The window \"" + spec.caption + "\" has a foreign owner.");
+  // The only owner a window of ours can have is the main window.
+  X11Window* owner = spec.owner != nullptr ? main_ : nullptr;
+  if (spec.owner != nullptr && (owner == nullptr || spec.owner != owner)) {
+    throw PaxteError("The window \"" + spec.caption + "\" is owned by a window other than the main one.");
   }
   auto window = std::make_unique<X11Window>(*this, spec, events, owner);
   if (main_ == nullptr && owner == nullptr) main_ = window.get();
@@ -93,21 +93,13 @@ X11Window* X11Application::Find(::Window id) const {
   return nullptr;
 }
 
-X11Window* X11Application::Find(const paxte::Window* window) const {
-  for (X11Window* ours : windows_) {
-    if (ours == window) return ours;
-  }
-  return nullptr;
-}
-
 bool X11Application::TakesInput(const X11Window& window) const {
   return x11::TakesInput(modal_, boxesOpen_, &window);
 }
 
-void X11Application::Run(paxte::Window& main) {
-  X11Window* window = Find(&main);
-  if (window == nullptr) throw PaxteError("Run was given a window of another platform.");
-  main_ = window;
+void X11Application::Run() {
+  X11Window* window = main_;
+  if (window == nullptr) throw PaxteError("There is no main window to run.");
   window->Show();
   while (!window->IsDestroyed() && !(stopAfterFirstFace_ && firstFaceShown_)) {
     DispatchNext();
@@ -189,7 +181,11 @@ void X11Application::ShowUtf8ErrorBox(const std::string& utf8) {
   }
 }
 
-void X11Application::Bell() {
+void X11Application::ShowErrorDialog(const DialogText& text) {
+  ShowUtf8ErrorBox(DesktopDialogText(text));
+}
+
+void X11Application::ErrorBeep() {
   XBell(x_.Handle(), 0);
   XFlush(x_.Handle());
 }

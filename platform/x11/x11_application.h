@@ -31,15 +31,15 @@ class X11Application final : public Application {
 
   void SetTitle(const std::string& title) override;
   std::unique_ptr<paxte::Window> NewWindow(const WindowSpec& spec, WindowEvents& events) override;
-  void Run(paxte::Window& main) override;
+  void Run() override;
   void ShowErrorBox(const std::string& message) override;
+  // The X bell.
+  void ErrorBeep() override;
+  void ShowErrorDialog(const DialogText& text) override;
   bool IsOnSomeDisplay(Rect screenRect) const override;
   // One scale for the whole X screen, from the desktop's settings at start.
   int ScaleAt(WindowPos) const override { return scale_; }
 
-  // An error box of text that is already UTF-8.
-  void ShowUtf8ErrorBox(const std::string& utf8);
-  void Bell();
   // For the start-up benchmark: Run returns once the main window's first
   // face is on the screen.
   void StopAfterFirstFace() { stopAfterFirstFace_ = true; }
@@ -62,8 +62,8 @@ class X11Application final : public Application {
   void WaitForEvents();
   void RequestQuit();
   void ClosePendingQuit();
+  void ShowUtf8ErrorBox(const std::string& utf8);
   X11Window* Find(::Window id) const;
-  X11Window* Find(const paxte::Window* window) const;
 
   Connection x_;
   QuitSignals signals_;

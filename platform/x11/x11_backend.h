@@ -2,29 +2,20 @@
 
 #include <memory>
 
-#include "core/shell.h"
+#include "core/viewer_starter.h"
 #include "platform/bitmap.h"
-#include "platform/posix/linux_shell.h"
 #include "platform/window.h"
 
 namespace paxte {
 
-namespace x11 {
-class X11Application;
-}
-
 // The Linux desktop: windows and message boxes straight on Xlib, and the
-// shell that starts the viewer, whose bell and error boxes are the
-// application's.
+// viewer started directly.
 struct X11Desktop {
   std::unique_ptr<Application> app;
-  std::unique_ptr<Shell> shell;
+  std::unique_ptr<ViewerStarter> starter;
 };
 
 // Throws PaxteError when no X server can be reached. `icon` may be empty.
 X11Desktop MakeX11Desktop(const Bitmap& icon = {});
-
-// The application's bell and error box, for a shell.
-DesktopAlerts X11Alerts(x11::X11Application& app);
 
 }  // namespace paxte

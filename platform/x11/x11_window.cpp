@@ -31,7 +31,6 @@ void MakeBorderless(const Connection& x, ::Window id) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(hints), 5);
 }
 
-int Clamp16(int v) { return std::clamp(v, int(INT16_MIN), int(INT16_MAX)); }
 
 }  // namespace
 
@@ -353,19 +352,19 @@ void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
   }
   // A window under a modal one is disabled: its clicks are dropped.
   if (!takesInput || !visible_) return;
-  const int x = Clamp16(ToLogical(event.x, scale_));
-  const int y = Clamp16(ToLogical(event.y, scale_));
+  const int x = ToLogical(event.x, scale_);
+  const int y = ToLogical(event.y, scale_);
   pressRootX_ = event.x_root;
   pressRootY_ = event.y_root;
   switch (TranslateButton(event.type == ButtonPress, event.button)) {
     case MouseCall::LeftPress:
-      GuardedCall(app_, [&] { events_.OnLeftDown(std::int16_t(x), std::int16_t(y)); });
+      GuardedCall(app_, [&] { events_.OnLeftDown(x, y); });
       break;
     case MouseCall::LeftRelease:
-      GuardedCall(app_, [&] { events_.OnLeftUp(std::int16_t(x), std::int16_t(y)); });
+      GuardedCall(app_, [&] { events_.OnLeftUp(x, y); });
       break;
     case MouseCall::RightPress:
-      GuardedCall(app_, [&] { events_.OnRightDown(std::int16_t(x), std::int16_t(y)); });
+      GuardedCall(app_, [&] { events_.OnRightDown(x, y); });
       break;
     case MouseCall::Ignored:
       break;

@@ -381,11 +381,6 @@ def screen_size():
                  for name in ("Width", "Height"))
 
 
-def enlarged(image, scale):
-    big = PilImage.frombytes("RGB", (image.width, image.height), image.rgb)
-    return pixels(big.resize((image.width * scale, image.height * scale), PilImage.NEAREST))
-
-
 def scaled_box(box, scale):
     return tuple(v * scale for v in box)
 
@@ -409,14 +404,14 @@ def road_dense_screen(folder):
         if geometry(main)[:2] != (10, 10):
             raise RoadFailure("main window at %s, not (10, 10)" % (geometry(main)[:2],))
         title = scaled_box(SONG_TITLE, s)
-        main.wait_shows(enlarged(main_face(1, 5, 3), s), "the first face doubled", WAIT, title)
+        main.wait_shows(main_face(1, 5, 3).enlarged(s), "the first face doubled", WAIT, title)
 
         # The rank bar starts at face x 122: screen x 243 shows face x 121 and
         # misses it, 244 hits it. Had 243 hit too, the rank would be two steps
         # on (Basic -> Another -> Maniac), not one.
         main.click(243, 70 * s)
         main.click(244, 70 * s)
-        main.wait_shows(enlarged(main_face(1, 3, 3), s), "one step of the rank, doubled", WAIT,
+        main.wait_shows(main_face(1, 3, 3).enlarged(s), "one step of the rank, doubled", WAIT,
                         title)
 
         main.click(200 * s, 30 * s)  # song bar
@@ -428,11 +423,11 @@ def road_dense_screen(folder):
         place = (min(263, screen[0] - songs_size[0]), min(161, screen[1] - songs_size[1]))
         if geometry(songs)[:2] != place:
             raise RoadFailure("song window at %s, not %s" % (geometry(songs)[:2], place))
-        songs.wait_shows(enlarged(skin("img_20"), s), "edition 3's song screen doubled", WAIT)
+        songs.wait_shows(skin("img_20").enlarged(s), "edition 3's song screen doubled", WAIT)
         # Row 16 begins at face y 406; its first screen row picks slot 16.
         songs.press_until(100 * s, 406 * s, lambda: not visible_windows(SONG_CAPTION),
                           "the pick to close the song window")
-        main.wait_shows(enlarged(main_face(1, 3, 3), s), "the face after the pick", WAIT, title)
+        main.wait_shows(main_face(1, 3, 3).enlarged(s), "the face after the pick", WAIT, title)
 
         main.click(340 * s, 10 * s)  # close
         try:

@@ -23,7 +23,7 @@ class MainWindowTest : public ::testing::Test {
   testing::ProgramFolder folder;
   FakeApplication app;
   MemorySettingsStore store;
-  FakeShell shell;
+  FakeViewerStarter shell;
   LauncherState state{store};
   MainWindow main{app, state, shell};
   SongWindow songs{app, main.PlatformWindow(), [this](SongSlot s) { main.SelectSong(s); }};
@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, PressRegionsCloseMinimiseAndMoveOnEitherFace) {
     if (about != state.AboutShown()) main.OnRightDown(0, 0);
     for (const auto& c : cases) {
       app.log.clear();
-      main.OnLeftDown(static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
+      main.OnLeftDown(c.x, c.y);
       if (c.logged == nullptr) {
         EXPECT_TRUE(app.log.empty()) << c.x << "," << c.y;
       } else {
@@ -57,14 +57,15 @@ TEST_F(MainWindowTest, PressRegionsCloseMinimiseAndMoveOnEitherFace) {
 // Every click region of the main face, probed just inside and just outside
 // each of its four edges, half-way along the edge. A point is pressed and
 // released; the test reads what happened from the fake platform and the state.
-std::string WhatAClickDid(MainWindow& main, FakeApplication& app, FakeShell& shell,
+std::string WhatAClickDid(MainWindow& main, FakeApplication& app, FakeViewerStarter& shell,
                           const LauncherState& state, int x, int y) {
   app.log.clear();
+  app.alerts.clear();
   shell.calls.clear();
   const int modals = app.window(1).modals();
   const std::int32_t mode = state.Mode(), rank = state.Rank(), edition = state.Edition();
-  main.OnLeftDown(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-  main.OnLeftUp(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+  main.OnLeftDown(x, y);
+  main.OnLeftUp(x, y);
   std::string did;
   for (const std::string& entry : app.log) {
     if (entry.rfind("frm_main ", 0) == 0) did += entry.substr(9) + " ";
@@ -73,7 +74,8 @@ std::string WhatAClickDid(MainWindow& main, FakeApplication& app, FakeShell& she
   if (state.Mode() != mode) did += "mode ";
   if (state.Rank() != rank) did += "rank ";
   if (state.Edition() != edition) did += "edition ";
-  if (!shell.calls.empty()) did += "launch ";
+  // A launch starts the viewer or, for a missing file, beeps and says so.
+  if (!shell.calls.empty() || !app.alerts.empty()) did += "launch ";
   return did;
 }
 
@@ -115,12 +117,18 @@ TEST_F(MainWindowTest, EveryRegionEndsAtItsEdgePixels) {
   }
 }
 
-TEST_F(MainWindowTest, DragRegionIsTheTitleBandOnly) {
-  EXPECT_TRUE(main.IsDragRegion(6, 5));
-  EXPECT_TRUE(main.IsDragRegion(279, 14));
-  EXPECT_FALSE(main.IsDragRegion(300, 10));
-  EXPECT_FALSE(main.IsDragRegion(330, 10));
-  EXPECT_FALSE(main.IsDragRegion(100, 30));
+TEST_F(MainWindowTest, OnlyAPressOnTheTitleBandMovesTheWindow) {
+  const struct {
+    int x, y;
+    bool moves;
+  } cases[] = {{6, 5, true}, {279, 14, true}, {300, 10, false}, {330, 10, false},
+               {100, 30, false}};
+  for (const auto& c : cases) {
+    app.log.clear();
+    main.OnLeftDown(c.x, c.y);
+    const bool moved = !app.log.empty() && app.log.back() == "frm_main move";
+    EXPECT_EQ(moved, c.moves) << c.x << "," << c.y;
+  }
 }
 
 TEST_F(MainWindowTest, ReleasesOnTheBarsStepTheChoice) {
@@ -133,7 +141,7 @@ TEST_F(MainWindowTest, ReleasesOnTheBarsStepTheChoice) {
       {101, 104, 3, 3, 3}, {0, 80, 3, 3, 3},    {50, 105, 3, 3, 3},
   };
   for (const auto& c : cases) {
-    main.OnLeftUp(static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
+    main.OnLeftUp(c.x, c.y);
     EXPECT_EQ(state.Mode(), c.mode) << c.x << "," << c.y;
     EXPECT_EQ(state.Rank(), c.rank) << c.x << "," << c.y;
     EXPECT_EQ(state.Edition(), c.edition) << c.x << "," << c.y;
@@ -166,7 +174,7 @@ TEST_F(MainWindowTest, WhileTheInformationFaceShowsReleasesDoNothing) {
   ASSERT_TRUE(state.AboutShown());
   songWindow().whileModal = [](FakeWindow&) { FAIL() << "song window opened"; };
   for (auto [x, y] : {std::pair{150, 30}, {150, 50}, {150, 70}, {50, 80}, {300, 70}}) {
-    main.OnLeftUp(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+    main.OnLeftUp(x, y);
   }
   EXPECT_EQ(state.Mode(), 1);
   EXPECT_EQ(state.Rank(), 1);
@@ -200,7 +208,7 @@ TEST(MainWindowNotReady, ALaunchForAChartThatIsNotReadyStartsNoViewer) {
   FakeApplication app;
   MemorySettingsStore store;
   store.stored = {10, 10, 1, 1, 1, 1, 1};
-  FakeShell shell;
+  FakeViewerStarter shell;
   shell.files["REC"] = true;  // even a file of that name would not be opened
   LauncherState state(store);
   MainWindow main(app, state, shell);
@@ -234,7 +242,7 @@ TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
   FakeApplication app;
   MemorySettingsStore store;
   store.stored = {10, 10, 1, 1, 1, 1, 1};
-  FakeShell shell;
+  FakeViewerStarter shell;
   LauncherState state(store);
   MainWindow main(app, state, shell);
   main.SetUp(folder.programPath());

@@ -21,11 +21,10 @@ class SongWindowTest : public ::testing::Test {
 
   struct NoEvents : WindowEvents {
     void OnPaint() override {}
-    void OnLeftDown(std::int16_t, std::int16_t) override {}
-    void OnLeftUp(std::int16_t, std::int16_t) override {}
-    void OnRightDown(std::int16_t, std::int16_t) override {}
+    void OnLeftDown(int, int) override {}
+    void OnLeftUp(int, int) override {}
+    void OnRightDown(int, int) override {}
     bool OnCloseRequest() override { return true; }
-    bool IsDragRegion(std::int16_t, std::int16_t) const override { return false; }
   } ownerEvents;
   FakeApplication app;
   std::unique_ptr<Window> ownerWindow = app.NewWindow({"owner", {}, 360, 106, nullptr, "owner"}, ownerEvents);
@@ -75,8 +74,6 @@ TEST_F(SongWindowTest, PressesAboveOrBelowTheRowsDragTheWindow) {
   for (const auto& line : app.log) moves += line == "frm_Songs2 move";
   EXPECT_EQ(moves, 2);
   EXPECT_TRUE(selected.empty());
-  EXPECT_TRUE(songs.IsDragRegion(0, 0));
-  EXPECT_FALSE(songs.IsDragRegion(100, 100));
 }
 
 TEST_F(SongWindowTest, KeepsItsPositionBetweenShowings) {

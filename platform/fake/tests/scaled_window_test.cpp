@@ -36,7 +36,7 @@ struct Session {
   testing::ProgramFolder folder;
   FakeApplication app;
   MemorySettingsStore store;
-  FakeShell shell;
+  FakeViewerStarter shell;
   LauncherState state{store};
   MainWindow main{app, state, shell};
   SongWindow songs{app, main.PlatformWindow(), [this](SongSlot s) { main.SelectSong(s); }};

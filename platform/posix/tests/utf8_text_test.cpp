@@ -54,5 +54,24 @@ TEST(DialogUtf8, SanitisesOnlyTheSystemParts) {
             "C:\\G" FFFD "\\A.STP\xE3\x80\x8D");
 }
 
+TEST(DesktopDialogText, IsReadableUtf8) {
+  EXPECT_EQ(DesktopDialogText({{TextEncoding::Utf8, "\xE3\x80\x8C"},
+                               {TextEncoding::Ansi, "C:\\\x83\x5C.STP"},
+                               {TextEncoding::Utf8, "\xE3\x80\x8D"}}),
+            "\xE3\x80\x8C"
+            "C:\\\xEF\xBF\xBD\\.STP\xE3\x80\x8D");
+}
+
+TEST(DesktopDialogText, AHugeNameComesOutShort) {
+  const std::string start = "\xE8\x84\x9A" + std::string(100, 's');
+  const std::string huge = start + std::string(10 * 1024 * 1024, 'm') + "end.STP";
+  const std::string box = DesktopDialogText(
+      {{TextEncoding::Utf8, "<"}, {TextEncoding::Ansi, huge}, {TextEncoding::Utf8, ">"}});
+  EXPECT_LT(box.size(), 400u);
+  EXPECT_EQ(box.substr(0, 1 + start.size()), "<" + start);  // the first character kept whole
+  EXPECT_NE(box.find("\xE2\x80\xA6"), std::string::npos) << box;
+  EXPECT_EQ(box.substr(box.size() - 8), "end.STP>");
+}
+
 }  // namespace
 }  // namespace paxte

@@ -3,24 +3,22 @@
 #include <functional>
 #include <string>
 
-#include "core/shell.h"
+#include "core/viewer_starter.h"
 
 struct HWND__;
 
 namespace paxte {
 
-// The shell services on Windows. `owner` gives the window that owns the started
-// viewer and the error dialog (the main window, or null before it exists).
-class Win32Shell final : public Shell {
+// The viewer started on Windows through ShellExecute. `owner` gives the window
+// that owns the started viewer (the main window, or null before it exists).
+class Win32ViewerStarter final : public ViewerStarter {
  public:
   using OwnerFn = std::function<HWND__*()>;
-  explicit Win32Shell(OwnerFn owner);
+  explicit Win32ViewerStarter(OwnerFn owner);
 
   bool FileExists(const std::string& name) override;
   void Open(const std::string& file, const std::string& parameter) override;
   std::string CurrentFolder() override;
-  void ErrorBeep() override;
-  void ShowErrorDialog(const DialogText& text) override;
 
  private:
   OwnerFn owner_;

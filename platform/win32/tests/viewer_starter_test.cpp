@@ -8,16 +8,16 @@
 
 #include "core/errors.h"
 #include "platform/win32/program_path.h"
-#include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_viewer_starter.h"
 
 namespace paxte {
 namespace {
 
-Win32Shell NoOwnerShell() {
-  return Win32Shell([]() -> HWND { return nullptr; });
+Win32ViewerStarter NoOwnerShell() {
+  return Win32ViewerStarter([]() -> HWND { return nullptr; });
 }
 
-TEST(Win32ShellTest, OnlyARegularFileExists) {
+TEST(Win32ViewerStarterTest, OnlyARegularFileExists) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("paxte-shell-" + std::to_string(GetCurrentProcessId()));
   std::filesystem::create_directories(dir / "STEPS.DIR");
@@ -25,7 +25,7 @@ TEST(Win32ShellTest, OnlyARegularFileExists) {
   ASSERT_NE(file, nullptr);
   std::fclose(file);
 
-  Win32Shell shell = NoOwnerShell();
+  Win32ViewerStarter shell = NoOwnerShell();
   EXPECT_TRUE(shell.FileExists((dir / "STEP.TXT").string()));
   EXPECT_TRUE(shell.FileExists((dir / "step.txt").string()));  // the file system ignores case
   EXPECT_FALSE(shell.FileExists((dir / "STEPS.DIR").string()));
@@ -34,9 +34,9 @@ TEST(Win32ShellTest, OnlyARegularFileExists) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(Win32ShellTest, AViewerThatIsMissingIsReportedWithItsPathAndReason) {
+TEST(Win32ViewerStarterTest, AViewerThatIsMissingIsReportedWithItsPathAndReason) {
   const std::string viewer = "C:\\paxte-no-such-folder\\zoba.exe ";
-  Win32Shell shell = NoOwnerShell();
+  Win32ViewerStarter shell = NoOwnerShell();
   try {
     shell.Open(viewer, "STEPS\\A.STP");
     FAIL() << "a missing viewer was started";
@@ -47,7 +47,7 @@ TEST(Win32ShellTest, AViewerThatIsMissingIsReportedWithItsPathAndReason) {
   }
 }
 
-TEST(Win32ShellTest, ABlankOrTabInTheStepFileIsQuotedForTheViewer) {
+TEST(Win32ViewerStarterTest, ABlankOrTabInTheStepFileIsQuotedForTheViewer) {
   const std::pair<std::string, std::string> cases[] = {
       {"STEPS\\NEON01.STP", "STEPS\\NEON01.STP"},
       {"STEPS\\MY SONG (HARD).STP", "\"STEPS\\MY SONG (HARD).STP\""},
@@ -63,7 +63,7 @@ TEST(Win32ShellTest, ABlankOrTabInTheStepFileIsQuotedForTheViewer) {
   }
 }
 
-TEST(Win32ShellTest, CurrentFolderEndsWithOneSeparator) {
+TEST(Win32ViewerStarterTest, CurrentFolderEndsWithOneSeparator) {
   const std::string folder = NoOwnerShell().CurrentFolder();
   ASSERT_GE(folder.size(), 3u);
   EXPECT_EQ(folder.back(), '\\');
@@ -76,7 +76,7 @@ TEST(Win32ShellTest, CurrentFolderEndsWithOneSeparator) {
   ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
 }
 
-TEST(Win32ShellTest, ShellErrorCodesHaveWords) {
+TEST(Win32ViewerStarterTest, ShellErrorCodesHaveWords) {
   const std::pair<long long, const char*> cases[] = {
       {ERROR_FILE_NOT_FOUND, "file not found"},
       {ERROR_PATH_NOT_FOUND, "path not found"},

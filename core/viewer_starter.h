@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "core/dialog_text.h"
-
 namespace paxte {
 
-// The system services the viewer launch needs. Texts are ANSI bytes in the
-// system code page, as the step lists hold them.
-class Shell {
+// What the viewer launch asks of the system: whether the step file is there,
+// and starting the viewer. Texts are ANSI bytes in the system code page, as
+// the step lists hold them.
+class ViewerStarter {
  public:
-  virtual ~Shell() = default;
+  virtual ~ViewerStarter() = default;
   // True when a regular file of that name exists; a directory does not count.
   // A relative name is taken from the current directory.
   virtual bool FileExists(const std::string& name) = 0;
@@ -21,9 +20,6 @@ class Shell {
   // The current directory, ending with its separator; empty when the system
   // cannot tell it.
   virtual std::string CurrentFolder() = 0;
-  virtual void ErrorBeep() = 0;
-  // A modal error dialog with a single OK button.
-  virtual void ShowErrorDialog(const DialogText& text) = 0;
 };
 
 }  // namespace paxte

@@ -1,13 +1,11 @@
-#include "platform/posix/linux_shell.h"
+#include "platform/posix/posix_viewer_starter.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <optional>
-#include <utility>
 #include <vector>
 
-#include "platform/posix/utf8_text.h"
 #include "platform/posix/viewer_process.h"
 #include "platform/posix/windows_names.h"
 
@@ -16,10 +14,8 @@ namespace {
 
 // Names come from step lists written for Windows, so they are resolved by
 // Windows rules before Linux sees them.
-class LinuxShell final : public Shell {
+class PosixViewerStarter final : public ViewerStarter {
  public:
-  explicit LinuxShell(DesktopAlerts alerts) : alerts_(std::move(alerts)) {}
-
   bool FileExists(const std::string& name) override { return IsRegularFileByWindowsName(name); }
 
   void Open(const std::string& file, const std::string& parameter) override {
@@ -38,21 +34,12 @@ class LinuxShell final : public Shell {
     return folder;
   }
 
-  void ErrorBeep() override { alerts_.beep(); }
-
-  // Linux names are UTF-8, so that is where a long one may be cut.
-  void ShowErrorDialog(const DialogText& text) override {
-    alerts_.showErrorBox(DialogUtf8(ShortenedForDialog(text, Utf8CharBytes)));
-  }
-
- private:
-  DesktopAlerts alerts_;
 };
 
 }  // namespace
 
-std::unique_ptr<Shell> MakeLinuxShell(DesktopAlerts alerts) {
-  return std::make_unique<LinuxShell>(std::move(alerts));
+std::unique_ptr<ViewerStarter> MakePosixViewerStarter() {
+  return std::make_unique<PosixViewerStarter>();
 }
 
 }  // namespace paxte

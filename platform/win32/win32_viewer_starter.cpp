@@ -1,4 +1,4 @@
-#include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_viewer_starter.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -12,8 +12,6 @@
 
 namespace paxte {
 namespace {
-
-constexpr const wchar_t* kDialogTitle = L"PAXTE 0.02";
 
 struct ShellError {
   long long code;
@@ -53,14 +51,14 @@ std::string ShellExecuteErrorText(long long code) {
   return "error " + std::to_string(code);
 }
 
-Win32Shell::Win32Shell(OwnerFn owner) : owner_(std::move(owner)) {}
+Win32ViewerStarter::Win32ViewerStarter(OwnerFn owner) : owner_(std::move(owner)) {}
 
-bool Win32Shell::FileExists(const std::string& name) {
+bool Win32ViewerStarter::FileExists(const std::string& name) {
   const DWORD attributes = GetFileAttributesA(name.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-void Win32Shell::Open(const std::string& file, const std::string& parameter) {
+void Win32ViewerStarter::Open(const std::string& file, const std::string& parameter) {
   const HINSTANCE result =
       ShellExecuteA(owner_(), "OPEN", file.c_str(), ViewerParameter(parameter).c_str(), nullptr,
                     SW_SHOW);
@@ -74,7 +72,7 @@ void Win32Shell::Open(const std::string& file, const std::string& parameter) {
   throw PaxteError(message);
 }
 
-std::string Win32Shell::CurrentFolder() {
+std::string Win32ViewerStarter::CurrentFolder() {
   std::string folder(MAX_PATH, '\0');
   for (;;) {
     const DWORD size = GetCurrentDirectoryA(static_cast<DWORD>(folder.size()), folder.data());
@@ -90,12 +88,5 @@ std::string Win32Shell::CurrentFolder() {
   return folder;
 }
 
-void Win32Shell::ErrorBeep() { MessageBeep(MB_ICONHAND); }
-
-void Win32Shell::ShowErrorDialog(const DialogText& text) {
-  // A huge name is shortened for the eye only; the viewer never sees this text.
-  const std::wstring shown = WideFromDialogText(ShortenedForDialog(text, AnsiCharBytes));
-  MessageBoxW(owner_(), shown.c_str(), kDialogTitle, MB_ICONERROR | MB_OK);
-}
 
 }  // namespace paxte

@@ -1,0 +1,58 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "platform/posix/posix_viewer_starter.h"
+#include "platform/posix/tests/cwd_temp_dir.h"
+#include "platform/posix/tests/viewer_recorder.h"
+
+namespace paxte {
+namespace {
+
+// The starter as the launcher uses it, in a folder of the test's own.
+class PosixViewerStarterTest : public testing::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    starter_ = MakePosixViewerStarter();
+  }
+
+  std::unique_ptr<ViewerStarter> starter_;
+};
+
+TEST_F(PosixViewerStarterTest, OpensTheViewerByItsWindowsName) {
+  const testing::RecordingViewer viewer(dir_ / "Game/zoba.exe", dir_ / "record");
+  // The program directory ends in "\" and the viewer's name in a blank.
+  starter_->Open(dir_.string() + "\\GAME\\zoba.exe ", "STEPS\\NEON01.STP");
+  const auto seen = viewer.WaitForRecord();
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->argc, "1");
+  EXPECT_EQ(seen->args, "STEPS\\NEON01.STP");
+  EXPECT_EQ(seen->cwd, dir_.string());
+}
+
+TEST_F(PosixViewerStarterTest, MissingViewerThrowsWithItsPath) {
+  try {
+    starter_->Open(dir_.string() + "\\zoba.exe ", "A.STP");
+    FAIL() << "a missing viewer started";
+  } catch (const PaxteError& e) {
+    EXPECT_NE(std::string(e.what()).find(dir_.string() + "/zoba.exe\""), std::string::npos)
+        << e.what();
+  }
+}
+
+TEST_F(PosixViewerStarterTest, FileExistsFollowsWindowsRules) {
+  Write("steps/NEON01.STP", "chart");
+  EXPECT_TRUE(starter_->FileExists("STEPS\\neon01.stp"));
+  EXPECT_FALSE(starter_->FileExists("STEPS"));
+}
+
+TEST_F(PosixViewerStarterTest, CurrentFolderEndsWithItsSeparator) {
+  EXPECT_EQ(starter_->CurrentFolder(), dir_.string() + "/");
+  std::filesystem::current_path("/");
+  EXPECT_EQ(starter_->CurrentFolder(), "/");
+}
+
+}  // namespace
+}  // namespace paxte

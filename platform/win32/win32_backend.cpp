@@ -1,0 +1,15 @@
+#include "platform/win32/win32_backend.h"
+
+#include "platform/win32/win32_application.h"
+#include "platform/win32/win32_viewer_starter.h"
+
+namespace paxte {
+
+Win32Desktop MakeWin32Desktop() {
+  auto app = std::make_unique<Win32Application>();
+  Win32Application* owner = app.get();
+  auto starter = std::make_unique<Win32ViewerStarter>([owner] { return owner->MainWindowHandle(); });
+  return {std::move(app), std::move(starter)};
+}
+
+}  // namespace paxte
