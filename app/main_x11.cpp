@@ -6,7 +6,7 @@
 
 #include "app/paxte_app.h"
 #include "assets/pictures.h"
-#include "platform/bmp_decoder.h"
+#include "pixels/bmp_decoder.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/program_path.h"
 #include "platform/x11/x11_backend.h"

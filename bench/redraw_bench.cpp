@@ -10,7 +10,7 @@
 #include "bench/temp_lists.h"
 #include "core/launcher_state.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/scaled_present.h"
+#include "pixels/scaled_present.h"
 #include "ui/main_face.h"
 
 namespace paxte::bench {

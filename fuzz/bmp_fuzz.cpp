@@ -9,7 +9,7 @@
 
 #include "core/errors.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/bmp_decoder.h"
+#include "pixels/bmp_decoder.h"
 
 namespace {
 

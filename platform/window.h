@@ -6,7 +6,7 @@
 
 #include "core/choice.h"
 #include "core/error_reporter.h"
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 
 namespace paxte {
 

@@ -6,7 +6,7 @@
 #include "core/errors.h"
 #include "core/launcher_state.h"
 #include "core/step_lists.h"
-#include "platform/bmp_decoder.h"
+#include "pixels/bmp_decoder.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_face.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/choice.h"
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 
 namespace paxte::tools {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 
 namespace paxte::tools {
 

@@ -1,7 +1,7 @@
 #include "ui/main_face.h"
 
 #include "assets/pictures.h"
-#include "platform/bmp_decoder.h"
+#include "pixels/bmp_decoder.h"
 
 namespace paxte {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/launcher_state.h"
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 
 namespace paxte {
 

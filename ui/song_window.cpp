@@ -1,7 +1,7 @@
 #include "ui/song_window.h"
 
 #include "assets/pictures.h"
-#include "platform/bmp_decoder.h"
+#include "pixels/bmp_decoder.h"
 #include "ui/song_grid.h"
 #include "ui/window_names.h"
 

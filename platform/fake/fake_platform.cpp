@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/errors.h"
-#include "platform/scaled_present.h"
+#include "pixels/scaled_present.h"
 
 namespace paxte {
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "core/errors.h"
-#include "platform/scaled_present.h"
+#include "pixels/scaled_present.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_window.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "platform/scaled_present.h"
+#include "pixels/scaled_present.h"
 
 namespace paxte::x11 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <X11/Xlib.h>
 
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 
 namespace paxte::x11 {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "platform/scaled_present.h"
+#include "pixels/scaled_present.h"
 #include "platform/posix/utf8_text.h"
 #include "platform/x11/message_box.h"
 #include "platform/x11/x11_pure.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 #include "platform/window.h"
 #include "platform/x11/quit_signals.h"
 #include "platform/x11/x11_connection.h"

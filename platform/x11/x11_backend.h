@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/viewer_starter.h"
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 #include "platform/window.h"
 
 namespace paxte {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 
 namespace paxte::x11 {
 

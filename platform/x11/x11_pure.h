@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 
 // The parts of the X11 backend that need no display: what a button event
 // means to the ui, which window takes input while modal ones are up, and

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 #include "ui/main_face.h"
 
 namespace paxte::testing {

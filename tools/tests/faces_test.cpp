@@ -4,7 +4,7 @@
 
 #include "assets/pictures.h"
 #include "core/errors.h"
-#include "platform/bmp_decoder.h"
+#include "pixels/bmp_decoder.h"
 #include "tests/support/program_folder.h"
 
 namespace paxte::tools {

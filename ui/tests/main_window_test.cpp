@@ -5,7 +5,7 @@
 #include "ui/main_window.h"
 #include "ui/song_window.h"
 #include "assets/pictures.h"
-#include "platform/bmp_decoder.h"
+#include "pixels/bmp_decoder.h"
 
 namespace paxte {
 namespace {

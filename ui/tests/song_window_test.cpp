@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "assets/pictures.h"
-#include "platform/bmp_decoder.h"
+#include "pixels/bmp_decoder.h"
 #include "platform/fake/fake_platform.h"
 #include "ui/song_window.h"
 

@@ -1,10 +1,10 @@
-#include "platform/bmp_decoder.h"
+#include "pixels/bmp_decoder.h"
 
 #include <string>
 
-#include "platform/bmp_header.h"
-#include "platform/bmp_image.h"
-#include "platform/bmp_rle.h"
+#include "pixels/bmp_header.h"
+#include "pixels/bmp_image.h"
+#include "pixels/bmp_rle.h"
 
 // Reads what the launcher's pictures and tools need: BITMAPINFOHEADER and its
 // V4/V5 supersets; 1-, 4- and 8-bit palette pictures, uncompressed or RLE8 /

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/bmp_image.h"
+#include "pixels/bmp_image.h"
 
 namespace paxte::bmp {
 

@@ -1,11 +1,11 @@
-#include "platform/bmp_decoder.h"
+#include "pixels/bmp_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/errors.h"
-#include "platform/tests/bmp_writer.h"
+#include "pixels/tests/bmp_writer.h"
 
 namespace paxte {
 namespace {

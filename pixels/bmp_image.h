@@ -9,8 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/bitmap.h"
-#include "platform/bmp_header.h"
+#include "pixels/bitmap.h"
+#include "pixels/bmp_header.h"
 
 namespace paxte::bmp {
 

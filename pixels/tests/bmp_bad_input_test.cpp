@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "platform/bmp_decoder.h"
-#include "platform/tests/bmp_writer.h"
+#include "pixels/bmp_decoder.h"
+#include "pixels/tests/bmp_writer.h"
 
 namespace paxte {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/tests/bmp_writer.h"
+#include "pixels/tests/bmp_writer.h"
 
 namespace paxte::testing {
 

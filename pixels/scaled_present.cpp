@@ -1,4 +1,4 @@
-#include "platform/scaled_present.h"
+#include "pixels/scaled_present.h"
 
 #include <algorithm>
 #include <charconv>

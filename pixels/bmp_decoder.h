@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 
 namespace paxte {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/bitmap.h"
+#include "pixels/bitmap.h"
 
 namespace paxte {
 

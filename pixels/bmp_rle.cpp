@@ -1,4 +1,4 @@
-#include "platform/bmp_rle.h"
+#include "pixels/bmp_rle.h"
 
 #include <string>
 
