@@ -4,12 +4,12 @@
 
 #include "core/settings_store.h"
 #include "core/viewer_starter.h"
+#include "version.h"
 #include "core/text_case.h"
 #include "platform/window.h"
 
 namespace paxte {
 
-inline constexpr const char* kAppTitle = "PAXTE 0.02";
 
 // The program from start to exit on any backend: title, main window (whose
 // set-up starts the launcher state), hidden song window, message loop.

@@ -2,7 +2,7 @@
 # (no viewer, no step lists): paxte-0.02-win32.zip, paxte-0.02-win64.zip or
 # paxte-0.02-linux.tar.gz in the build folder.
 include_guard(GLOBAL)
-set(PAXTE_RELEASE 0.02)
+
 if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(archive paxte-${PAXTE_RELEASE}-win32.zip)
   set(format --format=zip)

@@ -8,8 +8,8 @@
 
 namespace paxte {
 
-// Decodes a Windows BMP: 4- and 8-bit palette pictures, uncompressed or RLE4 /
-// RLE8, bottom-up or top-down. The bytes are untrusted: a bad file throws
+// Decodes a Windows BMP: 1-, 4- and 8-bit palette pictures (uncompressed, or
+// RLE4 / RLE8) and uncompressed 24-bit ones, bottom-up or top-down. The bytes are untrusted: a bad file throws
 // PaxteError saying what is wrong with it (`name` says which picture).
 Bitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::string_view name = "picture");
 

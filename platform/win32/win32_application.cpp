@@ -3,18 +3,13 @@
 #include <windows.h>
 
 #include "core/errors.h"
+#include "version.h"
 #include "pixels/scaled_present.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_window.h"
 
 namespace paxte {
-namespace {
-
-constexpr const wchar_t* kDialogTitle = L"PAXTE 0.02";
-
-}  // namespace
-
 Win32Application::Win32Application() = default;
 
 void Win32Application::SetTitle(const std::string& title) {
@@ -61,7 +56,7 @@ void Win32Application::ErrorBeep() { MessageBeep(MB_ICONHAND); }
 void Win32Application::ShowErrorDialog(const DialogText& text) {
   // A huge name is shortened for the eye only; the viewer never sees this text.
   const std::wstring shown = WideFromDialogText(ShortenedForDialog(text, AnsiCharBytes));
-  MessageBoxW(MainWindowHandle(), shown.c_str(), kDialogTitle, MB_ICONERROR | MB_OK);
+  MessageBoxW(MainWindowHandle(), shown.c_str(), kAppTitleWide, MB_ICONERROR | MB_OK);
 }
 
 bool Win32Application::IsOnSomeDisplay(Rect screenRect) const {

@@ -1,6 +1,6 @@
 # Sourced by the scripts: starts a private Xvfb with openbox as its window
 # manager unless PAXTE_KEEP_DISPLAY=1 asks to use the DISPLAY already set.
-# Both stop when the calling script exits.
+# Both stop when the calling script exits, after what its own exit trap does.
 
 paxte_start_xserver() {
   if [ "${PAXTE_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then return 0; fi
@@ -23,7 +23,10 @@ paxte_start_xserver() {
   fi
   export DISPLAY=":$(head -n 1 "$numfile")"
   rm -f "$numfile"
-  trap paxte_stop_xserver EXIT
+  # Added to whatever the caller already does on exit, not in its place.
+  local previous
+  previous=$(trap -p EXIT | sed -e "s/^trap -- '//" -e "s/' EXIT\$//")
+  trap "paxte_stop_xserver${previous:+; $previous}" EXIT
   openbox --sm-disable >/dev/null 2>&1 &
   PAXTE_WM_PID=$!
   # openbox is ready once it owns the window-manager selection.
