@@ -22,19 +22,22 @@ std::optional<Rect> SongStrip(SongSlot song) {
   return std::nullopt;
 }
 
-std::optional<Rect> ModeStrip(std::int32_t mode) {
-  if (mode < 1 || mode > 4) return std::nullopt;
-  return Rect{0, 18 * mode - 18, 108, 18 * mode - 1};
+// The sheet's fourth mode strip (versus) is one no mode reaches.
+std::optional<Rect> ModeStrip(Mode mode) {
+  if (!Known(mode)) return std::nullopt;
+  const int row = static_cast<int>(IndexOf(mode));
+  return Rect{0, 18 * row, 108, 18 * row + 17};
 }
 
-std::optional<Rect> RankStrip(std::int32_t rank) {
-  if (rank < 1 || rank > 5) return std::nullopt;
-  return Rect{0, 18 * rank + 56, 108, 18 * rank + 73};
+std::optional<Rect> RankStrip(Rank rank) {
+  if (!Known(rank)) return std::nullopt;
+  const int row = static_cast<int>(IndexOf(rank));
+  return Rect{0, 18 * row + 74, 108, 18 * row + 91};
 }
 
-std::optional<Rect> EditionBadge(std::int32_t edition) {
-  if (edition < 1 || edition > 3) return std::nullopt;
-  const int top = 37 * (edition - 1);
+std::optional<Rect> EditionBadge(Edition edition) {
+  if (!Known(edition)) return std::nullopt;
+  const int top = 37 * static_cast<int>(IndexOf(edition));
   return Rect{0, top, 102, top + 36};
 }
 
