@@ -2,15 +2,11 @@
 
 #include "assets/pictures.h"
 #include "platform/bmp_decoder.h"
+#include "ui/main_layout.h"
 
 namespace paxte {
 namespace {
 
-constexpr Rect kSongBar{106, 20, 305, 40};
-constexpr Rect kModeBar{94, 42, 202, 59};
-constexpr Rect kRankBar{121, 63, 229, 80};
-constexpr Rect kLaunchButton{230, 40, 359, 99};
-constexpr Rect kBadgePlace{0, 69, 102, 105};
 constexpr Rect kOverlay{0, 0, 129, 59};
 
 Bitmap Picture(const char* name) { return DecodeBmp(PictureBytes(name), name); }
@@ -41,6 +37,10 @@ std::optional<Rect> EditionBadge(Edition edition) {
   return Rect{0, top, 102, top + 36};
 }
 
+void CopyTo(Bitmap& buffer, FaceElement element, const Bitmap& sheet, std::optional<Rect> src) {
+  if (src) CopyRect(buffer, PlaceOf(element).drawn, sheet, *src);
+}
+
 const Bitmap* LaunchOverlay(paxte::ChartStatus status, const MainPictures& pictures) {
   switch (status) {
     case ChartStatus::None: return &pictures.no;
@@ -48,10 +48,6 @@ const Bitmap* LaunchOverlay(paxte::ChartStatus status, const MainPictures& pictu
     case ChartStatus::Ready: break;
   }
   return nullptr;
-}
-
-void CopyIf(Bitmap& buffer, Rect dst, const Bitmap& sheet, std::optional<Rect> src) {
-  if (src) CopyRect(buffer, dst, sheet, *src);
 }
 
 }  // namespace
@@ -68,13 +64,13 @@ void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, B
     return;
   }
   DrawPicture(buffer, 0, 0, pictures.main);
-  CopyIf(buffer, kSongBar, pictures.songs, SongStrip(state.Song()));
-  CopyIf(buffer, kModeBar, pictures.modes, ModeStrip(state.Mode()));
-  CopyIf(buffer, kRankBar, pictures.modes, RankStrip(state.Rank()));
+  CopyTo(buffer, FaceElement::SongBar, pictures.songs, SongStrip(state.Song()));
+  CopyTo(buffer, FaceElement::ModeBar, pictures.modes, ModeStrip(state.Mode()));
+  CopyTo(buffer, FaceElement::RankBar, pictures.modes, RankStrip(state.Rank()));
   if (const Bitmap* overlay = LaunchOverlay(state.ChartStatus(), pictures)) {
-    CopyRect(buffer, kLaunchButton, *overlay, kOverlay);
+    CopyTo(buffer, FaceElement::LaunchButton, *overlay, kOverlay);
   }
-  CopyIf(buffer, kBadgePlace, pictures.ver, EditionBadge(state.Edition()));
+  CopyTo(buffer, FaceElement::EditionBadge, pictures.ver, EditionBadge(state.Edition()));
 }
 
 }  // namespace paxte
