@@ -23,10 +23,7 @@ class ReportingStore final : public SettingsStore {
       return e.settings();
     }
   }
-  void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song, std::int32_t mode,
-                    std::int32_t rank, std::int32_t edition) override {
-    store_.SaveSettings(top, left, song, mode, rank, edition);
-  }
+  void SaveSettings(const Settings& settings) override { store_.SaveSettings(settings); }
 
  private:
   SettingsStore& store_;

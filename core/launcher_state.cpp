@@ -28,17 +28,14 @@ void MendOutOfRange(Settings& s) {
   }
 }
 
-constexpr std::int32_t kBasic = 5;
-constexpr std::int32_t kAnother = 3;
-
 // The list entry a choice maps to, "NONE" when it has no chart, and nothing
 // for an edition without a list.
-std::string EntryText(const std::array<LoadedList, 3>& lists, std::int32_t edition,
-                      SongSlot song, std::int32_t mode, std::int32_t rank) {
-  if (edition < 1 || edition > 3) return {};
+std::string EntryText(const std::array<LoadedList, 3>& lists, Edition edition, SongSlot song,
+                      Mode mode, Rank rank) {
+  if (!Known(edition)) return {};
   const std::int32_t n = EntryNumber(edition, song, mode, rank);
   if (n == 0) return "NONE";
-  const LoadedList& list = lists[static_cast<std::size_t>(edition - 1)];
+  const LoadedList& list = lists[IndexOf(edition)];
   const auto index = static_cast<std::size_t>(n - 1);
   if (index >= list.entries.size()) {
     throw PaxteError("The step list \"" + list.file + "\" has " +
@@ -62,6 +59,22 @@ ChartStatus StatusOf(const std::string& upperText) {
   return ChartStatus::Ready;
 }
 
+// Edition 2.0 has no Normal or Hard, and only it has Basic.
+Rank StartingRank(Edition edition, Rank rank) {
+  if (edition == Edition::V20 && rank < Rank::Another) return Rank::Basic;
+  if (edition != Edition::V20 && rank == Rank::Basic) return Rank::Normal;
+  return rank;
+}
+
+Mode NextModeOf(Mode mode) {
+  switch (mode) {
+    case Mode::Single: return Mode::Double;
+    case Mode::Double: return Mode::Couple;
+    case Mode::Couple: break;
+  }
+  return Mode::Single;
+}
+
 }  // namespace
 
 LauncherState::LauncherState(SettingsStore& store, UpperCaseFn upper)
@@ -76,18 +89,18 @@ void LauncherState::Start(std::string_view programPath, WindowPos& pos) {
     s.song = 1;
     s.mode = 1;
   }
+  // The stored numbers are in range now, so each names its choice.
   song_ = s.song;
-  mode_ = s.mode;
-  rank_ = s.rank;
-  edition_ = s.edition;
-  if (edition_ == 3 && rank_ < kAnother) rank_ = kBasic;
-  if (edition_ < 3 && rank_ == kBasic) rank_ = 1;
+  mode_ = static_cast<paxte::Mode>(s.mode);
+  rank_ = static_cast<paxte::Rank>(s.rank);
+  edition_ = static_cast<paxte::Edition>(s.edition);
+  rank_ = StartingRank(edition_, rank_);
   aboutShown_ = false;
   lists_.reset();  // a failed load must not leave older lists behind
   lists_ = LoadStepLists(programDir_);
 }
 
-void LauncherState::NextMode() { mode_ = mode_ >= 3 ? 1 : mode_ + 1; }
+void LauncherState::NextMode() { mode_ = NextModeOf(mode_); }
 
 void LauncherState::NextRank() { rank_ = NextRankOf(edition_, rank_); }
 
@@ -116,7 +129,14 @@ void LauncherState::ResolveStepFile() {
 }
 
 void LauncherState::Save(std::int32_t top, std::int32_t left) {
-  store_.SaveSettings(top, left, song_, mode_, rank_, edition_);
+  Settings s;
+  s.top = top;
+  s.left = left;
+  s.song = song_;
+  s.mode = StoredValue(mode_);
+  s.rank = StoredValue(rank_);
+  s.edition = StoredValue(edition_);
+  store_.SaveSettings(s);
 }
 
 }  // namespace paxte

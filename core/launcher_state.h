@@ -38,9 +38,9 @@ class LauncherState {
   void Save(std::int32_t top, std::int32_t left);
 
   SongSlot Song() const { return song_; }
-  std::int32_t Mode() const { return mode_; }
-  std::int32_t Rank() const { return rank_; }
-  std::int32_t Edition() const { return edition_; }
+  paxte::Mode Mode() const { return mode_; }
+  paxte::Rank Rank() const { return rank_; }
+  paxte::Edition Edition() const { return edition_; }
   bool AboutShown() const { return aboutShown_; }
   paxte::ChartStatus ChartStatus() const { return status_; }
   const std::string& StepFile() const { return stepFile_; }
@@ -51,9 +51,9 @@ class LauncherState {
   SettingsStore& store_;
   UpperCaseFn upper_;
   SongSlot song_ = 1;
-  std::int32_t mode_ = 1;
-  std::int32_t rank_ = 1;
-  std::int32_t edition_ = 3;
+  paxte::Mode mode_ = paxte::Mode::Single;
+  paxte::Rank rank_ = paxte::Rank::Normal;
+  paxte::Edition edition_ = paxte::Edition::V20;
   bool aboutShown_ = false;
   paxte::ChartStatus status_ = paxte::ChartStatus::Ready;
   std::string stepFile_;

@@ -3,38 +3,35 @@
 namespace paxte {
 namespace {
 
-constexpr std::int32_t kAnother = 3;
-constexpr std::int32_t kManiac = 4;
-constexpr std::int32_t kBasic = 5;
+using enum Rank;
 
-// New rank by edition (rows) and old rank (columns 1..5).
-constexpr std::int32_t kNextRank[3][5] = {
-    {2, 3, 1, 1, 1},
-    {2, 3, 4, 1, 1},
-    {3, 3, 4, 5, 3},
+// New rank by edition (rows) and old rank (columns Normal..Basic).
+constexpr Rank kNextRank[3][5] = {
+    {Hard, Another, Normal, Normal, Normal},   // 1.0: Normal, Hard, Another
+    {Hard, Another, Maniac, Normal, Normal},   // 1.5: Normal, Hard, Another, Maniac
+    {Another, Another, Maniac, Basic, Another},  // 2.0: Another, Maniac, Basic
 };
 
 }  // namespace
 
-std::int32_t NextRankOf(std::int32_t edition, std::int32_t rank) {
-  if (edition < 1 || edition > 3 || rank < 1 || rank > 5) return rank;
-  return kNextRank[edition - 1][rank - 1];
+Rank NextRankOf(Edition edition, Rank rank) {
+  if (!Known(edition) || !Known(rank)) return rank;
+  return kNextRank[IndexOf(edition)][IndexOf(rank)];
 }
 
 EditionRank NextEditionOf(EditionRank c) {
   switch (c.edition) {
-    case 1:
-      return {2, c.rank};
-    case 2:
-      return {3, c.rank < kAnother ? kBasic : c.rank};
-    case 3: {
-      std::int32_t rank = c.rank == kBasic ? 1 : c.rank;
-      if (rank == kManiac) rank = kAnother;
-      return {1, rank};
+    case Edition::V10:
+      return {Edition::V15, c.rank};
+    case Edition::V15:
+      return {Edition::V20, c.rank < Another ? Basic : c.rank};
+    case Edition::V20: {
+      Rank rank = c.rank == Basic ? Normal : c.rank;
+      if (rank == Maniac) rank = Another;
+      return {Edition::V10, rank};
     }
-    default:
-      return c;
   }
+  return c;
 }
 
 }  // namespace paxte

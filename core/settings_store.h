@@ -38,9 +38,9 @@ class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
   virtual Settings LoadSettings() = 0;
-  // Writes all seven values; LastVer is always written as 1.
-  virtual void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song,
-                            std::int32_t mode, std::int32_t rank, std::int32_t edition) = 0;
+  // Writes all seven values; LastVer is always written as 1, whatever
+  // `settings.lastVer` holds.
+  virtual void SaveSettings(const Settings& settings) = 0;
 };
 
 }  // namespace paxte

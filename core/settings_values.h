@@ -24,7 +24,6 @@ inline constexpr std::array<SettingsValue, 7> kSettingsValues = {{
 }};
 
 // What SaveSettings writes: the given values, with the marker set.
-Settings SettingsToWrite(std::int32_t top, std::int32_t left, std::int32_t song,
-                         std::int32_t mode, std::int32_t rank, std::int32_t edition);
+Settings SettingsToWrite(Settings settings);
 
 }  // namespace paxte

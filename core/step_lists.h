@@ -53,6 +53,7 @@ struct LoadedList {
   StepList entries;
 };
 
+// By Edition: 1.0, 1.5, 2.0.
 inline constexpr std::array<const char*, 3> kStepListFiles = {"paxte_10.ini", "paxte_15.ini",
                                                               "paxte_20.ini"};
 
@@ -67,10 +68,9 @@ StepList ParseStepList(std::string&& bytes);
 std::array<LoadedList, 3> LoadStepLists(const std::string& programDir);
 
 // Entry number (from 1) that a choice maps to, or 0 when it has no chart.
-// Choices outside the tables give 0.
-std::int32_t EntryNumber(std::int32_t edition, SongSlot song, std::int32_t mode,
-                         std::int32_t rank);
+// Unknown choices and songs outside 1..32 give 0.
+std::int32_t EntryNumber(Edition edition, SongSlot song, Mode mode, Rank rank);
 
-bool IsAvailable(std::int32_t edition, SongSlot slot);
+bool IsAvailable(Edition edition, SongSlot slot);
 
 }  // namespace paxte

@@ -18,7 +18,8 @@ constexpr GroupTable kGroupTable10 = {1, 2, 3, 0, 0, 4, 0, 5, 0, 0, 0, 6, 0, 0, 
 constexpr GroupTable kGroupTable15 = {1, 2, 3, 0, 0, 4, 0, 5, 0, 0, 0, 6, 0, 7, 8, 9,
                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 11, 0, 0, 0, 0, 0};
 
-// Offset of a (mode, rank) pair inside a group; 0: no chart.
+// Offset of a (mode, rank) pair inside a group, rows by Mode and columns by
+// Rank; 0: no chart.
 using OffsetTable = std::array<std::array<std::int32_t, kRanks>, kModes>;
 // rank:                             Normal Hard Another Maniac Basic
 constexpr OffsetTable kOffsets10 = {{{1, 2, 3, 0, 0},     // single
@@ -37,13 +38,14 @@ struct EditionTables {
   const OffsetTable& offsets;
 };
 
+// By Edition: 1.0, 1.5, 2.0.
 constexpr std::array<EditionTables, 3> kEditions = {{
     {&kGroupTable10, 7, kOffsets10},
     {&kGroupTable15, 10, kOffsets15},
     {nullptr, 8, kOffsets20},
 }};
 
-bool InRange(std::int32_t value, std::int32_t last) { return value >= 1 && value <= last; }
+bool KnownSong(SongSlot song) { return song >= 1 && song <= kSongs; }
 
 std::int32_t GroupOf(const EditionTables& tables, SongSlot song) {
   if (tables.groups == nullptr) return song;
@@ -52,23 +54,18 @@ std::int32_t GroupOf(const EditionTables& tables, SongSlot song) {
 
 }  // namespace
 
-std::int32_t EntryNumber(std::int32_t edition, SongSlot song, std::int32_t mode,
-                         std::int32_t rank) {
-  if (!InRange(edition, 3) || !InRange(song, kSongs) || !InRange(mode, kModes) ||
-      !InRange(rank, kRanks)) {
-    return 0;
-  }
-  const EditionTables& tables = kEditions[static_cast<std::size_t>(edition - 1)];
+std::int32_t EntryNumber(Edition edition, SongSlot song, Mode mode, Rank rank) {
+  if (!Known(edition) || !KnownSong(song) || !Known(mode) || !Known(rank)) return 0;
+  const EditionTables& tables = kEditions[IndexOf(edition)];
   const std::int32_t group = GroupOf(tables, song);
-  const std::int32_t offset =
-      tables.offsets[static_cast<std::size_t>(mode - 1)][static_cast<std::size_t>(rank - 1)];
+  const std::int32_t offset = tables.offsets[IndexOf(mode)][IndexOf(rank)];
   if (group == 0 || offset == 0) return 0;
   return tables.entriesPerGroup * (group - 1) + offset;
 }
 
-bool IsAvailable(std::int32_t edition, SongSlot slot) {
-  if (!InRange(edition, 3) || !InRange(slot, kSongs)) return false;
-  return GroupOf(kEditions[static_cast<std::size_t>(edition - 1)], slot) != 0;
+bool IsAvailable(Edition edition, SongSlot slot) {
+  if (!Known(edition) || !KnownSong(slot)) return false;
+  return GroupOf(kEditions[IndexOf(edition)], slot) != 0;
 }
 
 }  // namespace paxte

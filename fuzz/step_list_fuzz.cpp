@@ -26,8 +26,7 @@ using namespace paxte;
 class FixedStore final : public SettingsStore {
  public:
   Settings LoadSettings() override { return Settings{10, 10, 1, 1, 1, 1, 1}; }
-  void SaveSettings(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                    std::int32_t) override {}
+  void SaveSettings(const Settings&) override {}
 };
 
 std::string MakeProgramDir() {
@@ -80,12 +79,15 @@ void CheckEntryNumbers() {
     for (std::int32_t song : kSongs) {
       for (std::int32_t mode = -1; mode <= 5; ++mode) {
         for (std::int32_t rank = -1; rank <= 6; ++rank) {
-          const std::int32_t n = EntryNumber(edition, song, mode, rank);
+          // Numbers past the enumerators, cast, as an edited store could hold.
+          const auto e = static_cast<Edition>(edition);
+          const std::int32_t n =
+              EntryNumber(e, song, static_cast<Mode>(mode), static_cast<Rank>(rank));
           PAXTE_FUZZ_CHECK(n >= 0 && n <= 32 * 8);
           const bool inTables = Within(edition, 1, 3) && Within(song, 1, 32) &&
                                 Within(mode, 1, 3) && Within(rank, 1, 5);
           PAXTE_FUZZ_CHECK(inTables || n == 0);
-          PAXTE_FUZZ_CHECK(n == 0 || IsAvailable(edition, song));
+          PAXTE_FUZZ_CHECK(n == 0 || IsAvailable(e, song));
         }
       }
     }
@@ -111,7 +113,7 @@ void CheckOneResolution(LauncherState& state, const StepList& list, int& misses)
   } catch (const PaxteError& e) {
     const std::string message = e.what();
     PAXTE_FUZZ_CHECK(n > 0 && index >= list.size());
-    PAXTE_FUZZ_CHECK(message.find(kStepListFiles[state.Edition() - 1]) != std::string::npos);
+    PAXTE_FUZZ_CHECK(message.find(kStepListFiles[IndexOf(state.Edition())]) != std::string::npos);
     PAXTE_FUZZ_CHECK(message.find(" " + std::to_string(index) + " ") != std::string::npos);
     PAXTE_FUZZ_CHECK(state.StepFile().empty() && state.ChartStatus() == ChartStatus::None);
     return;

@@ -35,6 +35,18 @@ std::int32_t Number(std::string_view key, std::string_view text) {
   return value;
 }
 
+// The command line names a choice by its stored number; one outside the
+// choices is refused here, before it could reach a table.
+template <class Choice>
+Choice ChoiceNumber(std::string_view key, std::string_view text, std::int32_t last) {
+  const std::int32_t n = Number(key, text);
+  if (n < 1 || n > last) {
+    throw PaxteError("\"" + std::string(key) + "=" + std::string(text) + "\": the " +
+                     std::string(key) + " is 1 to " + std::to_string(last) + ".");
+  }
+  return static_cast<Choice>(n);
+}
+
 paxte::ChartStatus Status(std::string_view text) {
   if (text == "ready") return paxte::ChartStatus::Ready;
   if (text == "none") return paxte::ChartStatus::None;
@@ -52,9 +64,9 @@ void Apply(MainChoice& c, std::string_view arg) {
   const std::string_view key = arg.substr(0, eq);
   const std::string_view value = arg.substr(eq + 1);
   if (key == "song") c.song = Number(key, value);
-  else if (key == "mode") c.mode = Number(key, value);
-  else if (key == "rank") c.rank = Number(key, value);
-  else if (key == "edition") c.edition = Number(key, value);
+  else if (key == "mode") c.mode = ChoiceNumber<paxte::Mode>(key, value, 3);
+  else if (key == "rank") c.rank = ChoiceNumber<paxte::Rank>(key, value, 5);
+  else if (key == "edition") c.edition = ChoiceNumber<paxte::Edition>(key, value, 3);
   else if (key == "status") c.status = Status(value);
   else if (key == "lists") c.listsDir = std::string(value);
   else throw PaxteError("Unknown argument \"" + std::string(arg) + "\".");

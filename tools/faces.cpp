@@ -35,8 +35,9 @@ void WriteUniformLists(testing::ProgramFolder& folder, ChartStatus status) {
 }
 
 std::string Describe(const LauncherState& s) {
-  return "song " + std::to_string(s.Song()) + ", mode " + std::to_string(s.Mode()) + ", rank " +
-         std::to_string(s.Rank()) + ", edition " + std::to_string(s.Edition());
+  return "song " + std::to_string(s.Song()) + ", mode " + std::to_string(StoredValue(s.Mode())) +
+         ", rank " + std::to_string(StoredValue(s.Rank())) + ", edition " +
+         std::to_string(StoredValue(s.Edition()));
 }
 
 void CheckHeld(const LauncherState& state, const MainChoice& c) {
@@ -51,7 +52,13 @@ void CheckHeld(const LauncherState& state, const MainChoice& c) {
 
 Bitmap ComposeMainChoice(const MainChoice& choice) {
   MemorySettingsStore store;
-  store.stored = Settings{10, 10, choice.song, choice.mode, choice.rank, choice.edition, 1};
+  store.stored = Settings{10,
+                          10,
+                          choice.song,
+                          StoredValue(choice.mode),
+                          StoredValue(choice.rank),
+                          StoredValue(choice.edition),
+                          1};
   std::optional<testing::ProgramFolder> temp;
   std::filesystem::path dir;
   if (choice.listsDir) {
@@ -76,13 +83,13 @@ Bitmap ComposeMainChoice(const MainChoice& choice) {
   return face;
 }
 
-Bitmap ComposeSongScreen(std::int32_t edition) {
+Bitmap ComposeSongScreen(Edition edition) {
   static constexpr const char* kScreens[] = {"img_10", "img_15", "img_20"};
-  if (edition < 1 || edition > 3) {
-    throw PaxteError("There is no song-select screen for edition " + std::to_string(edition) +
-                     ": editions are 1, 2 and 3.");
+  if (!Known(edition)) {
+    throw PaxteError("There is no song-select screen for edition " +
+                     std::to_string(StoredValue(edition)) + ": editions are 1, 2 and 3.");
   }
-  const char* name = kScreens[edition - 1];
+  const char* name = kScreens[IndexOf(edition)];
   Bitmap screen(kSongsWidth, kSongsHeight);
   DrawPicture(screen, 0, 0, DecodeBmp(PictureBytes(name), name));
   return screen;

@@ -13,9 +13,9 @@ namespace paxte::tools {
 // fresh start.
 struct MainChoice {
   SongSlot song = 1;
-  std::int32_t mode = 1;
-  std::int32_t rank = 5;
-  std::int32_t edition = 3;
+  Mode mode = Mode::Single;
+  Rank rank = Rank::Basic;
+  Edition edition = Edition::V20;
   bool about = false;
   // The launch button's state. Without a lists folder every entry reads as
   // this; with one, the folder's lists decide and this, when given, must match.
@@ -30,7 +30,7 @@ struct MainChoice {
 // lacks) or the lists give another status than asked for.
 Bitmap ComposeMainChoice(const MainChoice& choice);
 
-// The song-select screen of an edition (1..3) as the song window shows it.
-Bitmap ComposeSongScreen(std::int32_t edition);
+// The song-select screen of an edition as the song window shows it.
+Bitmap ComposeSongScreen(Edition edition);
 
 }  // namespace paxte::tools

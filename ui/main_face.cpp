@@ -2,15 +2,11 @@
 
 #include "assets/pictures.h"
 #include "pixels/bmp_decoder.h"
+#include "ui/main_layout.h"
 
 namespace paxte {
 namespace {
 
-constexpr Rect kSongBar{106, 20, 305, 40};
-constexpr Rect kModeBar{94, 42, 202, 59};
-constexpr Rect kRankBar{121, 63, 229, 80};
-constexpr Rect kLaunchButton{230, 40, 359, 99};
-constexpr Rect kBadgePlace{0, 69, 102, 105};
 constexpr Rect kOverlay{0, 0, 129, 59};
 
 Bitmap Picture(const char* name) { return DecodeBmp(PictureBytes(name), name); }
@@ -22,20 +18,27 @@ std::optional<Rect> SongStrip(SongSlot song) {
   return std::nullopt;
 }
 
-std::optional<Rect> ModeStrip(std::int32_t mode) {
-  if (mode < 1 || mode > 4) return std::nullopt;
-  return Rect{0, 18 * mode - 18, 108, 18 * mode - 1};
+// The sheet's fourth mode strip (versus) is one no mode reaches.
+std::optional<Rect> ModeStrip(Mode mode) {
+  if (!Known(mode)) return std::nullopt;
+  const int row = static_cast<int>(IndexOf(mode));
+  return Rect{0, 18 * row, 108, 18 * row + 17};
 }
 
-std::optional<Rect> RankStrip(std::int32_t rank) {
-  if (rank < 1 || rank > 5) return std::nullopt;
-  return Rect{0, 18 * rank + 56, 108, 18 * rank + 73};
+std::optional<Rect> RankStrip(Rank rank) {
+  if (!Known(rank)) return std::nullopt;
+  const int row = static_cast<int>(IndexOf(rank));
+  return Rect{0, 18 * row + 74, 108, 18 * row + 91};
 }
 
-std::optional<Rect> EditionBadge(std::int32_t edition) {
-  if (edition < 1 || edition > 3) return std::nullopt;
-  const int top = 37 * (edition - 1);
+std::optional<Rect> EditionBadge(Edition edition) {
+  if (!Known(edition)) return std::nullopt;
+  const int top = 37 * static_cast<int>(IndexOf(edition));
   return Rect{0, top, 102, top + 36};
+}
+
+void CopyTo(Bitmap& buffer, FaceElement element, const Bitmap& sheet, std::optional<Rect> src) {
+  if (src) CopyRect(buffer, PlaceOf(element).drawn, sheet, *src);
 }
 
 const Bitmap* LaunchOverlay(paxte::ChartStatus status, const MainPictures& pictures) {
@@ -45,10 +48,6 @@ const Bitmap* LaunchOverlay(paxte::ChartStatus status, const MainPictures& pictu
     case ChartStatus::Ready: break;
   }
   return nullptr;
-}
-
-void CopyIf(Bitmap& buffer, Rect dst, const Bitmap& sheet, std::optional<Rect> src) {
-  if (src) CopyRect(buffer, dst, sheet, *src);
 }
 
 }  // namespace
@@ -65,13 +64,13 @@ void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, B
     return;
   }
   DrawPicture(buffer, 0, 0, pictures.main);
-  CopyIf(buffer, kSongBar, pictures.songs, SongStrip(state.Song()));
-  CopyIf(buffer, kModeBar, pictures.modes, ModeStrip(state.Mode()));
-  CopyIf(buffer, kRankBar, pictures.modes, RankStrip(state.Rank()));
+  CopyTo(buffer, FaceElement::SongBar, pictures.songs, SongStrip(state.Song()));
+  CopyTo(buffer, FaceElement::ModeBar, pictures.modes, ModeStrip(state.Mode()));
+  CopyTo(buffer, FaceElement::RankBar, pictures.modes, RankStrip(state.Rank()));
   if (const Bitmap* overlay = LaunchOverlay(state.ChartStatus(), pictures)) {
-    CopyRect(buffer, kLaunchButton, *overlay, kOverlay);
+    CopyTo(buffer, FaceElement::LaunchButton, *overlay, kOverlay);
   }
-  CopyIf(buffer, kBadgePlace, pictures.ver, EditionBadge(state.Edition()));
+  CopyTo(buffer, FaceElement::EditionBadge, pictures.ver, EditionBadge(state.Edition()));
 }
 
 }  // namespace paxte

@@ -2,7 +2,7 @@
 
 #include "core/viewer_launch.h"
 #include "platform/guarded_call.h"
-#include "ui/main_regions.h"
+#include "ui/main_layout.h"
 #include "ui/song_window.h"
 #include "ui/window_names.h"
 
@@ -39,8 +39,9 @@ void MainWindow::SetUp(std::string_view programPath) {
 // default place is used.
 WindowPos MainWindow::Reachable(WindowPos stored) const {
   const int s = app_.ScaleAt(stored);
-  const Rect band{stored.left + 6 * s, stored.top + 5 * s, stored.left + 280 * s,
-                  stored.top + 15 * s};
+  const Rect move = PlaceOf(FaceElement::MoveBand).clicked;
+  const Rect band{stored.left + move.left * s, stored.top + move.top * s,
+                  stored.left + move.right * s, stored.top + move.bottom * s};
   return app_.IsOnSomeDisplay(band) ? stored : kDefaultPos;
 }
 
@@ -68,30 +69,32 @@ void MainWindow::SelectSong(SongSlot slot) {
 void MainWindow::OnPaint() { window_->Present(buffer_); }
 
 void MainWindow::OnLeftDown(int x, int y) {
-  const auto action = ActionAt(kMainPressRegions, x, y);
-  if (!action) return;
-  switch (*action) {
-    case PressAction::Close: window_->Close(); break;
-    case PressAction::Minimize: window_->Minimize(); break;
-    case PressAction::Move: window_->BeginMove(); break;
+  const auto element = ElementAt(ActsOn::Press, x, y);
+  if (!element) return;
+  switch (*element) {
+    case FaceElement::CloseButton: window_->Close(); break;
+    case FaceElement::MinimiseButton: window_->Minimize(); break;
+    case FaceElement::MoveBand: window_->BeginMove(); break;
+    default: break;  // the bars act on the release
   }
 }
 
 void MainWindow::OnLeftUp(int x, int y) {
   if (state_.AboutShown()) return;
-  const auto action = ActionAt(kMainReleaseRegions, x, y);
-  if (!action) return;
-  switch (*action) {
-    case ReleaseAction::SongBar:
+  const auto element = ElementAt(ActsOn::Release, x, y);
+  if (!element) return;
+  switch (*element) {
+    case FaceElement::SongBar:
       if (songs_ != nullptr) songs_->ShowForEdition(state_.Edition());
       Redraw();
       break;
-    case ReleaseAction::ModeBar: state_.NextMode(); Redraw(); break;
-    case ReleaseAction::RankBar: state_.NextRank(); Redraw(); break;
-    case ReleaseAction::EditionBadge: state_.NextEdition(); Redraw(); break;
-    case ReleaseAction::Launch:
+    case FaceElement::ModeBar: state_.NextMode(); Redraw(); break;
+    case FaceElement::RankBar: state_.NextRank(); Redraw(); break;
+    case FaceElement::EditionBadge: state_.NextEdition(); Redraw(); break;
+    case FaceElement::LaunchButton:
       if (state_.ChartStatus() == ChartStatus::Ready) LaunchViewer(state_, starter_, app_);
       break;
+    default: break;  // the title band acts on the press
   }
 }
 

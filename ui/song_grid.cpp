@@ -16,14 +16,14 @@ struct Column {
 };
 constexpr Column kColumns[] = {{25, 266, 1}, {286, 493, 17}};
 
-bool AcceptsSlot(std::int32_t edition, SongSlot slot) {
-  if (edition == 1 || edition == 2) return IsAvailable(edition, slot);
+bool AcceptsSlot(Edition edition, SongSlot slot) {
+  if (edition == Edition::V10 || edition == Edition::V15) return IsAvailable(edition, slot);
   return true;
 }
 
 }  // namespace
 
-SongHit SongWindowHit(int x, int y, std::int32_t edition) {
+SongHit SongWindowHit(int x, int y, Edition edition) {
   if (y < kFirstRowY || y > kLastRowY) return {SongHit::Kind::Drag, 0};
   const int row = (y - kFirstRowY) / kRowHeight;
   for (const Column& column : kColumns) {

@@ -9,6 +9,7 @@ namespace paxte {
 namespace {
 
 constexpr WindowPos kDefinedPos{161, 263};
+// By Edition: 1.0, 1.5, 2.0.
 constexpr const char* kScreenNames[] = {"img_10", "img_15", "img_20"};
 
 // A screen is decoded when its edition is first shown: most runs never open
@@ -24,14 +25,15 @@ SongWindow::SongWindow(Application& app, Window& owner, SelectSongFn selectSong)
     : selectSong_(std::move(selectSong)),
       window_(app.NewWindow({kSongWindowCaption, kDefinedPos, kSongsWidth, kSongsHeight, &owner, kSongWindowClass}, *this)) {}
 
-void SongWindow::ShowForEdition(std::int32_t edition) {
+void SongWindow::ShowForEdition(Edition edition) {
   edition_ = edition;
   // The buffer (900 KB) is made when the window is first shown, like the
   // screens: most runs never open it.
   if (buffer_.Width() == 0) buffer_ = Bitmap(kSongsWidth, kSongsHeight);
   // Any other edition keeps whatever screen the buffer last held.
-  if (edition >= 1 && edition <= 3) {
-    DrawPicture(buffer_, 0, 0, Decoded(screens_[edition - 1], kScreenNames[edition - 1]));
+  if (Known(edition)) {
+    const std::size_t i = IndexOf(edition);
+    DrawPicture(buffer_, 0, 0, Decoded(screens_[i], kScreenNames[i]));
   }
   window_->Present(buffer_);
   window_->ShowModal();

@@ -22,7 +22,7 @@ class SongWindow final : public WindowEvents {
 
   // Draws the edition's screen and shows the window modally; returns once it
   // has closed.
-  void ShowForEdition(std::int32_t edition);
+  void ShowForEdition(Edition edition);
 
   Window& PlatformWindow() { return *window_; }
   const Bitmap& BackBuffer() const { return buffer_; }
@@ -38,7 +38,7 @@ class SongWindow final : public WindowEvents {
   std::unique_ptr<Window> window_;
   Bitmap buffer_;
   Bitmap screens_[3];
-  std::int32_t edition_ = 0;
+  Edition edition_ = Edition::V20;
 };
 
 }  // namespace paxte

@@ -11,10 +11,7 @@ namespace paxte::testing {
 class FakeStore final : public SettingsStore {
  public:
   Settings LoadSettings() override { return stored; }
-  void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song, std::int32_t mode,
-                    std::int32_t rank, std::int32_t edition) override {
-    saved = SettingsToWrite(top, left, song, mode, rank, edition);
-  }
+  void SaveSettings(const Settings& settings) override { saved = SettingsToWrite(settings); }
 
   Settings stored;
   std::optional<Settings> saved;

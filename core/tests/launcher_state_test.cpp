@@ -2,12 +2,14 @@
 
 #include "core/errors.h"
 #include "core/launcher_state.h"
+#include "core/tests/choice_print.h"
 #include "core/tests/fake_store.h"
 #include "tests/support/program_folder.h"
 
 namespace paxte {
 namespace {
 
+// A choice by its stored numbers, as the store hands it out and takes it back.
 struct Choice {
   std::int32_t song, mode, rank, edition;
   bool operator==(const Choice&) const = default;
@@ -28,7 +30,10 @@ class LauncherStateTest : public ::testing::Test {
     store.stored = settings;
     state.Start(folder.programPath(), pos);
   }
-  Choice Current() const { return {state.Song(), state.Mode(), state.Rank(), state.Edition()}; }
+  Choice Current() const {
+    return {state.Song(), StoredValue(state.Mode()), StoredValue(state.Rank()),
+            StoredValue(state.Edition())};
+  }
 
   testing::ProgramFolder folder;
   testing::FakeStore store;
@@ -85,17 +90,17 @@ TEST_F(LauncherStateTest, OperationsChangeTheChoice) {
   StartWith(Stored({2, 1, 3, 1}));
   state.NextMode();
   state.NextMode();
-  EXPECT_EQ(state.Mode(), 3);
+  EXPECT_EQ(state.Mode(), Mode::Couple);
   state.NextMode();
-  EXPECT_EQ(state.Mode(), 1);
+  EXPECT_EQ(state.Mode(), Mode::Single);
 
   state.NextRank();  // edition 1: Another -> Normal
-  EXPECT_EQ(state.Rank(), 1);
+  EXPECT_EQ(state.Rank(), Rank::Normal);
   state.NextEdition();
   state.NextEdition();  // 1 -> 2 -> 3, Normal becomes Basic
   EXPECT_EQ(Current(), (Choice{2, 1, 5, 3}));
   state.NextRank();
-  EXPECT_EQ(state.Rank(), 3);
+  EXPECT_EQ(state.Rank(), Rank::Another);
 
   state.SetSong(32);
   EXPECT_EQ(state.Song(), 32);
@@ -116,8 +121,8 @@ TEST_F(LauncherStateTest, NextEditionMovesTheRank) {
   for (const auto& c : cases) {
     StartWith(Stored(c.from));
     state.NextEdition();
-    EXPECT_EQ(state.Edition(), c.edition) << c.from;
-    EXPECT_EQ(state.Rank(), c.rank) << c.from;
+    EXPECT_EQ(StoredValue(state.Edition()), c.edition) << c.from;
+    EXPECT_EQ(StoredValue(state.Rank()), c.rank) << c.from;
   }
 }
 

@@ -1,41 +1,60 @@
 #include <gtest/gtest.h>
 
 #include "core/selection_rules.h"
+#include "core/tests/choice_print.h"
 
 namespace paxte {
 namespace {
 
+using enum Rank;
+constexpr Edition kV10 = Edition::V10, kV15 = Edition::V15, kV20 = Edition::V20;
+
 TEST(NextRankOf, CyclesThroughTheEditionsRanks) {
-  // expected[edition - 1][rank - 1]
-  const std::int32_t expected[3][5] = {
-      {2, 3, 1, 1, 1},  // Normal, Hard, Another
-      {2, 3, 4, 1, 1},  // Normal, Hard, Another, Maniac
-      {3, 3, 4, 5, 3},  // Another, Maniac, Basic
+  const Edition editions[] = {kV10, kV15, kV20};
+  const Rank ranks[] = {Normal, Hard, Another, Maniac, Basic};
+  // expected[edition][rank], from Normal to Basic
+  const Rank expected[3][5] = {
+      {Hard, Another, Normal, Normal, Normal},     // Normal, Hard, Another
+      {Hard, Another, Maniac, Normal, Normal},     // Normal, Hard, Another, Maniac
+      {Another, Another, Maniac, Basic, Another},  // Another, Maniac, Basic
   };
-  for (std::int32_t edition = 1; edition <= 3; ++edition) {
-    for (std::int32_t rank = 1; rank <= 5; ++rank) {
-      EXPECT_EQ(NextRankOf(edition, rank), expected[edition - 1][rank - 1])
-          << "edition " << edition << " rank " << rank;
+  for (int e = 0; e < 3; ++e) {
+    for (int r = 0; r < 5; ++r) {
+      EXPECT_EQ(NextRankOf(editions[e], ranks[r]), expected[e][r])
+          << "edition " << editions[e] << " rank " << ranks[r];
     }
   }
 }
 
+// Only a number cast past the enumerators gives these; the rules leave them be.
 TEST(NextRankOf, LeavesValuesOutsideTheTableAlone) {
-  const EditionRank cases[] = {{0, 1}, {4, 2}, {-1, 3}, {1, 0}, {2, 6}, {3, -5}};
+  const auto edition = [](int n) { return static_cast<Edition>(n); };
+  const auto rank = [](int n) { return static_cast<Rank>(n); };
+  const EditionRank cases[] = {{edition(0), Normal}, {edition(4), Hard}, {edition(-1), Another},
+                               {kV10, rank(0)},      {kV15, rank(6)},    {kV20, rank(-5)}};
   for (const auto& c : cases) {
     EXPECT_EQ(NextRankOf(c.edition, c.rank), c.rank) << "edition " << c.edition << " rank " << c.rank;
   }
 }
 
 TEST(NextEditionOf, MovesTheRankIntoTheNewEdition) {
+  const auto edition = [](int n) { return static_cast<Edition>(n); };
   const struct {
     EditionRank from;
     EditionRank to;
   } cases[] = {
-      {{1, 1}, {2, 1}}, {{1, 3}, {2, 3}}, {{1, 4}, {2, 4}},
-      {{2, 1}, {3, 5}}, {{2, 2}, {3, 5}}, {{2, 3}, {3, 3}}, {{2, 4}, {3, 4}},
-      {{3, 3}, {1, 3}}, {{3, 4}, {1, 3}}, {{3, 5}, {1, 1}},
-      {{0, 2}, {0, 2}}, {{4, 5}, {4, 5}},
+      {{kV10, Normal}, {kV15, Normal}},
+      {{kV10, Another}, {kV15, Another}},
+      {{kV10, Maniac}, {kV15, Maniac}},
+      {{kV15, Normal}, {kV20, Basic}},
+      {{kV15, Hard}, {kV20, Basic}},
+      {{kV15, Another}, {kV20, Another}},
+      {{kV15, Maniac}, {kV20, Maniac}},
+      {{kV20, Another}, {kV10, Another}},
+      {{kV20, Maniac}, {kV10, Another}},
+      {{kV20, Basic}, {kV10, Normal}},
+      {{edition(0), Hard}, {edition(0), Hard}},
+      {{edition(4), Basic}, {edition(4), Basic}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NextEditionOf(c.from), c.to) << "from edition " << c.from.edition << " rank "

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/errors.h"
+#include "core/settings_values.h"
 #include "pixels/scaled_present.h"
 
 namespace paxte {
@@ -98,10 +99,9 @@ Settings MemorySettingsStore::LoadSettings() {
   return stored;
 }
 
-void MemorySettingsStore::SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song,
-                                       std::int32_t mode, std::int32_t rank, std::int32_t edition) {
+void MemorySettingsStore::SaveSettings(const Settings& settings) {
   if (!saveError.empty()) throw PaxteError(saveError);
-  stored = Settings{top, left, song, mode, rank, edition, 1};
+  stored = SettingsToWrite(settings);
   ++saves;
 }
 

@@ -114,8 +114,7 @@ class FakeViewerStarter final : public ViewerStarter {
 class MemorySettingsStore final : public SettingsStore {
  public:
   Settings LoadSettings() override;
-  void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song, std::int32_t mode,
-                    std::int32_t rank, std::int32_t edition) override;
+  void SaveSettings(const Settings& settings) override;
 
   Settings stored;
   int saves = 0;

@@ -53,9 +53,7 @@ Settings FileSettingsStore::LoadSettings() {
   return ReadIniSettings(bytes);
 }
 
-void FileSettingsStore::SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song,
-                                     std::int32_t mode, std::int32_t rank,
-                                     std::int32_t edition) {
+void FileSettingsStore::SaveSettings(const Settings& settings) {
   if (const int error = OpenKey()) {
     throw PaxteError("Cannot save the settings: the folder \"" + keyDir_ +
                      "\" cannot be made: " + std::strerror(error) + ".");
@@ -71,8 +69,7 @@ void FileSettingsStore::SaveSettings(std::int32_t top, std::int32_t left, std::i
     // Writing it anew would lose whatever else it holds.
     throw PaxteError("Cannot save the settings: \"" + target + "\" " + WhyUnreadable(error));
   }
-  const std::string bytes =
-      WriteIniSettings(old, SettingsToWrite(top, left, song, mode, rank, edition));
+  const std::string bytes = WriteIniSettings(old, SettingsToWrite(settings));
   RemoveStaleTemps(target);
   ReplaceFile(*ops_, target, TempPathOf(target), bytes);
 }

@@ -22,8 +22,7 @@ class FileSettingsStore final : public SettingsStore {
   // A file that is missing or cannot be read gives the defaults.
   Settings LoadSettings() override;
   // Throws PaxteError naming the file and the reason; the old file stays whole.
-  void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song, std::int32_t mode,
-                    std::int32_t rank, std::int32_t edition) override;
+  void SaveSettings(const Settings& settings) override;
 
   const std::string& KeyDir() const { return keyDir_; }
   const std::string& FilePath() const { return filePath_; }

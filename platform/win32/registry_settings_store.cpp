@@ -135,9 +135,7 @@ Settings RegistrySettingsStore::LoadSettings() {
   return settings;
 }
 
-void RegistrySettingsStore::SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song,
-                                         std::int32_t mode, std::int32_t rank,
-                                         std::int32_t edition) {
+void RegistrySettingsStore::SaveSettings(const Settings& settings) {
   const auto [key, keyRc] = CreateKey(HKEY_CURRENT_USER, key_, KEY_WRITE);
   if (!key) {
     throw PaxteError("Failed to create key HKEY_CURRENT_USER\\" + key_ + ": " +
@@ -148,10 +146,10 @@ void RegistrySettingsStore::SaveSettings(std::int32_t top, std::int32_t left, st
     throw PaxteError("Failed to create key " + SectionPath() + ": " +
                      SystemErrorText(static_cast<unsigned long>(rc)));
   }
-  const Settings settings = SettingsToWrite(top, left, song, mode, rank, edition);
+  const Settings written = SettingsToWrite(settings);
   const std::string where = SectionPath();
   for (const SettingsValue& value : kSettingsValues) {
-    WriteText(section.get(), value.name, FormatStoredInt(settings.*value.field), where);
+    WriteText(section.get(), value.name, FormatStoredInt(written.*value.field), where);
   }
 }
 

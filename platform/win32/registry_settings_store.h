@@ -21,8 +21,7 @@ class RegistrySettingsStore final : public SettingsStore {
   Settings LoadSettings() override;
   // Creates the key and section when missing. Throws PaxteError naming the key
   // or value that could not be created or written, and why.
-  void SaveSettings(std::int32_t top, std::int32_t left, std::int32_t song, std::int32_t mode,
-                    std::int32_t rank, std::int32_t edition) override;
+  void SaveSettings(const Settings& settings) override;
 
  private:
   std::string SectionPath() const;

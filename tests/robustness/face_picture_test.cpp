@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/tests/choice_print.h"
 #include "core/tests/fake_store.h"
 #include "tests/support/labelled_pictures.h"
 #include "tests/support/program_folder.h"

@@ -8,7 +8,7 @@
 namespace paxte {
 namespace {
 
-const Settings kSaved = SettingsToWrite(12, -34, 27, 3, 4, 2);
+const Settings kSaved = SettingsToWrite({12, -34, 27, 3, 4, 2});
 
 // Old files whose last line ends in a lone CR: the save must finish that line
 // as CR LF, not add a second CR that turns a header into an ordinary line.

@@ -46,8 +46,8 @@ TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
   const std::string configDir = dir.path() + "/.config";
   FileSettingsStore store(configDir);
   testing::WriteText(store.FilePath(), kOldFile);
-  const Settings choices[2] = {SettingsToWrite(100, 200, 5, 2, 3, 1),
-                               SettingsToWrite(-7, 9, 31, 3, 4, 3)};
+  const Settings choices[2] = {SettingsToWrite({100, 200, 5, 2, 3, 1}),
+                               SettingsToWrite({-7, 9, 31, 3, 4, 3})};
   // What each launcher's save makes of the old file.
   const std::string saved[2] = {
       "[PAXTE2]\r\nTop=1\r\nSong=3\r\n[PAXTE]\r\nTop=100\r\nLeft=200\r\nSong=5\r\nMode=2\r\n"
@@ -64,7 +64,7 @@ TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
       FileSettingsStore mine(configDir, ops);
       const Settings& s = choices[i];
       for (int round = 0; round < 300; ++round)
-        mine.SaveSettings(s.top, s.left, s.song, s.mode, s.rank, s.edition);
+        mine.SaveSettings(s);
     });
   }
   // Every read while they race finds a whole file: the old one or one of theirs.

@@ -24,7 +24,7 @@ const std::string kOldFile =
     "[PAXTE]\nTop=11\nLeft=12\nSong=13\nMode=2\nRank=4\nZOBAer=2\nLastVer=1\nNote=kept\n"
     "[Tail]\nX=y\n";
 const Settings kOld{11, 12, 13, 2, 4, 2, 1};
-const Settings kNew = SettingsToWrite(21, 22, 27, 3, 3, 1);
+const Settings kNew = SettingsToWrite({21, 22, 27, 3, 3, 1});
 // The old file after a save of kNew, and after one of Later: our seven values
 // right under our header, every other line where it was.
 const std::string kNewFile =
@@ -32,7 +32,7 @@ const std::string kNewFile =
     "[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n"
     "[PAXTE]\nTop=21\nLeft=22\nSong=27\nMode=3\nRank=3\nZOBAer=1\nLastVer=1\nNote=kept\n"
     "[Tail]\nX=y\n";
-const Settings kLater = SettingsToWrite(-5, 300, 32, 1, 5, 3);
+const Settings kLater = SettingsToWrite({-5, 300, 32, 1, 5, 3});
 const std::string kLaterFile =
     "; edited by hand\n"
     "[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n"
@@ -40,7 +40,7 @@ const std::string kLaterFile =
     "[Tail]\nX=y\n";
 
 void Save(FileSettingsStore& store, const Settings& s) {
-  store.SaveSettings(s.top, s.left, s.song, s.mode, s.rank, s.edition);
+  store.SaveSettings(s);
 }
 
 struct KillPoint {
@@ -102,7 +102,7 @@ TEST(SavedSettings, OtherSectionsSurviveManySaves) {
   FileSettingsStore store(dir.path() + "/.config");
   testing::WriteText(store.FilePath(), kOldFile);
   for (std::int32_t i = 0; i < 50; ++i) {
-    const Settings s = SettingsToWrite(i, -i, i % 32 + 1, i % 3 + 1, i % 5 + 1, i % 3 + 1);
+    const Settings s = SettingsToWrite({i, -i, i % 32 + 1, i % 3 + 1, i % 5 + 1, i % 3 + 1});
     Save(store, s);
     ASSERT_EQ(store.LoadSettings(), s) << "save " << i;
     const std::string ours = "[PAXTE]\nTop=" + std::to_string(i) + "\nLeft=" + std::to_string(-i) +

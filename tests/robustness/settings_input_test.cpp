@@ -20,7 +20,8 @@ namespace {
 using namespace std::string_literals;
 namespace fs = std::filesystem;
 
-// What the player sees at start: where the window stands and the choice.
+// What the player sees at start: where the window stands and the choice, by
+// its stored numbers.
 struct Outcome {
   std::int32_t top = 10, left = 10;
   std::int32_t song = 1, mode = 1, rank = 5, edition = 3;
@@ -43,7 +44,12 @@ class SettingsFixture : public ::testing::Test {
     LauncherState state(store);
     WindowPos pos;
     state.Start(folder.programPath(), pos);
-    return {pos.top, pos.left, state.Song(), state.Mode(), state.Rank(), state.Edition()};
+    return {pos.top,
+            pos.left,
+            state.Song(),
+            StoredValue(state.Mode()),
+            StoredValue(state.Rank()),
+            StoredValue(state.Edition())};
   }
 
   testing::TempDir home;

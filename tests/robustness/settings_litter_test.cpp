@@ -37,12 +37,12 @@ TEST(KilledSaves, LeaveNoTemporaryFilesAfterTheNextSave) {
   testing::TempDir dir;
   const std::string configDir = dir.path() + "/.config";
   FileSettingsStore store(configDir);
-  store.SaveSettings(1, 1, 1, 1, 1, 3);
+  store.SaveSettings({1, 1, 1, 1, 1, 3});
   for (const auto& k : kills) {
     const pid_t child = testing::StartChild([&] {
       KillingFileOps killing(k.step, k.when);
       FileSettingsStore doomed(configDir, killing);
-      doomed.SaveSettings(2, 2, 2, 2, 2, 2);
+      doomed.SaveSettings({2, 2, 2, 2, 2, 2});
     });
     ASSERT_EQ(testing::WaitChild(child), KillingFileOps::kKilledStatus);
     ASSERT_EQ(Names(store.KeyDir()),
@@ -51,7 +51,7 @@ TEST(KilledSaves, LeaveNoTemporaryFilesAfterTheNextSave) {
   }
   // Each killed save above saw the leftovers of the ones before it; this
   // first save of a live launcher after all of them clears the last one.
-  store.SaveSettings(3, 3, 3, 1, 3, 3);
+  store.SaveSettings({3, 3, 3, 1, 3, 3});
   EXPECT_EQ(Names(store.KeyDir()), std::set<std::string>{"PAXTE.ini"});
   EXPECT_EQ(store.LoadSettings(), (Settings{3, 3, 3, 1, 3, 3, 1}));
 }

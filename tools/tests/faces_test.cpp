@@ -37,8 +37,8 @@ TEST(Faces, AboutIsTheInformationPicture) {
 
 TEST(Faces, RefusesAChoiceTheLauncherWouldNotHold) {
   MainChoice choice;
-  choice.edition = 3;
-  choice.rank = 2;  // start-up moves it to 5
+  choice.edition = Edition::V20;
+  choice.rank = Rank::Hard;  // start-up moves it to Basic
   EXPECT_THROW(ComposeMainChoice(choice), PaxteError);
 }
 
@@ -53,9 +53,9 @@ TEST(Faces, ListsFromAFolderDecideTheStatus) {
 }
 
 TEST(Faces, SongScreensAreTheEditionsPictures) {
-  EXPECT_EQ(ComposeSongScreen(1), Picture("img_10"));
-  EXPECT_EQ(ComposeSongScreen(3), Picture("img_20"));
-  EXPECT_THROW(ComposeSongScreen(4), PaxteError);
+  EXPECT_EQ(ComposeSongScreen(Edition::V10), Picture("img_10"));
+  EXPECT_EQ(ComposeSongScreen(Edition::V20), Picture("img_20"));
+  EXPECT_THROW(ComposeSongScreen(static_cast<Edition>(4)), PaxteError);
 }
 
 }  // namespace

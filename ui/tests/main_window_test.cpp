@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/tests/choice_print.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_window.h"
@@ -63,7 +64,9 @@ std::string WhatAClickDid(MainWindow& main, FakeApplication& app, FakeViewerStar
   app.alerts.clear();
   shell.calls.clear();
   const int modals = app.window(1).modals();
-  const std::int32_t mode = state.Mode(), rank = state.Rank(), edition = state.Edition();
+  const Mode mode = state.Mode();
+  const Rank rank = state.Rank();
+  const Edition edition = state.Edition();
   main.OnLeftDown(x, y);
   main.OnLeftUp(x, y);
   std::string did;
@@ -134,11 +137,22 @@ TEST_F(MainWindowTest, OnlyAPressOnTheTitleBandMovesTheWindow) {
 TEST_F(MainWindowTest, ReleasesOnTheBarsStepTheChoice) {
   const struct {
     int x, y;
-    int mode, rank, edition;
+    Mode mode;
+    Rank rank;
+    Edition edition;
   } cases[] = {
-      {95, 43, 2, 1, 1},   {201, 58, 3, 1, 1},  {94, 50, 3, 1, 1},  {150, 59, 3, 1, 1},
-      {122, 64, 3, 2, 1},  {228, 79, 3, 3, 1},  {121, 70, 3, 3, 1}, {1, 70, 3, 3, 2},
-      {101, 104, 3, 3, 3}, {0, 80, 3, 3, 3},    {50, 105, 3, 3, 3},
+      // x, y, then the choice after the release
+      {95, 43, Mode::Double, Rank::Normal, Edition::V10},
+      {201, 58, Mode::Couple, Rank::Normal, Edition::V10},
+      {94, 50, Mode::Couple, Rank::Normal, Edition::V10},
+      {150, 59, Mode::Couple, Rank::Normal, Edition::V10},
+      {122, 64, Mode::Couple, Rank::Hard, Edition::V10},
+      {228, 79, Mode::Couple, Rank::Another, Edition::V10},
+      {121, 70, Mode::Couple, Rank::Another, Edition::V10},
+      {1, 70, Mode::Couple, Rank::Another, Edition::V15},
+      {101, 104, Mode::Couple, Rank::Another, Edition::V20},
+      {0, 80, Mode::Couple, Rank::Another, Edition::V20},
+      {50, 105, Mode::Couple, Rank::Another, Edition::V20},
   };
   for (const auto& c : cases) {
     main.OnLeftUp(c.x, c.y);
@@ -151,7 +165,7 @@ TEST_F(MainWindowTest, ReleasesOnTheBarsStepTheChoice) {
 TEST_F(MainWindowTest, ThreeModeReleasesReturnToTheFaceShownBefore) {
   const Bitmap before = mainWindow().shown();
   for (int i = 0; i < 3; ++i) main.OnLeftUp(150, 50);
-  EXPECT_EQ(state.Mode(), 1);
+  EXPECT_EQ(state.Mode(), Mode::Single);
   EXPECT_EQ(mainWindow().shown(), before);
 }
 
@@ -176,9 +190,9 @@ TEST_F(MainWindowTest, WhileTheInformationFaceShowsReleasesDoNothing) {
   for (auto [x, y] : {std::pair{150, 30}, {150, 50}, {150, 70}, {50, 80}, {300, 70}}) {
     main.OnLeftUp(x, y);
   }
-  EXPECT_EQ(state.Mode(), 1);
-  EXPECT_EQ(state.Rank(), 1);
-  EXPECT_EQ(state.Edition(), 1);
+  EXPECT_EQ(state.Mode(), Mode::Single);
+  EXPECT_EQ(state.Rank(), Rank::Normal);
+  EXPECT_EQ(state.Edition(), Edition::V10);
   EXPECT_TRUE(shell.calls.empty());
   EXPECT_EQ(songWindow().modals(), 0);
 }

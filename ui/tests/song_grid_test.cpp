@@ -12,7 +12,7 @@ constexpr SongHit Slot(SongSlot s) { return {SongHit::Kind::Slot, s}; }
 struct GridCase {
   int x;
   int y;
-  int edition;
+  int edition;  // by its stored number; 0 and 7 stand for values no enumerator names
   SongHit expected;
 };
 
@@ -39,7 +39,7 @@ TEST(SongGrid, PressesMapToSlotsDragsOrNothing) {
       {100, 358, 0, Slot(14)}, {100, 358, 7, Slot(14)},
   };
   for (const GridCase& c : cases) {
-    EXPECT_EQ(SongWindowHit(c.x, c.y, c.edition), c.expected)
+    EXPECT_EQ(SongWindowHit(c.x, c.y, static_cast<Edition>(c.edition)), c.expected)
         << "x " << c.x << " y " << c.y << " edition " << c.edition;
   }
 }

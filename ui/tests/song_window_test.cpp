@@ -14,7 +14,7 @@ class SongWindowTest : public ::testing::Test {
  protected:
   FakeWindow& window() { return app.window(1); }
   // Shows the window for an edition and plays `clicks` while it is modal.
-  void ShowAndPlay(int edition, std::function<void(WindowEvents&)> clicks) {
+  void ShowAndPlay(Edition edition, std::function<void(WindowEvents&)> clicks) {
     window().whileModal = [clicks](FakeWindow& w) { clicks(w.events()); };
     songs.ShowForEdition(edition);
   }
@@ -42,18 +42,22 @@ TEST_F(SongWindowTest, CreatedHiddenOwnedAtItsPlace) {
 }
 
 TEST_F(SongWindowTest, EachEditionShowsItsScreenAndOthersKeepTheLast) {
-  const char* names[] = {"img_10", "img_15", "img_20"};
-  for (int edition = 1; edition <= 3; ++edition) {
-    ShowAndPlay(edition, [](WindowEvents& e) { e.OnRightDown(10, 10); });
-    EXPECT_EQ(window().shown(), DecodeBmp(PictureBytes(names[edition - 1])));
+  const struct {
+    Edition edition;
+    const char* screen;
+  } editions[] = {{Edition::V10, "img_10"}, {Edition::V15, "img_15"}, {Edition::V20, "img_20"}};
+  for (const auto& e : editions) {
+    ShowAndPlay(e.edition, [](WindowEvents& events) { events.OnRightDown(10, 10); });
+    EXPECT_EQ(window().shown(), DecodeBmp(PictureBytes(e.screen)));
   }
-  ShowAndPlay(4, [](WindowEvents& e) { e.OnRightDown(10, 10); });
+  // A number past the enumerators, cast: the buffer keeps the last screen.
+  ShowAndPlay(static_cast<Edition>(4), [](WindowEvents& e) { e.OnRightDown(10, 10); });
   EXPECT_EQ(window().shown(), DecodeBmp(PictureBytes("img_20")));
   EXPECT_TRUE(selected.empty());
 }
 
 TEST_F(SongWindowTest, UnavailableSongKeepsTheWindowOpenAndAnAvailableOneSelectsAndCloses) {
-  ShowAndPlay(1, [this](WindowEvents& e) {
+  ShowAndPlay(Edition::V10, [this](WindowEvents& e) {
     e.OnLeftDown(100, 358);  // slot 14: not in edition 1
     EXPECT_TRUE(window().visible());
     e.OnLeftDown(270, 100);  // between the columns
@@ -65,7 +69,7 @@ TEST_F(SongWindowTest, UnavailableSongKeepsTheWindowOpenAndAnAvailableOneSelects
 }
 
 TEST_F(SongWindowTest, PressesAboveOrBelowTheRowsDragTheWindow) {
-  ShowAndPlay(3, [](WindowEvents& e) {
+  ShowAndPlay(Edition::V20, [](WindowEvents& e) {
     e.OnLeftDown(300, 45);
     e.OnLeftDown(300, 430);
     e.OnRightDown(1, 1);
@@ -77,11 +81,11 @@ TEST_F(SongWindowTest, PressesAboveOrBelowTheRowsDragTheWindow) {
 }
 
 TEST_F(SongWindowTest, KeepsItsPositionBetweenShowings) {
-  ShowAndPlay(3, [this](WindowEvents& e) {
+  ShowAndPlay(Edition::V20, [this](WindowEvents& e) {
     window().SetPosition({300, 400});
     e.OnRightDown(5, 5);
   });
-  ShowAndPlay(3, [](WindowEvents& e) { e.OnRightDown(5, 5); });
+  ShowAndPlay(Edition::V20, [](WindowEvents& e) { e.OnRightDown(5, 5); });
   EXPECT_EQ(window().Position(), (WindowPos{300, 400}));
 }
 

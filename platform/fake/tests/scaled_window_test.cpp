@@ -86,7 +86,7 @@ TEST(ScaledWindowTest, ClicksKeepTheRegionsPixelBoundaries) {
       for (int inside : {0, scale - 1}) {
         Session s(scale);
         const int x = e.x * scale + inside, y = e.y * scale + inside;
-        const std::int32_t before = s.state.Rank();
+        const Rank before = s.state.Rank();
         s.mainWindow().LeftUpAt(x, y);
         EXPECT_EQ(s.state.Rank() != before, e.hits) << scale << "x at screen " << x << "," << y;
       }
@@ -96,7 +96,7 @@ TEST(ScaledWindowTest, ClicksKeepTheRegionsPixelBoundaries) {
 
 TEST(ScaledWindowTest, AtTwiceTheSizeScreenX243MissesTheRankBarAnd244HitsIt) {
   Session s(2);
-  const std::int32_t before = s.state.Rank();
+  const Rank before = s.state.Rank();
   s.mainWindow().LeftUpAt(243, 140);
   EXPECT_EQ(s.state.Rank(), before);
   s.mainWindow().LeftUpAt(244, 140);

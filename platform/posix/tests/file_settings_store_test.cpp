@@ -56,7 +56,7 @@ TEST_F(FileSettingsStoreTest, NothingStoredGivesDefaultsAndMakesTheFolder) {
 }
 
 TEST_F(FileSettingsStoreTest, SavesExactlyOurSevenValues) {
-  store.SaveSettings(-5, 640, 27, 2, 4, 1);
+  store.SaveSettings({-5, 640, 27, 2, 4, 1});
   EXPECT_EQ(testing::ReadText(store.FilePath()),
             "[PAXTE]\nTop=-5\nLeft=640\nSong=27\nMode=2\nRank=4\nZOBAer=1\nLastVer=1\n");
   EXPECT_EQ(store.LoadSettings(), (Settings{-5, 640, 27, 2, 4, 1, 1}));
@@ -72,7 +72,7 @@ TEST_F(FileSettingsStoreTest, ReadsStoredTexts) {
 
 TEST_F(FileSettingsStoreTest, KeepsTheRestOfTheFile) {
   testing::WriteText(store.FilePath(), "; mine\n[Other]\nTop=1\n[PAXTE]\nTop=2\nNote=x\n");
-  store.SaveSettings(3, 4, 5, 1, 3, 3);
+  store.SaveSettings({3, 4, 5, 1, 3, 3});
   EXPECT_EQ(testing::ReadText(store.FilePath()),
             "; mine\n[Other]\nTop=1\n[PAXTE]\nTop=3\nLeft=4\nSong=5\nMode=1\nRank=3\nZOBAer=3\n"
             "LastVer=1\nNote=x\n");
@@ -93,7 +93,7 @@ TEST_F(FileSettingsStoreTest, AFailedSaveKeepsTheOldSettings) {
     testing::WriteText(store.FilePath(), old);
     ops.failing = c.step;
     try {
-      store.SaveSettings(1, 2, 3, 1, 1, 3);
+      store.SaveSettings({1, 2, 3, 1, 1, 3});
       ADD_FAILURE() << c.name << ": no error";
     } catch (const PaxteError& e) {
       EXPECT_NE(std::string(e.what()).find(std::strerror(EIO)), std::string::npos) << e.what();
@@ -119,7 +119,7 @@ TEST_F(FileSettingsStoreTest, AFolderThatCannotBeMadeIsAnErrorOnSaveOnly) {
   FileSettingsStore blocked(dir.path() + "/plain/.config");
   EXPECT_EQ(blocked.LoadSettings(), Settings{});
   try {
-    blocked.SaveSettings(1, 2, 3, 1, 1, 3);
+    blocked.SaveSettings({1, 2, 3, 1, 1, 3});
     FAIL() << "saved below a regular file";
   } catch (const PaxteError& e) {
     const std::string message = e.what();
@@ -134,7 +134,7 @@ TEST_F(FileSettingsStoreTest, ADirectoryInPlaceOfTheFileIsLeftAlone) {
   testing::WriteText(store.FilePath() + "/inside", "x");
   EXPECT_EQ(store.LoadSettings(), Settings{});
   try {
-    store.SaveSettings(1, 2, 3, 1, 1, 3);
+    store.SaveSettings({1, 2, 3, 1, 1, 3});
     FAIL() << "saved over a directory";
   } catch (const PaxteError& e) {
     EXPECT_NE(std::string(e.what()).find(store.FilePath()), std::string::npos) << e.what();
@@ -148,7 +148,7 @@ TEST_F(FileSettingsStoreTest, ATemporaryFileThatCannotBeMadeKeepsTheOldFile) {
   const std::string temp = store.FilePath() + ".tmp-" + std::to_string(::getpid());
   fs::create_directories(temp);
   try {
-    store.SaveSettings(1, 2, 3, 1, 1, 3);
+    store.SaveSettings({1, 2, 3, 1, 1, 3});
     FAIL() << "saved although its temporary file is a directory";
   } catch (const PaxteError& e) {
     const std::string message = e.what();

@@ -22,7 +22,7 @@ const std::string kOld = "[Other]\nA=1\n[PAXTE]\nSong=7\n";
 const std::string kSaved =
     "[Other]\nA=1\n[PAXTE]\nTop=1\nLeft=2\nSong=3\nMode=1\nRank=2\nZOBAer=3\nLastVer=1\n";
 
-void Save(FileSettingsStore& store) { store.SaveSettings(1, 2, 3, 1, 2, 3); }
+void Save(FileSettingsStore& store) { store.SaveSettings({1, 2, 3, 1, 2, 3}); }
 
 mode_t ModeOf(const std::string& path) {
   struct stat st {};

@@ -74,12 +74,12 @@ TEST_F(RegistryStoreTest, NothingStoredGivesDefaultsAndCreatesTheKey) {
 }
 
 TEST_F(RegistryStoreTest, SavedValuesReadBackWithTheMarkerSet) {
-  Store().SaveSettings(-20, 1500, 27, 3, 4, 2);
+  Store().SaveSettings({-20, 1500, 27, 3, 4, 2});
   EXPECT_EQ(Store().LoadSettings(), (Settings{-20, 1500, 27, 3, 4, 2, 1}));
 }
 
 TEST_F(RegistryStoreTest, EveryValueIsWrittenAsDecimalText) {
-  Store().SaveSettings(-20, 300, 17, 2, 5, 3);
+  Store().SaveSettings({-20, 300, 17, 2, 5, 3});
   const std::pair<const char*, const char*> expected[] = {
       {"Top", "-20"}, {"Left", "300"},  {"Song", "17"},   {"Mode", "2"},
       {"Rank", "5"},  {"ZOBAer", "3"}, {"LastVer", "1"},
@@ -133,7 +133,7 @@ TEST_F(RegistryStoreTest, ANonTextValueIsAnInvalidDataTypeNamingIt) {
 }
 
 TEST_F(RegistryStoreTest, NonTextValuesTakeTheirDefaultsAndTheOthersAreRead) {
-  Store().SaveSettings(-20, 300, 17, 2, 4, 2);
+  Store().SaveSettings({-20, 300, 17, 2, 4, 2});
   const HKEY section = CreateSection();
   const DWORD number = 7;
   RegSetValueExA(section, "Song", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
@@ -154,7 +154,7 @@ TEST_F(RegistryStoreTest, NonTextValuesTakeTheirDefaultsAndTheOthersAreRead) {
                            ": a text value (REG_SZ) is expected");
   }
   // The next save writes every value as text again, so the next start is clean.
-  Store().SaveSettings(-20, 300, 1, 2, 1, 2);
+  Store().SaveSettings({-20, 300, 1, 2, 1, 2});
   EXPECT_EQ(Raw("Song"), (std::pair<DWORD, std::string>{REG_SZ, "1"}));
   EXPECT_EQ(Raw("Rank"), (std::pair<DWORD, std::string>{REG_SZ, "1"}));
   EXPECT_EQ(Store().LoadSettings(), (Settings{-20, 300, 1, 2, 1, 2, 1}));
@@ -165,7 +165,7 @@ TEST_F(RegistryStoreTest, ASectionThatCannotBeCreatedIsReportedByName) {
   const std::string section(300, 's');
   RegistrySettingsStore store(key_, section);
   try {
-    store.SaveSettings(1, 2, 3, 1, 1, 3);
+    store.SaveSettings({1, 2, 3, 1, 1, 3});
     FAIL() << "a section of 300 characters was created";
   } catch (const PaxteError& e) {
     const std::string message = e.what();
