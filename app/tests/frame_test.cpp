@@ -33,8 +33,8 @@ TEST(Frame, StepFilesAreUpperCasedByTheFunctionItIsGiven) {
   f.store.stored = {10, 10, 1, 1, 1, 1, 1};  // edition 1, song 1, single Normal: entry 1
   f.shell.files["[SONGS\\E1-1.STP]"] = true;
   f.app.whileRunning = [](FakeApplication& app) {
-    app.window(0).events().OnLeftUp(300, 70);  // launch
-    app.window(0).Close();
+    app.WindowAt(0).Events().OnLeftUp(300, 70);  // launch
+    app.WindowAt(0).Close();
   };
   EXPECT_EQ(f.Run(), 0);
   ASSERT_EQ(f.shell.calls.size(), 1u);
@@ -54,13 +54,13 @@ TEST(Frame, StartsInOrderWithTheTitleAndTheStoredPlace) {
   bool songWindowHiddenAtLoop = false;
   WindowSpec mainSpec;  // the windows are gone once the program has ended
   f.app.whileRunning = [&](FakeApplication& app) {
-    songWindowHiddenAtLoop = !app.window(1).visible();
-    mainSpec = app.window(0).spec();
-    EXPECT_EQ(app.window(0).Position(), (WindowPos{300, 400}));
-    app.window(0).events().OnLeftDown(330, 10);  // close button
+    songWindowHiddenAtLoop = !app.WindowAt(1).IsVisible();
+    mainSpec = app.WindowAt(0).Spec();
+    EXPECT_EQ(app.WindowAt(0).Position(), (WindowPos{300, 400}));
+    app.WindowAt(0).Events().OnLeftDown(330, 10);  // close button
   };
   EXPECT_EQ(f.Run(), 0);
-  EXPECT_EQ(f.app.title(), "PAXTE 0.02");
+  EXPECT_EQ(f.app.Title(), "PAXTE 0.02");
   EXPECT_TRUE(Before(f.app.log, "create frm_main", "create frm_Songs2"));
   EXPECT_TRUE(Before(f.app.log, "create frm_Songs2", "frm_main show"));
   EXPECT_TRUE(Before(f.app.log, "frm_main show", "loop"));
@@ -78,14 +78,14 @@ TEST(Frame, EveryCloseRequestSavesTheSettings) {
   for (bool viaButton : {true, false}) {
     Frame f;
     f.app.whileRunning = [&](FakeApplication& app) {
-      app.window(0).events().OnLeftUp(150, 50);  // mode 2
-      app.window(0).SetPosition({50, 60});
+      app.WindowAt(0).Events().OnLeftUp(150, 50);  // mode 2
+      app.WindowAt(0).SetPosition({50, 60});
       if (viaButton) {
-        app.window(0).events().OnLeftDown(324, 5);
+        app.WindowAt(0).Events().OnLeftDown(324, 5);
       } else {
-        app.window(0).Close();
+        app.WindowAt(0).Close();
       }
-      EXPECT_TRUE(app.window(0).closed());
+      EXPECT_TRUE(app.WindowAt(0).IsClosed());
     };
     f.Run();
     EXPECT_EQ(f.store.stored, (Settings{50, 60, 1, 2, 5, 3, 1}));
@@ -110,10 +110,10 @@ TEST(Frame, AValueOfAnotherTypeIsShownAndTheLauncherStillOpens) {
   f.store.valueError = "Invalid data type for 'Song'";
   bool opened = false;
   f.app.whileRunning = [&](FakeApplication& app) {
-    opened = app.window(0).visible();
-    app.window(0).events().OnLeftUp(250, 60);  // launch: the lists are there to resolve
-    app.window(0).SetPosition({50, 60});
-    app.window(0).Close();
+    opened = app.WindowAt(0).IsVisible();
+    app.WindowAt(0).Events().OnLeftUp(250, 60);  // launch: the lists are there to resolve
+    app.WindowAt(0).SetPosition({50, 60});
+    app.WindowAt(0).Close();
   };
   EXPECT_EQ(f.Run(), 0);
   EXPECT_EQ(f.app.errors, std::vector<std::string>{"Invalid data type for 'Song'"});
@@ -169,8 +169,8 @@ TEST(Frame, PositionThatHidesTheTitleBandFallsBackToTheDefault) {
     f.store.stored = {c.stored.top, c.stored.left, 1, 1, 5, 3, 1};
     WindowPos placed;
     f.app.whileRunning = [&](FakeApplication& app) {
-      placed = app.window(0).Position();
-      app.window(0).Close();
+      placed = app.WindowAt(0).Position();
+      app.WindowAt(0).Close();
     };
     f.Run();
     EXPECT_EQ(placed, c.placed) << c.stored.top << "," << c.stored.left;

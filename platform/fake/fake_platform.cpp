@@ -60,7 +60,7 @@ std::unique_ptr<Window> FakeApplication::NewWindow(const WindowSpec& spec, Windo
   return window;
 }
 
-FakeWindow& FakeApplication::window(int index) {
+FakeWindow& FakeApplication::WindowAt(int index) {
   FakeWindow* window = windows_.at(static_cast<std::size_t>(index));
   if (window == nullptr) throw std::logic_error("the test reads a window that is gone");
   return *window;
@@ -68,7 +68,7 @@ FakeWindow& FakeApplication::window(int index) {
 
 void FakeApplication::Run() {
   for (FakeWindow* window : windows_) {
-    if (window != nullptr && window->spec().owner == nullptr) {
+    if (window != nullptr && window->Spec().owner == nullptr) {
       window->Show();
       break;
     }

@@ -37,21 +37,21 @@ class FakeWindow final : public Window {
   WindowPos Position() const override { return pos_; }
   void SetPosition(WindowPos pos) override { pos_ = pos; }
 
-  const WindowSpec& spec() const { return spec_; }
-  WindowEvents& events() { return events_; }
-  const Bitmap& shown() const { return shown_; }
+  const WindowSpec& Spec() const { return spec_; }
+  WindowEvents& Events() { return events_; }
+  const Bitmap& Shown() const { return shown_; }
   // What the screen shows: the last face enlarged by the window's scale.
-  const Bitmap& screen() const { return screen_; }
-  int scale() const { return scale_; }
+  const Bitmap& Screen() const { return screen_; }
+  int Scale() const { return scale_; }
   // The mouse as the system reports it, in screen pixels of the client area,
   // reaching the ui in face pixels as a backend passes it on.
   void LeftDownAt(int x, int y);
   void LeftUpAt(int x, int y);
   void RightDownAt(int x, int y);
-  bool visible() const { return visible_; }
-  bool closed() const { return closed_; }
-  int presents() const { return presents_; }
-  int modals() const { return modals_; }  // how many times ShowModal showed it
+  bool IsVisible() const { return visible_; }
+  bool IsClosed() const { return closed_; }
+  int Presents() const { return presents_; }
+  int Modals() const { return modals_; }  // how many times ShowModal showed it
   // Runs while ShowModal is showing the window, standing in for the player.
   std::function<void(FakeWindow&)> whileModal;
 
@@ -83,8 +83,8 @@ class FakeApplication final : public Application {
   int ScaleAt(WindowPos) const override { return scale; }
 
   // The index-th window created; throws once that window is gone.
-  FakeWindow& window(int index);
-  const std::string& title() const { return title_; }
+  FakeWindow& WindowAt(int index);
+  const std::string& Title() const { return title_; }
 
   std::vector<std::string> log;
   std::vector<std::string> errors;

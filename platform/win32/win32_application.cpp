@@ -14,7 +14,7 @@ Win32Application::Win32Application() = default;
 
 void Win32Application::SetTitle(const std::string& title) {
   title_ = title;
-  if (main_ != nullptr && main_->handle() != nullptr) SetWindowTextA(main_->handle(), title.c_str());
+  if (main_ != nullptr && main_->Handle() != nullptr) SetWindowTextA(main_->Handle(), title.c_str());
 }
 
 std::unique_ptr<Window> Win32Application::NewWindow(const WindowSpec& spec, WindowEvents& events) {
@@ -25,7 +25,7 @@ std::unique_ptr<Window> Win32Application::NewWindow(const WindowSpec& spec, Wind
   }
   // The taskbar button shows the main window's caption, which must be the title.
   const std::string& caption = isMain && !title_.empty() ? title_ : spec.caption;
-  HWND owner = spec.owner != nullptr ? main_->handle() : nullptr;
+  HWND owner = spec.owner != nullptr ? main_->Handle() : nullptr;
   auto window = std::make_unique<Win32Window>(*this, spec, caption, owner, events);
   if (isMain) main_ = window.get();
   return window;
@@ -69,7 +69,7 @@ int Win32Application::ScaleAt(WindowPos pos) const {
 }
 
 HWND__* Win32Application::MainWindowHandle() const {
-  return main_ != nullptr ? main_->handle() : nullptr;
+  return main_ != nullptr ? main_->Handle() : nullptr;
 }
 
 void Win32Application::Forget(const Win32Window* window) {

@@ -37,7 +37,7 @@ class Win32Window final : public Window {
   WindowPos Position() const override;
   void SetPosition(WindowPos pos) override;
 
-  HWND handle() const { return hwnd_; }
+  HWND Handle() const { return hwnd_; }
 
  private:
   static LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

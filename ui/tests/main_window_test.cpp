@@ -18,8 +18,8 @@ class MainWindowTest : public ::testing::Test {
     main.SetUp(folder.programPath());
     main.SetSongWindow(songs);
   }
-  FakeWindow& mainWindow() { return app.window(0); }
-  FakeWindow& songWindow() { return app.window(1); }
+  FakeWindow& mainWindow() { return app.WindowAt(0); }
+  FakeWindow& songWindow() { return app.WindowAt(1); }
 
   testing::ProgramFolder folder;
   FakeApplication app;
@@ -63,7 +63,7 @@ std::string WhatAClickDid(MainWindow& main, FakeApplication& app, FakeViewerStar
   app.log.clear();
   app.alerts.clear();
   shell.calls.clear();
-  const int modals = app.window(1).modals();
+  const int modals = app.WindowAt(1).Modals();
   const Mode mode = state.Mode();
   const Rank rank = state.Rank();
   const Edition edition = state.Edition();
@@ -73,7 +73,7 @@ std::string WhatAClickDid(MainWindow& main, FakeApplication& app, FakeViewerStar
   for (const std::string& entry : app.log) {
     if (entry.rfind("frm_main ", 0) == 0) did += entry.substr(9) + " ";
   }
-  if (app.window(1).modals() != modals) did += "songs ";
+  if (app.WindowAt(1).Modals() != modals) did += "songs ";
   if (state.Mode() != mode) did += "mode ";
   if (state.Rank() != rank) did += "rank ";
   if (state.Edition() != edition) did += "edition ";
@@ -163,22 +163,22 @@ TEST_F(MainWindowTest, ReleasesOnTheBarsStepTheChoice) {
 }
 
 TEST_F(MainWindowTest, ThreeModeReleasesReturnToTheFaceShownBefore) {
-  const Bitmap before = mainWindow().shown();
+  const Bitmap before = mainWindow().Shown();
   for (int i = 0; i < 3; ++i) main.OnLeftUp(150, 50);
   EXPECT_EQ(state.Mode(), Mode::Single);
-  EXPECT_EQ(mainWindow().shown(), before);
+  EXPECT_EQ(mainWindow().Shown(), before);
 }
 
 TEST_F(MainWindowTest, SongBarOpensTheSongWindowForTheEditionFromItsLeftEdgePixel) {
   songWindow().whileModal = [&](FakeWindow& w) {
     EXPECT_EQ(songs.BackBuffer(), DecodeBmp(PictureBytes("img_10")));
-    w.events().OnLeftDown(100, 410);  // slot 16
+    w.Events().OnLeftDown(100, 410);  // slot 16
   };
   main.OnLeftUp(106, 30);
-  EXPECT_EQ(songWindow().modals(), 0);
+  EXPECT_EQ(songWindow().Modals(), 0);
   EXPECT_EQ(state.Song(), 1);
   main.OnLeftUp(107, 30);
-  EXPECT_EQ(songWindow().modals(), 1);
+  EXPECT_EQ(songWindow().Modals(), 1);
   EXPECT_EQ(state.Song(), 16);
   EXPECT_EQ(state.StepFile(), "E1-50");
 }
@@ -194,17 +194,17 @@ TEST_F(MainWindowTest, WhileTheInformationFaceShowsReleasesDoNothing) {
   EXPECT_EQ(state.Rank(), Rank::Normal);
   EXPECT_EQ(state.Edition(), Edition::V10);
   EXPECT_TRUE(shell.calls.empty());
-  EXPECT_EQ(songWindow().modals(), 0);
+  EXPECT_EQ(songWindow().Modals(), 0);
 }
 
 TEST_F(MainWindowTest, LaunchOnlyWhenReadyAndWithoutRedraw) {
   shell.files["E1-1"] = true;
-  const int presents = mainWindow().presents();
+  const int presents = mainWindow().Presents();
   main.OnLeftUp(231, 41);
   main.OnLeftUp(357, 97);
   ASSERT_EQ(shell.calls.size(), 2u);  // twice: the launcher does not track viewers
   EXPECT_EQ(shell.calls[0], "open " + state.ProgramDir() + "zoba.exe |E1-1");
-  EXPECT_EQ(mainWindow().presents(), presents);
+  EXPECT_EQ(mainWindow().Presents(), presents);
 
   shell.calls.clear();
   state.SetSong(14);  // not in edition 1: no chart
@@ -242,11 +242,11 @@ TEST(MainWindowNotReady, ALaunchForAChartThatIsNotReadyStartsNoViewer) {
 }
 
 TEST_F(MainWindowTest, PaintShowsTheLastFaceWithoutResolvingAgain) {
-  const Bitmap face = mainWindow().shown();
+  const Bitmap face = mainWindow().Shown();
   folder.Remove("paxte_10.ini");  // a new resolution would not notice; paint must not resolve
   state.NextMode();               // state changes, face does not until Redraw
   main.OnPaint();
-  EXPECT_EQ(mainWindow().shown(), face);
+  EXPECT_EQ(mainWindow().Shown(), face);
   EXPECT_EQ(state.StepFile(), "E1-1");
 }
 
@@ -268,14 +268,14 @@ TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
   EXPECT_EQ(state.StepFile(), "");
   Bitmap expected(kMainWidth, kMainHeight);
   ComposeMainFace(state, MainPictures::FromAssets(), expected);
-  EXPECT_EQ(app.window(0).shown(), expected);  // song 3 with the no-chart overlay
+  EXPECT_EQ(app.WindowAt(0).Shown(), expected);  // song 3 with the no-chart overlay
 }
 
 TEST_F(MainWindowTest, CloseRequestSavesChoiceAndPositionAndASaveFailureStillCloses) {
   main.OnLeftUp(150, 50);  // mode 2
   mainWindow().SetPosition({200, -20});
   main.OnLeftDown(330, 10);
-  EXPECT_TRUE(mainWindow().closed());
+  EXPECT_TRUE(mainWindow().IsClosed());
   EXPECT_EQ(store.stored, (Settings{200, -20, 1, 2, 1, 1, 1}));
 
   store.saveError = "cannot write the settings";

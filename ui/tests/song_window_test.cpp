@@ -12,10 +12,10 @@ namespace {
 
 class SongWindowTest : public ::testing::Test {
  protected:
-  FakeWindow& window() { return app.window(1); }
+  FakeWindow& window() { return app.WindowAt(1); }
   // Shows the window for an edition and plays `clicks` while it is modal.
   void ShowAndPlay(Edition edition, std::function<void(WindowEvents&)> clicks) {
-    window().whileModal = [clicks](FakeWindow& w) { clicks(w.events()); };
+    window().whileModal = [clicks](FakeWindow& w) { clicks(w.Events()); };
     songs.ShowForEdition(edition);
   }
 
@@ -34,11 +34,11 @@ class SongWindowTest : public ::testing::Test {
 };
 
 TEST_F(SongWindowTest, CreatedHiddenOwnedAtItsPlace) {
-  EXPECT_FALSE(window().visible());
-  EXPECT_EQ(window().spec().owner, &owner);
+  EXPECT_FALSE(window().IsVisible());
+  EXPECT_EQ(window().Spec().owner, &owner);
   EXPECT_EQ(window().Position(), (WindowPos{161, 263}));
-  EXPECT_EQ(window().spec().width, 524);
-  EXPECT_EQ(window().spec().height, 441);
+  EXPECT_EQ(window().Spec().width, 524);
+  EXPECT_EQ(window().Spec().height, 441);
 }
 
 TEST_F(SongWindowTest, EachEditionShowsItsScreenAndOthersKeepTheLast) {
@@ -48,22 +48,22 @@ TEST_F(SongWindowTest, EachEditionShowsItsScreenAndOthersKeepTheLast) {
   } editions[] = {{Edition::V10, "img_10"}, {Edition::V15, "img_15"}, {Edition::V20, "img_20"}};
   for (const auto& e : editions) {
     ShowAndPlay(e.edition, [](WindowEvents& events) { events.OnRightDown(10, 10); });
-    EXPECT_EQ(window().shown(), DecodeBmp(PictureBytes(e.screen)));
+    EXPECT_EQ(window().Shown(), DecodeBmp(PictureBytes(e.screen)));
   }
   // A number past the enumerators, cast: the buffer keeps the last screen.
   ShowAndPlay(static_cast<Edition>(4), [](WindowEvents& e) { e.OnRightDown(10, 10); });
-  EXPECT_EQ(window().shown(), DecodeBmp(PictureBytes("img_20")));
+  EXPECT_EQ(window().Shown(), DecodeBmp(PictureBytes("img_20")));
   EXPECT_TRUE(selected.empty());
 }
 
 TEST_F(SongWindowTest, UnavailableSongKeepsTheWindowOpenAndAnAvailableOneSelectsAndCloses) {
   ShowAndPlay(Edition::V10, [this](WindowEvents& e) {
     e.OnLeftDown(100, 358);  // slot 14: not in edition 1
-    EXPECT_TRUE(window().visible());
+    EXPECT_TRUE(window().IsVisible());
     e.OnLeftDown(270, 100);  // between the columns
-    EXPECT_TRUE(window().visible());
+    EXPECT_TRUE(window().IsVisible());
     e.OnLeftDown(100, 410);  // slot 16
-    EXPECT_FALSE(window().visible());
+    EXPECT_FALSE(window().IsVisible());
   });
   EXPECT_EQ(selected, std::vector<SongSlot>{16});
 }

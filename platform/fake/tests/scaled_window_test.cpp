@@ -30,8 +30,8 @@ struct Session {
     main.SetUp(folder.programPath());
     main.SetSongWindow(songs);
   }
-  FakeWindow& mainWindow() { return app.window(0); }
-  FakeWindow& songWindow() { return app.window(1); }
+  FakeWindow& mainWindow() { return app.WindowAt(0); }
+  FakeWindow& songWindow() { return app.WindowAt(1); }
 
   testing::ProgramFolder folder;
   FakeApplication app;
@@ -46,8 +46,8 @@ TEST(ScaledWindowTest, FacesAreShownEnlargedAtTheDisplaysScale) {
   for (int scale = 1; scale <= 4; ++scale) {
     SCOPED_TRACE(scale);
     Session s(scale);
-    const Bitmap& face = s.mainWindow().shown();
-    const Bitmap& screen = s.mainWindow().screen();
+    const Bitmap& face = s.mainWindow().Shown();
+    const Bitmap& screen = s.mainWindow().Screen();
     ASSERT_EQ(face.Width(), 360);
     ASSERT_EQ(face.Height(), 106);
     ASSERT_EQ(screen.Width(), 360 * scale);
@@ -60,8 +60,8 @@ TEST(ScaledWindowTest, FacesAreShownEnlargedAtTheDisplaysScale) {
     EXPECT_EQ(screen.At(122 * scale - 1, 64 * scale), face.At(121, 64));
 
     s.songWindow().whileModal = [scale](FakeWindow& songs) {
-      EXPECT_EQ(songs.screen().Width(), 524 * scale);
-      EXPECT_EQ(songs.screen().Height(), 441 * scale);
+      EXPECT_EQ(songs.Screen().Width(), 524 * scale);
+      EXPECT_EQ(songs.Screen().Height(), 441 * scale);
       songs.RightDownAt(5, 5);
     };
     s.mainWindow().LeftUpAt(200 * scale, 30 * scale);
