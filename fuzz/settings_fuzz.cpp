@@ -76,19 +76,49 @@ bool IsOurValue(std::string_view line) {
   return false;
 }
 
-// The old lines a save must keep: all but our values inside our sections.
+// True when the section that starts after `lines[header]` holds nothing but
+// blank lines and our values: a save leaves out such a repeated header.
+bool LeftEmpty(const std::vector<std::string_view>& lines, std::size_t header) {
+  for (std::size_t i = header + 1; i < lines.size() && !IsHeader(lines[i]); ++i) {
+    if (!Trim(lines[i]).empty() && !IsOurValue(lines[i])) return false;
+  }
+  return true;
+}
+
+// The old lines a save must keep: all but our values inside our sections, and
+// but a repeated header of ours whose section the save leaves empty.
 std::vector<std::string_view> KeptLines(std::string_view old) {
+  const std::vector<std::string_view> lines = Lines(old);
   std::vector<std::string_view> kept;
   bool inOurs = false;
-  for (std::string_view line : Lines(old)) {
-    if (IsHeader(line)) inOurs = Trim(line) == "[PAXTE]";
-    else if (inOurs && IsOurValue(line)) continue;
+  bool seenOurs = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (IsHeader(line)) {
+      inOurs = Trim(line) == "[PAXTE]";
+      const bool repeated = inOurs && seenOurs;
+      seenOurs = seenOurs || inOurs;
+      if (repeated && LeftEmpty(lines, i)) continue;
+    } else if (inOurs && IsOurValue(line)) {
+      continue;
+    }
     kept.push_back(line);
   }
   return kept;
 }
 
+// A byte-order mark stays at the very start, before whatever comes first.
+void CheckMarkKept(std::string_view& old, std::string_view& written) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  PAXTE_FUZZ_CHECK(old.starts_with(kMark) == written.starts_with(kMark));
+  if (old.starts_with(kMark)) {
+    old.remove_prefix(kMark.size());
+    written.remove_prefix(kMark.size());
+  }
+}
+
 void CheckKeptInOrder(std::string_view old, std::string_view written) {
+  CheckMarkKept(old, written);
   const std::vector<std::string_view> kept = KeptLines(old);
   const std::vector<std::string_view> out = Lines(written);
   std::size_t next = 0;

@@ -3,7 +3,7 @@
 #include "core/errors.h"
 #include "core/launcher_state.h"
 #include "core/tests/choice_print.h"
-#include "core/tests/fake_store.h"
+#include "tests/support/memory_settings_store.h"
 #include "tests/support/program_folder.h"
 
 namespace paxte {
@@ -36,7 +36,7 @@ class LauncherStateTest : public ::testing::Test {
   }
 
   testing::ProgramFolder folder;
-  testing::FakeStore store;
+  MemorySettingsStore store;
   LauncherState state{store};
   WindowPos pos{-1, -1};
 };
@@ -207,8 +207,8 @@ TEST_F(LauncherStateTest, SaveWritesTheChoiceAndPosition) {
   StartWith(Stored({12, 2, 4, 2}));
   state.NextMode();
   state.Save(-30, 640);
-  ASSERT_TRUE(store.saved.has_value());
-  EXPECT_EQ(*store.saved, (Settings{-30, 640, 12, 3, 4, 2, 1}));
+  ASSERT_EQ(store.saves, 1);
+  EXPECT_EQ(store.stored, (Settings{-30, 640, 12, 3, 4, 2, 1}));
 }
 
 }  // namespace

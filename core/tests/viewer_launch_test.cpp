@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/tests/fake_store.h"
+#include "tests/support/memory_settings_store.h"
 #include "core/viewer_launch.h"
 #include "tests/support/program_folder.h"
 
@@ -97,7 +97,7 @@ class LaunchViewerTest : public ::testing::Test {
   }
 
   testing::ProgramFolder folder;
-  testing::FakeStore store;
+  MemorySettingsStore store;
   LauncherState state{store};
   RecordingShell shell;
 };

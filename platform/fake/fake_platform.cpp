@@ -93,16 +93,6 @@ void FakeApplication::ShowErrorDialog(const DialogText& text) {
   alerts.push_back("dialog " + joined);
 }
 
-Settings MemorySettingsStore::LoadSettings() {
-  if (!loadError.empty()) throw PaxteError(loadError);
-  if (!valueError.empty()) throw SettingsValueError(valueError, stored);
-  return stored;
-}
 
-void MemorySettingsStore::SaveSettings(const Settings& settings) {
-  if (!saveError.empty()) throw PaxteError(saveError);
-  stored = SettingsToWrite(settings);
-  ++saves;
-}
 
 }  // namespace paxte

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings_store.h"
+#include "tests/support/memory_settings_store.h"
 #include "core/viewer_starter.h"
 #include "platform/window.h"
 
@@ -111,17 +111,5 @@ class FakeViewerStarter final : public ViewerStarter {
   std::string currentFolder;
 };
 
-class MemorySettingsStore final : public SettingsStore {
- public:
-  Settings LoadSettings() override;
-  void SaveSettings(const Settings& settings) override;
-
-  Settings stored;
-  int saves = 0;
-  std::string saveError;  // when set, SaveSettings throws it
-  std::string loadError;  // when set, LoadSettings throws it
-  // When set, LoadSettings throws it as a SettingsValueError holding `stored`.
-  std::string valueError;
-};
 
 }  // namespace paxte

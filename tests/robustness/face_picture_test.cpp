@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/tests/choice_print.h"
-#include "core/tests/fake_store.h"
+#include "tests/support/memory_settings_store.h"
 #include "tests/support/labelled_pictures.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_face.h"
@@ -92,7 +92,7 @@ class SmallPictureTest : public ::testing::TestWithParam<Crop> {
   }
 
   testing::ProgramFolder folder;
-  testing::FakeStore store;
+  MemorySettingsStore store;
   LauncherState state{store};
   MainPictures fullPictures = Pictures([](Size s) { return s; });
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/launcher_state.h"
-#include "core/tests/fake_store.h"
+#include "tests/support/memory_settings_store.h"
 #include "tests/support/program_folder.h"
 
 namespace paxte::testing {
@@ -34,7 +34,7 @@ class ListTest : public ::testing::Test {
   }
 
   ProgramFolder folder;
-  FakeStore store;
+  MemorySettingsStore store;
   LauncherState state{store};
 };
 

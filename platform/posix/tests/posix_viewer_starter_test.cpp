@@ -4,7 +4,7 @@
 
 #include "core/errors.h"
 #include "platform/posix/posix_viewer_starter.h"
-#include "platform/posix/tests/cwd_temp_dir.h"
+#include "platform/posix/tests/temp_dir.h"
 #include "platform/posix/tests/viewer_recorder.h"
 
 namespace paxte {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace paxte::testing {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "paxte-store-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "paxte-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }
@@ -40,5 +41,36 @@ inline std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// A test whose current directory is a fresh folder, since relative names are
+// taken from there.
+class TempDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldCwd_ = std::filesystem::current_path();
+    dir_ = std::filesystem::canonical(folder_.path());
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override { std::filesystem::current_path(oldCwd_); }
+
+  std::filesystem::path Write(const std::string& relative, const std::string& content,
+                              bool executable = false) {
+    const std::filesystem::path path = dir_ / relative;
+    WriteText(path.string(), content);
+    if (executable) {
+      std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::replace);
+    }
+    return path;
+  }
+
+  static std::string Read(const std::filesystem::path& path) { return ReadText(path.string()); }
+
+  std::filesystem::path dir_;
+
+ private:
+  TempDir folder_;
+  std::filesystem::path oldCwd_;
+};
 
 }  // namespace paxte::testing

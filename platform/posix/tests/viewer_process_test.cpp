@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "core/errors.h"
-#include "platform/posix/tests/cwd_temp_dir.h"
+#include "platform/posix/tests/temp_dir.h"
 #include "platform/posix/tests/viewer_recorder.h"
 
 extern char** environ;

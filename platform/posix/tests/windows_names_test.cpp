@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/posix/tests/cwd_temp_dir.h"
+#include "platform/posix/tests/temp_dir.h"
 
 namespace paxte {
 namespace {
