@@ -2,6 +2,7 @@
 
 #include "core/tests/choice_print.h"
 #include "platform/fake/fake_platform.h"
+#include "tests/support/fake_launcher.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_window.h"
 #include "ui/song_window.h"
@@ -11,23 +12,10 @@
 namespace paxte {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+// Edition 1, song 1, single Normal.
+class MainWindowTest : public ::testing::Test, public testing::FakeLauncher {
  protected:
-  void SetUp() override {
-    store.stored = {10, 10, 1, 1, 1, 1, 1};  // edition 1, song 1, single Normal
-    main.SetUp(folder.programPath());
-    main.SetSongWindow(songs);
-  }
-  FakeWindow& mainWindow() { return app.WindowAt(0); }
-  FakeWindow& songWindow() { return app.WindowAt(1); }
-
-  testing::ProgramFolder folder;
-  FakeApplication app;
-  MemorySettingsStore store;
-  FakeViewerStarter shell;
-  LauncherState state{store};
-  MainWindow main{app, state, shell};
-  SongWindow songs{app, main.PlatformWindow(), [this](SongSlot s) { main.SelectSong(s); }};
+  MainWindowTest() : FakeLauncher({10, 10, 1, 1, 1, 1, 1}) {}
 };
 
 TEST_F(MainWindowTest, PressRegionsCloseMinimiseAndMoveOnEitherFace) {

@@ -9,37 +9,18 @@
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
-#include "tests/support/program_folder.h"
+#include "tests/support/fake_launcher.h"
 #include "ui/main_window.h"
 #include "ui/song_window.h"
 
 namespace paxte {
 namespace {
 
-FakeApplication AppAtScale(int scale) {
-  FakeApplication app;
-  app.scale = scale;
-  return app;
-}
-
 // A whole launcher on a display of one scale, its choice stored as single
 // Normal in edition 3 at `stored`.
-struct Session {
-  explicit Session(int scale, WindowPos stored = {10, 10}) : app(AppAtScale(scale)) {
-    store.stored = {stored.top, stored.left, 1, 1, 1, 3, 1};
-    main.SetUp(folder.programPath());
-    main.SetSongWindow(songs);
-  }
-  FakeWindow& mainWindow() { return app.WindowAt(0); }
-  FakeWindow& songWindow() { return app.WindowAt(1); }
-
-  testing::ProgramFolder folder;
-  FakeApplication app;
-  MemorySettingsStore store;
-  FakeViewerStarter shell;
-  LauncherState state{store};
-  MainWindow main{app, state, shell};
-  SongWindow songs{app, main.PlatformWindow(), [this](SongSlot s) { main.SelectSong(s); }};
+struct Session : testing::FakeLauncher {
+  explicit Session(int scale, WindowPos stored = {10, 10})
+      : FakeLauncher({stored.top, stored.left, 1, 1, 1, 3, 1}, scale) {}
 };
 
 TEST(ScaledWindowTest, FacesAreShownEnlargedAtTheDisplaysScale) {
