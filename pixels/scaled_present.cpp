@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -29,11 +28,25 @@ std::optional<std::string_view> XftDpiText(std::string_view line) {
   return Trimmed(line.substr(colon + 1));
 }
 
+// A density as xrdb writes one: digits, and a fraction after a point. Read by
+// hand: the library's reading of floating-point text would bring the maths
+// library into every start of the program.
 std::optional<double> PositiveNumber(std::string_view text) {
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  constexpr const char* kDigits = "0123456789";
+  if (whole.find_first_not_of(kDigits) != std::string_view::npos ||
+      fraction.find_first_not_of(kDigits) != std::string_view::npos ||
+      whole.size() + fraction.size() == 0 || whole.size() > 9) {
+    return std::nullopt;
+  }
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (!std::isfinite(value) || value <= 0) return std::nullopt;
+  for (const char c : whole) value = value * 10 + (c - '0');
+  double unit = 1;
+  for (const char c : fraction) value += (c - '0') * (unit /= 10);
+  if (!(value > 0)) return std::nullopt;
   return value;
 }
 
@@ -79,7 +92,8 @@ int ScaleForDpi(double dpi) {
   if (!(dpi > 0)) return kMinScale;
   // Clamped before rounding, so no density can overflow the conversion.
   const double ratio = std::min(dpi / 96.0, double{kMaxScale});
-  return std::clamp(static_cast<int>(std::lround(ratio)), kMinScale, kMaxScale);
+  // Half rounds up, as lround does for a positive ratio.
+  return std::clamp(static_cast<int>(ratio + 0.5), kMinScale, kMaxScale);
 }
 
 std::optional<double> XftDpi(std::string_view resources) {

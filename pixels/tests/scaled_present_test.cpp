@@ -148,6 +148,8 @@ TEST(ScaleChoiceTest, XftDpiIsReadFromTheResourceString) {
       {"Xft.dpi:\t0\n", std::nullopt},
       {"Xft.dpi:\t-192\n", std::nullopt},
       {"Xft.dpi\t192\n", std::nullopt},  // no colon
+      {"Xft.dpi:\t1e2\n", std::nullopt},  // xrdb writes plain decimals only
+      {"Xft.dpi:\t.5\n", 0.5},
   };
   for (const Case& c : cases) EXPECT_EQ(XftDpi(c.resources), c.dpi) << '"' << c.resources << '"';
 }
