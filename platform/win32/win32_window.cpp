@@ -18,6 +18,22 @@ namespace {
 // SC_MOVE combined with HTCAPTION: the system moves the window with the mouse.
 constexpr WPARAM kMoveByMouse = 61458;
 constexpr int kIconId = 1;
+// How often in a row a window moved by something else is put back.
+constexpr int kMaxPlaceCorrections = 3;
+
+// Marks the window's own moves while they run, so that the move reports they
+// cause are not taken for someone else's.
+class PlacingGuard {
+ public:
+  explicit PlacingGuard(bool& placing) : placing_(placing), was_(placing) { placing_ = true; }
+  ~PlacingGuard() { placing_ = was_; }
+  PlacingGuard(const PlacingGuard&) = delete;
+  PlacingGuard& operator=(const PlacingGuard&) = delete;
+
+ private:
+  bool& placing_;
+  bool was_;
+};
 
 // One registration serves every window of the class.
 std::string RegisterClassFor(const std::string& name, WNDPROC proc) {
@@ -46,7 +62,8 @@ Win32Window::Win32Window(Win32Application& app, const WindowSpec& spec, const st
       owner_(owner),
       width_(spec.width),
       height_(spec.height),
-      scale_(app.ScaleAt(spec.pos)) {
+      scale_(app.ScaleAt(spec.pos)),
+      place_(spec.pos) {
   const std::string className = RegisterClassFor(spec.className, &Win32Window::StaticProc);
   // The system menu lets the taskbar button minimise, restore and close the
   // main window; without a caption it draws nothing.
@@ -86,6 +103,19 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;  // every pixel comes from the face
+    case WM_ENTERSIZEMOVE: userMoving_ = true; break;
+    case WM_EXITSIZEMOVE:
+      userMoving_ = false;
+      place_ = Position();
+      corrections_ = 0;
+      break;
+    case WM_WINDOWPOSCHANGED: {
+      const auto* changed = reinterpret_cast<const WINDOWPOS*>(lp);
+      if ((changed->flags & SWP_NOMOVE) == 0) {
+        KeepPlace(WindowPos{.top = changed->y, .left = changed->x});
+      }
+      break;
+    }
     case WM_LBUTTONDOWN: Mouse(&WindowEvents::OnLeftDown, lp); return 0;
     case WM_LBUTTONUP: Mouse(&WindowEvents::OnLeftUp, lp); return 0;
     case WM_RBUTTONDOWN: Mouse(&WindowEvents::OnRightDown, lp); return 0;
@@ -163,6 +193,8 @@ void Win32Window::Rescale(int scale, const RECT* suggested) {
   // The suggested size is the old one times the change of density; the
   // whole-number scale decides ours, only the place is taken.
   const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0 : SWP_NOMOVE);
+  if (suggested != nullptr) place_ = WindowPos{.top = suggested->top, .left = suggested->left};
+  const PlacingGuard placing(placing_);
   SetWindowPos(hwnd_, nullptr, suggested ? suggested->left : 0, suggested ? suggested->top : 0,
                width_ * scale_, height_ * scale_, flags);
   InvalidateRect(hwnd_, nullptr, FALSE);
@@ -270,13 +302,50 @@ WindowPos Win32Window::Position() const {
 
 void Win32Window::SetPosition(WindowPos pos) {
   if (hwnd_ == nullptr) return;
-  constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
-  SetWindowPos(hwnd_, nullptr, pos.left, pos.top, 0, 0, kMoveOnly);
+  MoveTo(pos);
   // A hidden window may hear of its new monitor's density late, or not at
   // all; a change of density during the move may also have shifted it. The
   // corner stays where it was asked to be.
   RescaleToMonitor();
-  if (Position() != pos) SetWindowPos(hwnd_, nullptr, pos.left, pos.top, 0, 0, kMoveOnly);
+  if (Position() != pos) MoveTo(pos);
+  place_ = pos;
+  corrections_ = 0;
+}
+
+void Win32Window::MoveTo(WindowPos pos) {
+  constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+  const PlacingGuard placing(placing_);
+  SetWindowPos(hwnd_, nullptr, pos.left, pos.top, 0, 0, kMoveOnly);
+}
+
+// Under wine a configure event that races the window manager's reparenting can
+// be taken for a move to the frame's origin: Windows then holds the window at
+// a place where the screen does not show it, and every click would be read at
+// a client position other than the one clicked. So a move that neither we nor
+// the user's drag made puts the window back at its place, which also tells
+// the system again where it is. A system that insists (a window manager that
+// keeps a window on the screen, a monitor removed) has its way: a move to
+// the place already refused once, or to a place off every monitor, stands.
+void Win32Window::KeepPlace(WindowPos now) {
+  // The song window is left where the window manager puts it when it shows
+  // it, say kept on the screen.
+  if (owner_ != nullptr) return;
+  if (placing_ || userMoving_ || IsIconic(hwnd_) || !IsWindowVisible(hwnd_)) return;
+  if (now == place_) {
+    corrections_ = 0;
+    return;
+  }
+  const POINT corner{place_.left, place_.top};
+  const bool insisted = corrections_ > 0 && now == refused_;
+  if (insisted || corrections_ >= kMaxPlaceCorrections ||
+      MonitorFromPoint(corner, MONITOR_DEFAULTTONULL) == nullptr) {
+    place_ = now;
+    corrections_ = 0;
+    return;
+  }
+  ++corrections_;
+  refused_ = now;
+  MoveTo(place_);
 }
 
 }  // namespace paxte

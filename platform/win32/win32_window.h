@@ -48,6 +48,8 @@ class Win32Window final : public Window {
   // system's suggested rectangle's top-left corner.
   void Rescale(int scale, const RECT* suggested = nullptr);
   void RescaleToMonitor();
+  void MoveTo(WindowPos pos);
+  void KeepPlace(WindowPos now);
   void Mouse(void (WindowEvents::*handler)(int, int), LPARAM lp);
   bool AskToClose();
   void CloseMain();
@@ -65,6 +67,12 @@ class Win32Window final : public Window {
   Bitmap face_;
   Bitmap screen_;  // the face enlarged, when the scale is above 1
   HDC paintDc_ = nullptr;  // set while WM_PAINT runs, so Present draws inside BeginPaint
+  // Where the window belongs: the last place set or reached by the user's drag.
+  WindowPos place_;
+  bool placing_ = false;     // one of the window's own moves is running
+  bool userMoving_ = false;  // the user drags the window
+  int corrections_ = 0;      // moves put back in a row
+  WindowPos refused_;        // the place the last one was put back from
   bool modal_ = false;
   bool sessionAsked_ = false;  // the session's end has already run the close request
 };

@@ -315,29 +315,56 @@ def road_session_end(folder):
                      "ZOBAer": "3", "LastVer": "1"}, "after the end of the session")
 
 
-def road_invalid_type(folder):
-    """A stored number that is not text: the error box, then the launcher opens
-    with that value's default, and the close stores every value as text again."""
-    forget_settings()
-    store("Song", "7", "REG_DWORD")
+def start_after_error_box(folder, shot=None):
+    """Starts the launcher with `Song` stored as a number that is not text,
+    dismisses the error box that comes first, and returns the process and the
+    main window that follows it."""
     process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         box = until(lambda: (visible_windows(TITLE, "the error box") or [None])[0], "the error box")
         if geometry(box)[2:] == MAIN_SIZE:
             raise RoadFailure("the main window opened before the invalid value was shown")
-        save_shot("invalid-data-type")
+        if shot:
+            save_shot(shot)
         dismiss(box)
-        main = wait_window(TITLE, MAIN_SIZE, "the main window after the error box")
+        return process, wait_window(TITLE, MAIN_SIZE, "the main window after the error box")
+    except BaseException:
+        process.kill()
+        process.wait()
+        raise
+
+
+def closed_by_click(process, main, what):
+    main.click(340, 10)  # close
+    try:
+        process.wait(timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        raise RoadFailure(what + ": the close button did not close the launcher"
+                          + (" (a dialog came up)" if dialog_windows() else "")) from None
+
+
+AFTER_ERROR = {"Top": "10", "Left": "10", "Song": "1", "Mode": "1", "Rank": "5",
+               "ZOBAer": "3", "LastVer": "1"}
+
+
+def road_invalid_type(folder):
+    """A stored number that is not text: the error box, then the launcher opens
+    with that value's default, and the close stores every value as text again."""
+    forget_settings()
+    store("Song", "7", "REG_DWORD")
+    process, main = start_after_error_box(folder, "invalid-data-type")
+    try:
+        # The pointer waits on the close button from the moment the window is
+        # there, as a player's hand would after pressing Return on the box.
+        main.point(340, 10)
         # LastVer is not stored either: song 1, single, edition 3, Basic.
         wait_shows(main, main_face(1, 5, 3), "the first face after the error box", True)
-        main.click(340, 10)  # close
-        process.wait(timeout=WAIT)
+        closed_by_click(process, main, "after the error box")
     finally:
         if process.poll() is None:
             process.kill()
-    expect_settings({"Top": "10", "Left": "10", "Song": "1", "Mode": "1", "Rank": "5",
-                     "ZOBAer": "3", "LastVer": "1"}, "after the close that follows the error")
+    expect_settings(AFTER_ERROR, "after the close that follows the error")
     app = Launcher(folder)
     try:
         if dialog_windows():
@@ -346,6 +373,23 @@ def road_invalid_type(folder):
         app.ended("the close button, second start")
     finally:
         app.kill()
+
+
+def road_close_after_box_repeated(folder):
+    """Twenty starts that each show the error box first: every time, a click on
+    the close button made right after the box closes the launcher and saves."""
+    for n in range(1, 21):
+        forget_settings()
+        store("Top", "40")
+        store("Song", "7", "REG_DWORD")
+        process, main = start_after_error_box(folder)
+        try:
+            closed_by_click(process, main, "start %d of 20" % n)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        expect_settings(dict(AFTER_ERROR, Top="40"), "start %d of 20" % n)
 
 
 # --- a dense screen ---------------------------------------------------------------------
@@ -508,7 +552,7 @@ def road_bom_list(folder):
 
 
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
-         road_spaced_name, road_bom_list, road_dense_screen]
+         road_close_after_box_repeated, road_spaced_name, road_bom_list, road_dense_screen]
 
 
 def main():
