@@ -16,6 +16,7 @@
 #include "core/errors.h"
 #include "core/launcher_state.h"
 #include "core/step_lists.h"
+#include "core/step_tables.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "core/step_lists.h"
+#include "core/step_tables.h"
 #include "core/tests/choice_print.h"
 
 namespace paxte {
