@@ -11,7 +11,7 @@ namespace paxte {
 namespace {
 
 struct Frame {
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   FakeApplication app;
   MemorySettingsStore store;
   FakeViewerStarter shell;
@@ -68,7 +68,10 @@ TEST(Frame, StartsInOrderWithTheTitleAndTheStoredPlace) {
   EXPECT_EQ(mainSpec.caption, "frm_main");
   EXPECT_EQ(mainSpec.width, 360);
   EXPECT_EQ(mainSpec.height, 106);
-  EXPECT_EQ(f.store.stored, (Settings{300, 400, 8, 2, 2, 2, 1}));
+  EXPECT_EQ(
+      f.store.stored,
+      (Settings{
+          .top = 300, .left = 400, .song = 8, .mode = 2, .rank = 2, .edition = 2, .lastVer = 1}));
   EXPECT_EQ(f.store.saves, 1);
 }
 
@@ -88,7 +91,10 @@ TEST(Frame, EveryCloseRequestSavesTheSettings) {
       EXPECT_TRUE(app.WindowAt(0).IsClosed());
     };
     f.Run();
-    EXPECT_EQ(f.store.stored, (Settings{50, 60, 1, 2, 5, 3, 1}));
+    EXPECT_EQ(
+        f.store.stored,
+        (Settings{
+            .top = 50, .left = 60, .song = 1, .mode = 2, .rank = 5, .edition = 3, .lastVer = 1}));
   }
 }
 
@@ -101,7 +107,9 @@ TEST(Frame, MissingStepListEndsTheProgramWithoutTouchingTheSettings) {
   ASSERT_EQ(f.app.errors.size(), 1u);
   EXPECT_NE(f.app.errors[0].find("paxte_15.ini"), std::string::npos) << f.app.errors[0];
   EXPECT_EQ(f.store.saves, 0);
-  EXPECT_EQ(f.store.stored, (Settings{1, 2, 3, 2, 2, 1, 1}));
+  EXPECT_EQ(
+      f.store.stored,
+      (Settings{.top = 1, .left = 2, .song = 3, .mode = 2, .rank = 2, .edition = 1, .lastVer = 1}));
 }
 
 TEST(Frame, AValueOfAnotherTypeIsShownAndTheLauncherStillOpens) {
@@ -121,7 +129,10 @@ TEST(Frame, AValueOfAnotherTypeIsShownAndTheLauncherStillOpens) {
   ASSERT_FALSE(f.app.alerts.empty());
   EXPECT_NE(f.app.alerts.back().find("E2-"), std::string::npos) << f.app.alerts.back();
   EXPECT_EQ(f.store.saves, 1);
-  EXPECT_EQ(f.store.stored, (Settings{50, 60, 1, 2, 2, 2, 1}));
+  EXPECT_EQ(
+      f.store.stored,
+      (Settings{
+          .top = 50, .left = 60, .song = 1, .mode = 2, .rank = 2, .edition = 2, .lastVer = 1}));
 }
 
 TEST(Frame, AValueOfAnotherTypeAndAMissingListAreBothShownAndTheProgramEnds) {

@@ -96,7 +96,7 @@ class LaunchViewerTest : public ::testing::Test {
     ASSERT_EQ(state.StepFile(), "E3-1");
   }
 
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   MemorySettingsStore store;
   LauncherState state{store};
   RecordingShell shell;

@@ -12,9 +12,9 @@
 namespace paxte {
 namespace {
 
-using testing::KillingFileOps;
-using testing::SaveStep;
-using testing::When;
+using test_support::KillingFileOps;
+using test_support::SaveStep;
+using test_support::When;
 
 // Another launcher's section, lines of our own section that are not ours, and
 // a section after ours: a save must keep them all.
@@ -23,7 +23,8 @@ const std::string kOldFile =
     "[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n"
     "[PAXTE]\nTop=11\nLeft=12\nSong=13\nMode=2\nRank=4\nZOBAer=2\nLastVer=1\nNote=kept\n"
     "[Tail]\nX=y\n";
-const Settings kOld{11, 12, 13, 2, 4, 2, 1};
+const Settings kOld{
+    .top = 11, .left = 12, .song = 13, .mode = 2, .rank = 4, .edition = 2, .lastVer = 1};
 const Settings kNew = SettingsToWrite({21, 22, 27, 3, 3, 1});
 // The old file after a save of kNew, and after one of Later: our seven values
 // right under our header, every other line where it was.
@@ -68,39 +69,39 @@ const KillPoint kKillPoints[] = {
 
 class KilledSaveTest : public ::testing::TestWithParam<KillPoint> {
  protected:
-  testing::TempDir dir;
+  test_support::TempDir dir;
   std::string configDir = dir.path() + "/.config";
   FileSettingsStore store{configDir};
 };
 
 TEST_P(KilledSaveTest, LeavesTheOldOrTheNewSettingsWhole) {
   const KillPoint& k = GetParam();
-  testing::WriteText(store.FilePath(), kOldFile);
-  const pid_t child = testing::StartChild([&] {
+  test_support::WriteText(store.FilePath(), kOldFile);
+  const pid_t child = test_support::StartChild([&] {
     KillingFileOps killing(k.step, k.when);
     FileSettingsStore doomed(configDir, killing);
     Save(doomed, kNew);
   });
-  ASSERT_EQ(testing::WaitChild(child), KillingFileOps::kKilledStatus)
+  ASSERT_EQ(test_support::WaitChild(child), KillingFileOps::kKilledStatus)
       << "the save did not reach the point where it is killed";
 
-  EXPECT_EQ(testing::ReadText(store.FilePath()), k.newSettings ? kNewFile : kOldFile);
+  EXPECT_EQ(test_support::ReadText(store.FilePath()), k.newSettings ? kNewFile : kOldFile);
   EXPECT_EQ(store.LoadSettings(), k.newSettings ? kNew : kOld);
 
   // Whatever the killed save left beside the file, the next one works and is
   // what the launcher after it reads.
   Save(store, kLater);
   EXPECT_EQ(store.LoadSettings(), kLater);
-  EXPECT_EQ(testing::ReadText(store.FilePath()), kLaterFile);
+  EXPECT_EQ(test_support::ReadText(store.FilePath()), kLaterFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, KilledSaveTest, ::testing::ValuesIn(kKillPoints),
                          [](const auto& test) { return std::string(test.param.label); });
 
 TEST(SavedSettings, OtherSectionsSurviveManySaves) {
-  testing::TempDir dir;
+  test_support::TempDir dir;
   FileSettingsStore store(dir.path() + "/.config");
-  testing::WriteText(store.FilePath(), kOldFile);
+  test_support::WriteText(store.FilePath(), kOldFile);
   for (std::int32_t i = 0; i < 50; ++i) {
     const Settings s = SettingsToWrite({i, -i, i % 32 + 1, i % 3 + 1, i % 5 + 1, i % 3 + 1});
     Save(store, s);
@@ -109,7 +110,7 @@ TEST(SavedSettings, OtherSectionsSurviveManySaves) {
                              "\nSong=" + std::to_string(s.song) + "\nMode=" + std::to_string(s.mode) +
                              "\nRank=" + std::to_string(s.rank) + "\nZOBAer=" +
                              std::to_string(s.edition) + "\nLastVer=1\n";
-    ASSERT_EQ(testing::ReadText(store.FilePath()),
+    ASSERT_EQ(test_support::ReadText(store.FilePath()),
               "; edited by hand\n[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n" + ours +
                   "Note=kept\n[Tail]\nX=y\n")
         << "save " << i;

@@ -15,9 +15,9 @@ namespace paxte {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::KillingFileOps;
-using testing::SaveStep;
-using testing::When;
+using test_support::KillingFileOps;
+using test_support::SaveStep;
+using test_support::When;
 
 std::set<std::string> Names(const std::string& folder) {
   std::set<std::string> names;
@@ -34,17 +34,17 @@ TEST(KilledSaves, LeaveNoTemporaryFilesAfterTheNextSave) {
       {SaveStep::Sync, When::After},   {SaveStep::Close, When::After},
       {SaveStep::Rename, When::Before},
   };
-  testing::TempDir dir;
+  test_support::TempDir dir;
   const std::string configDir = dir.path() + "/.config";
   FileSettingsStore store(configDir);
   store.SaveSettings({1, 1, 1, 1, 1, 3});
   for (const auto& k : kills) {
-    const pid_t child = testing::StartChild([&] {
+    const pid_t child = test_support::StartChild([&] {
       KillingFileOps killing(k.step, k.when);
       FileSettingsStore doomed(configDir, killing);
       doomed.SaveSettings({2, 2, 2, 2, 2, 2});
     });
-    ASSERT_EQ(testing::WaitChild(child), KillingFileOps::kKilledStatus);
+    ASSERT_EQ(test_support::WaitChild(child), KillingFileOps::kKilledStatus);
     ASSERT_EQ(Names(store.KeyDir()),
               (std::set<std::string>{"PAXTE.ini", "PAXTE.ini.tmp-" + std::to_string(child)}))
         << "the killed save left no temporary file to clear";
@@ -53,7 +53,9 @@ TEST(KilledSaves, LeaveNoTemporaryFilesAfterTheNextSave) {
   // first save of a live launcher after all of them clears the last one.
   store.SaveSettings({3, 3, 3, 1, 3, 3});
   EXPECT_EQ(Names(store.KeyDir()), std::set<std::string>{"PAXTE.ini"});
-  EXPECT_EQ(store.LoadSettings(), (Settings{3, 3, 3, 1, 3, 3, 1}));
+  EXPECT_EQ(
+      store.LoadSettings(),
+      (Settings{.top = 3, .left = 3, .song = 3, .mode = 1, .rank = 3, .edition = 3, .lastVer = 1}));
 }
 
 }  // namespace

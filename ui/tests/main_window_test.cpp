@@ -13,7 +13,7 @@ namespace paxte {
 namespace {
 
 // Edition 1, song 1, single Normal.
-class MainWindowTest : public ::testing::Test, public testing::FakeLauncher {
+class MainWindowTest : public ::testing::Test, public test_support::FakeLauncher {
  protected:
   MainWindowTest() : FakeLauncher({10, 10, 1, 1, 1, 1, 1}) {}
 };
@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, LaunchOnlyWhenReadyAndWithoutRedraw) {
 }
 
 TEST(MainWindowNotReady, ALaunchForAChartThatIsNotReadyStartsNoViewer) {
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   std::string list = ";entry 1 is a chart still being recorded\r\n00=rec\r\n";
   for (int n = 2; n <= 63; ++n) list += "00=E1-" + std::to_string(n) + "\r\n";
   folder.WriteFile("paxte_10.ini", list);
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, PaintShowsTheLastFaceWithoutResolvingAgain) {
 }
 
 TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   folder.WriteNumberedList(1, 10);  // groups 1 and part of 2 only
   FakeApplication app;
   MemorySettingsStore store;
@@ -264,7 +264,10 @@ TEST_F(MainWindowTest, CloseRequestSavesChoiceAndPositionAndASaveFailureStillClo
   mainWindow().SetPosition({200, -20});
   main.OnLeftDown(330, 10);
   EXPECT_TRUE(mainWindow().IsClosed());
-  EXPECT_EQ(store.stored, (Settings{200, -20, 1, 2, 1, 1, 1}));
+  EXPECT_EQ(
+      store.stored,
+      (Settings{
+          .top = 200, .left = -20, .song = 1, .mode = 2, .rank = 1, .edition = 1, .lastVer = 1}));
 
   store.saveError = "cannot write the settings";
   EXPECT_TRUE(main.OnCloseRequest());

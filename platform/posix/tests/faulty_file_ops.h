@@ -5,7 +5,7 @@
 
 #include "platform/posix/file_ops.h"
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 enum class Step { None, MakeDir, ReadFile, Create, Write, Sync, Close, Rename, Unlink, SyncDir };
 
@@ -48,4 +48,4 @@ class FaultyFileOps final : public FileOps {
   FileOps& real_ = PosixFileOps();
 };
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 class FileSettingsStoreTest : public ::testing::Test {
  protected:
-  testing::TempDir dir;
+  test_support::TempDir dir;
   std::string configDir = dir.path() + "/home/.config";
-  testing::FaultyFileOps ops;
+  test_support::FaultyFileOps ops;
   FileSettingsStore store{configDir, ops};
 };
 
@@ -29,7 +29,7 @@ TEST_F(FileSettingsStoreTest, LivesInHalvoriaUnderTheConfigDir) {
 }
 
 TEST(FileSettingsStore, ForCurrentUserUsesTheUsersConfigDir) {
-  testing::TempDir dir;
+  test_support::TempDir dir;
   const std::string xdg = dir.path() + "/xdg";
   const std::string home = dir.path() + "/ann";
   const struct {
@@ -42,8 +42,8 @@ TEST(FileSettingsStore, ForCurrentUserUsesTheUsersConfigDir) {
       {"relative/xdg", home + "/.config/Halvoria/PAXTE.ini"},
   };
   for (const auto& c : cases) {
-    testing::ScopedEnv setXdg("XDG_CONFIG_HOME", c.xdg);
-    testing::ScopedEnv setHome("HOME", home.c_str());
+    test_support::ScopedEnv setXdg("XDG_CONFIG_HOME", c.xdg);
+    test_support::ScopedEnv setHome("HOME", home.c_str());
     const auto store = FileSettingsStore::ForCurrentUser();
     EXPECT_EQ(store->FilePath(), c.file) << (c.xdg ? c.xdg : "(unset)");
   }
@@ -57,13 +57,16 @@ TEST_F(FileSettingsStoreTest, NothingStoredGivesDefaultsAndMakesTheFolder) {
 
 TEST_F(FileSettingsStoreTest, SavesExactlyOurSevenValues) {
   store.SaveSettings({-5, 640, 27, 2, 4, 1});
-  EXPECT_EQ(testing::ReadText(store.FilePath()),
+  EXPECT_EQ(test_support::ReadText(store.FilePath()),
             "[PAXTE]\nTop=-5\nLeft=640\nSong=27\nMode=2\nRank=4\nZOBAer=1\nLastVer=1\n");
-  EXPECT_EQ(store.LoadSettings(), (Settings{-5, 640, 27, 2, 4, 1, 1}));
+  EXPECT_EQ(
+      store.LoadSettings(),
+      (Settings{
+          .top = -5, .left = 640, .song = 27, .mode = 2, .rank = 4, .edition = 1, .lastVer = 1}));
 }
 
 TEST_F(FileSettingsStoreTest, ReadsStoredTexts) {
-  testing::WriteText(store.FilePath(), "[PAXTE]\r\nLeft=-20\r\nSong=0x1B\r\nMode=abc\r\n");
+  test_support::WriteText(store.FilePath(), "[PAXTE]\r\nLeft=-20\r\nSong=0x1B\r\nMode=abc\r\n");
   Settings expected;
   expected.left = -20;
   expected.song = 27;
@@ -71,26 +74,26 @@ TEST_F(FileSettingsStoreTest, ReadsStoredTexts) {
 }
 
 TEST_F(FileSettingsStoreTest, KeepsTheRestOfTheFile) {
-  testing::WriteText(store.FilePath(), "; mine\n[Other]\nTop=1\n[PAXTE]\nTop=2\nNote=x\n");
+  test_support::WriteText(store.FilePath(), "; mine\n[Other]\nTop=1\n[PAXTE]\nTop=2\nNote=x\n");
   store.SaveSettings({3, 4, 5, 1, 3, 3});
-  EXPECT_EQ(testing::ReadText(store.FilePath()),
+  EXPECT_EQ(test_support::ReadText(store.FilePath()),
             "; mine\n[Other]\nTop=1\n[PAXTE]\nTop=3\nLeft=4\nSong=5\nMode=1\nRank=3\nZOBAer=3\n"
             "LastVer=1\nNote=x\n");
 }
 
 TEST_F(FileSettingsStoreTest, AFailedSaveKeepsTheOldSettings) {
   const struct {
-    testing::Step step;
+    test_support::Step step;
     const char* name;
   } cases[] = {
-      {testing::Step::MakeDir, "making the folder"}, {testing::Step::ReadFile, "reading"},
-      {testing::Step::Create, "creating"},           {testing::Step::Write, "writing"},
-      {testing::Step::Sync, "flushing"},             {testing::Step::Close, "closing"},
-      {testing::Step::Rename, "renaming"},
+      {test_support::Step::MakeDir, "making the folder"}, {test_support::Step::ReadFile, "reading"},
+      {test_support::Step::Create, "creating"},           {test_support::Step::Write, "writing"},
+      {test_support::Step::Sync, "flushing"},             {test_support::Step::Close, "closing"},
+      {test_support::Step::Rename, "renaming"},
   };
   const std::string old = "[Other]\nA=1\n[PAXTE]\nSong=7\nLastVer=1\n";
   for (const auto& c : cases) {
-    testing::WriteText(store.FilePath(), old);
+    test_support::WriteText(store.FilePath(), old);
     ops.failing = c.step;
     try {
       store.SaveSettings({1, 2, 3, 1, 1, 3});
@@ -99,8 +102,8 @@ TEST_F(FileSettingsStoreTest, AFailedSaveKeepsTheOldSettings) {
       EXPECT_NE(std::string(e.what()).find(std::strerror(EIO)), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(configDir + "/Halvoria"), std::string::npos) << e.what();
     }
-    ops.failing = testing::Step::None;
-    EXPECT_EQ(testing::ReadText(store.FilePath()), old) << c.name;
+    ops.failing = test_support::Step::None;
+    EXPECT_EQ(test_support::ReadText(store.FilePath()), old) << c.name;
     EXPECT_EQ(store.LoadSettings().song, 7) << c.name;
     EXPECT_EQ(std::distance(fs::directory_iterator(store.KeyDir()), fs::directory_iterator()), 1)
         << c.name << ": something was left beside the file";
@@ -108,14 +111,14 @@ TEST_F(FileSettingsStoreTest, AFailedSaveKeepsTheOldSettings) {
 }
 
 TEST_F(FileSettingsStoreTest, AnUnreadableFileLoadsAsDefaults) {
-  testing::WriteText(store.FilePath(), "[PAXTE]\nSong=7\n");
-  ops.failing = testing::Step::ReadFile;
+  test_support::WriteText(store.FilePath(), "[PAXTE]\nSong=7\n");
+  ops.failing = test_support::Step::ReadFile;
   ops.error = EACCES;
   EXPECT_EQ(store.LoadSettings(), Settings{});
 }
 
 TEST_F(FileSettingsStoreTest, AFolderThatCannotBeMadeIsAnErrorOnSaveOnly) {
-  testing::WriteText(dir.path() + "/plain", "a regular file\n");
+  test_support::WriteText(dir.path() + "/plain", "a regular file\n");
   FileSettingsStore blocked(dir.path() + "/plain/.config");
   EXPECT_EQ(blocked.LoadSettings(), Settings{});
   try {
@@ -126,12 +129,12 @@ TEST_F(FileSettingsStoreTest, AFolderThatCannotBeMadeIsAnErrorOnSaveOnly) {
     EXPECT_NE(message.find(blocked.KeyDir()), std::string::npos) << message;
     EXPECT_NE(message.find(std::strerror(ENOTDIR)), std::string::npos) << message;
   }
-  EXPECT_EQ(testing::ReadText(dir.path() + "/plain"), "a regular file\n");
+  EXPECT_EQ(test_support::ReadText(dir.path() + "/plain"), "a regular file\n");
 }
 
 TEST_F(FileSettingsStoreTest, ADirectoryInPlaceOfTheFileIsLeftAlone) {
   fs::create_directories(store.FilePath());
-  testing::WriteText(store.FilePath() + "/inside", "x");
+  test_support::WriteText(store.FilePath() + "/inside", "x");
   EXPECT_EQ(store.LoadSettings(), Settings{});
   try {
     store.SaveSettings({1, 2, 3, 1, 1, 3});
@@ -139,12 +142,12 @@ TEST_F(FileSettingsStoreTest, ADirectoryInPlaceOfTheFileIsLeftAlone) {
   } catch (const PaxteError& e) {
     EXPECT_NE(std::string(e.what()).find(store.FilePath()), std::string::npos) << e.what();
   }
-  EXPECT_EQ(testing::ReadText(store.FilePath() + "/inside"), "x");
+  EXPECT_EQ(test_support::ReadText(store.FilePath() + "/inside"), "x");
 }
 
 TEST_F(FileSettingsStoreTest, ATemporaryFileThatCannotBeMadeKeepsTheOldFile) {
   const std::string old = "[PAXTE]\nSong=9\n";
-  testing::WriteText(store.FilePath(), old);
+  test_support::WriteText(store.FilePath(), old);
   const std::string temp = store.FilePath() + ".tmp-" + std::to_string(::getpid());
   fs::create_directories(temp);
   try {
@@ -155,7 +158,7 @@ TEST_F(FileSettingsStoreTest, ATemporaryFileThatCannotBeMadeKeepsTheOldFile) {
     EXPECT_NE(message.find(store.FilePath()), std::string::npos) << message;
     EXPECT_NE(message.find(std::strerror(EISDIR)), std::string::npos) << message;
   }
-  EXPECT_EQ(testing::ReadText(store.FilePath()), old);
+  EXPECT_EQ(test_support::ReadText(store.FilePath()), old);
   EXPECT_TRUE(fs::is_directory(temp));
 }
 

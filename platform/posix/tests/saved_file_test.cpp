@@ -42,7 +42,7 @@ class SavedFileTest : public ::testing::Test {
   void TearDown() override { ::umask(oldMask_); }
   void SetMask(mode_t mask) { ::umask(mask); }
 
-  testing::TempDir dir;
+  test_support::TempDir dir;
   std::string configDir = dir.path() + "/.config";
   FileSettingsStore store{configDir};
 
@@ -52,11 +52,11 @@ class SavedFileTest : public ::testing::Test {
 
 TEST_F(SavedFileTest, KeepsThePermissionBitsOfTheFileItReplaces) {
   for (const mode_t mode : {0600, 0640, 0666, 0604}) {
-    testing::WriteText(store.FilePath(), kOld);
+    test_support::WriteText(store.FilePath(), kOld);
     fs::permissions(store.FilePath(), static_cast<fs::perms>(mode));
     Save(store);
     EXPECT_EQ(ModeOf(store.FilePath()), mode) << std::oct << mode;
-    EXPECT_EQ(testing::ReadText(store.FilePath()), kSaved);
+    EXPECT_EQ(test_support::ReadText(store.FilePath()), kSaved);
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(LinkedSettingsTest, ASaveWritesThroughTheLinkAndKeepsIt) {
   for (const auto& c : cases) {
     fs::remove_all(dotfiles);
     fs::remove(store.FilePath());
-    testing::WriteText(target, kOld);
+    test_support::WriteText(target, kOld);
     fs::permissions(target, fs::perms(0600));
     Link(c.linkText, store.FilePath());
     if (!c.hop.empty()) Link(c.hopText, c.hop);
@@ -102,11 +102,15 @@ TEST_F(LinkedSettingsTest, ASaveWritesThroughTheLinkAndKeepsIt) {
     Save(store);
     EXPECT_TRUE(fs::is_symlink(store.FilePath())) << c.name;
     EXPECT_EQ(fs::read_symlink(store.FilePath()), c.linkText) << c.name;
-    EXPECT_EQ(testing::ReadText(target), kSaved) << c.name;
+    EXPECT_EQ(test_support::ReadText(target), kSaved) << c.name;
     EXPECT_EQ(ModeOf(target), 0600u) << c.name;
     EXPECT_EQ(Names(store.KeyDir()), "PAXTE.ini ") << c.name;
     EXPECT_EQ(Names(dotfiles + "/paxte"), "PAXTE.ini ") << c.name << ": a temporary file is left";
-    EXPECT_EQ(store.LoadSettings(), (Settings{1, 2, 3, 1, 2, 3, 1})) << c.name;
+    EXPECT_EQ(
+        store.LoadSettings(),
+        (Settings{
+            .top = 1, .left = 2, .song = 3, .mode = 1, .rank = 2, .edition = 3, .lastVer = 1}))
+        << c.name;
   }
 }
 
@@ -115,7 +119,7 @@ TEST_F(LinkedSettingsTest, ADanglingLinkIsWrittenThroughWhenItsFolderExists) {
   Link(target, store.FilePath());
   Save(store);
   EXPECT_TRUE(fs::is_symlink(store.FilePath()));
-  EXPECT_EQ(testing::ReadText(target),
+  EXPECT_EQ(test_support::ReadText(target),
             "[PAXTE]\nTop=1\nLeft=2\nSong=3\nMode=1\nRank=2\nZOBAer=3\nLastVer=1\n");
   EXPECT_EQ(ModeOf(target), 0644u);
 }

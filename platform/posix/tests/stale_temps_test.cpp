@@ -64,12 +64,12 @@ std::set<std::string> Names(const std::string& folder) {
 }
 
 TEST(StaleTemps, OnlyLeftoversOfEndedSavesAreRemoved) {
-  testing::TempDir dir;
+  test_support::TempDir dir;
   const std::string file = dir.path() + "/PAXTE.ini";
   const std::string ended = std::to_string(EndedProcess());
   const std::string endedToo = std::to_string(EndedProcess());
   const std::string lockedElsewhere = "PAXTE.ini.tmp-" + endedToo;
-  testing::WriteText(dir.path() + "/" + lockedElsewhere, "half");
+  test_support::WriteText(dir.path() + "/" + lockedElsewhere, "half");
   const RunningSaver running(dir.path() + "/" + lockedElsewhere);
   const std::string alive = std::to_string(running.pid());
 
@@ -86,8 +86,8 @@ TEST(StaleTemps, OnlyLeftoversOfEndedSavesAreRemoved) {
       "XPAXTE.ini.tmp-" + ended,
   };
   const std::set<std::string> removed = {"PAXTE.ini.tmp-" + ended};
-  for (const auto& name : kept) testing::WriteText(dir.path() + "/" + name, "x");
-  for (const auto& name : removed) testing::WriteText(dir.path() + "/" + name, "x");
+  for (const auto& name : kept) test_support::WriteText(dir.path() + "/" + name, "x");
+  for (const auto& name : removed) test_support::WriteText(dir.path() + "/" + name, "x");
   // A link or a folder of a leftover's name is not one.
   const std::string linkName = "PAXTE.ini.tmp-" + std::to_string(EndedProcess());
   const std::string folderName = "PAXTE.ini.tmp-" + std::to_string(EndedProcess());
@@ -99,7 +99,7 @@ TEST(StaleTemps, OnlyLeftoversOfEndedSavesAreRemoved) {
   expected.insert(linkName);
   expected.insert(folderName);
   EXPECT_EQ(Names(dir.path()), expected);
-  EXPECT_EQ(testing::ReadText(file), "x");
+  EXPECT_EQ(test_support::ReadText(file), "x");
 }
 
 }  // namespace

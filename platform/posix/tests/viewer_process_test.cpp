@@ -17,9 +17,9 @@ extern char** environ;
 namespace paxte {
 namespace {
 
-using testing::RecordingViewer;
+using test_support::RecordingViewer;
 
-class ViewerProcessTest : public testing::TempDirTest {
+class ViewerProcessTest : public test_support::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();

@@ -13,7 +13,7 @@ struct NameCase {
   bool exists;
 };
 
-class WindowsNamesTest : public testing::TempDirTest {
+class WindowsNamesTest : public test_support::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();

@@ -75,7 +75,10 @@ TEST_F(RegistryStoreTest, NothingStoredGivesDefaultsAndCreatesTheKey) {
 
 TEST_F(RegistryStoreTest, SavedValuesReadBackWithTheMarkerSet) {
   Store().SaveSettings({-20, 1500, 27, 3, 4, 2});
-  EXPECT_EQ(Store().LoadSettings(), (Settings{-20, 1500, 27, 3, 4, 2, 1}));
+  EXPECT_EQ(
+      Store().LoadSettings(),
+      (Settings{
+          .top = -20, .left = 1500, .song = 27, .mode = 3, .rank = 4, .edition = 2, .lastVer = 1}));
 }
 
 TEST_F(RegistryStoreTest, EveryValueIsWrittenAsDecimalText) {
@@ -145,7 +148,10 @@ TEST_F(RegistryStoreTest, NonTextValuesTakeTheirDefaultsAndTheOthersAreRead) {
     Store().LoadSettings();
     FAIL() << "non-text values were accepted";
   } catch (const SettingsValueError& e) {
-    EXPECT_EQ(e.settings(), (Settings{-20, 300, 1, 2, 1, 2, 1}));
+    EXPECT_EQ(
+        e.settings(),
+        (Settings{
+            .top = -20, .left = 300, .song = 1, .mode = 2, .rank = 1, .edition = 2, .lastVer = 1}));
     const std::string message = e.what();
     const std::string where = "HKEY_CURRENT_USER\\" + SectionPath();
     EXPECT_EQ(message, "Invalid data type for 'Song' in " + where +
@@ -157,7 +163,10 @@ TEST_F(RegistryStoreTest, NonTextValuesTakeTheirDefaultsAndTheOthersAreRead) {
   Store().SaveSettings({-20, 300, 1, 2, 1, 2});
   EXPECT_EQ(Raw("Song"), (std::pair<DWORD, std::string>{REG_SZ, "1"}));
   EXPECT_EQ(Raw("Rank"), (std::pair<DWORD, std::string>{REG_SZ, "1"}));
-  EXPECT_EQ(Store().LoadSettings(), (Settings{-20, 300, 1, 2, 1, 2, 1}));
+  EXPECT_EQ(
+      Store().LoadSettings(),
+      (Settings{
+          .top = -20, .left = 300, .song = 1, .mode = 2, .rank = 1, .edition = 2, .lastVer = 1}));
 }
 
 TEST_F(RegistryStoreTest, ASectionThatCannotBeCreatedIsReportedByName) {
