@@ -7,9 +7,9 @@
 #include "core/ini_text.h"
 #include "core/regular_file.h"
 #include "core/settings_values.h"
-#include "platform/posix/atomic_write.h"
 #include "platform/posix/config_dir.h"
-#include "platform/posix/link_target.h"
+#include "platform/posix/final_target.h"
+#include "platform/posix/replace_file.h"
 #include "platform/posix/stale_temps.h"
 
 namespace paxte {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "core/errors.h"
-#include "platform/posix/atomic_write.h"
+#include "platform/posix/replace_file.h"
 #include "platform/posix/tests/faulty_file_ops.h"
 #include "platform/posix/tests/temp_dir.h"
 

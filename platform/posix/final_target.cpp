@@ -1,4 +1,4 @@
-#include "platform/posix/link_target.h"
+#include "platform/posix/final_target.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
