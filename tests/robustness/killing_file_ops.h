@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/posix/file_ops.h"
+#include "platform/posix/posix_file_ops.h"
 
 namespace paxte::test_support {
 

@@ -81,7 +81,7 @@ TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
   EXPECT_TRUE(last == saved[0] || last == saved[1]) << last;
   const Settings loaded = store.LoadSettings();
   EXPECT_TRUE(loaded == choices[0] || loaded == choices[1]);
-  EXPECT_EQ(std::distance(fs::directory_iterator(store.KeyDir()), fs::directory_iterator()), 1)
+  EXPECT_EQ(std::distance(fs::directory_iterator(store.Folder()), fs::directory_iterator()), 1)
       << "a temporary file was left beside the settings";
 }
 

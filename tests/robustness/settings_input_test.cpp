@@ -172,7 +172,7 @@ TEST_P(SettingsFaultTest, StartsAndReportsTheSaveKeepingTheFile) {
     EXPECT_NE(message.find(c.reason), std::string::npos) << message;
   }
   EXPECT_EQ(Contents(), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(store.KeyDir()), fs::directory_iterator()), 1)
+  EXPECT_EQ(std::distance(fs::directory_iterator(store.Folder()), fs::directory_iterator()), 1)
       << "something was left beside the settings file";
 }
 

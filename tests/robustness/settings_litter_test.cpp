@@ -45,14 +45,14 @@ TEST(KilledSaves, LeaveNoTemporaryFilesAfterTheNextSave) {
       doomed.SaveSettings({2, 2, 2, 2, 2, 2});
     });
     ASSERT_EQ(test_support::WaitChild(child), KillingFileOps::kKilledStatus);
-    ASSERT_EQ(Names(store.KeyDir()),
+    ASSERT_EQ(Names(store.Folder()),
               (std::set<std::string>{"PAXTE.ini", "PAXTE.ini.tmp-" + std::to_string(child)}))
         << "the killed save left no temporary file to clear";
   }
   // Each killed save above saw the leftovers of the ones before it; this
   // first save of a live launcher after all of them clears the last one.
   store.SaveSettings({3, 3, 3, 1, 3, 3});
-  EXPECT_EQ(Names(store.KeyDir()), std::set<std::string>{"PAXTE.ini"});
+  EXPECT_EQ(Names(store.Folder()), std::set<std::string>{"PAXTE.ini"});
   EXPECT_EQ(
       store.LoadSettings(),
       (Settings{.top = 3, .left = 3, .song = 3, .mode = 1, .rank = 3, .edition = 3, .lastVer = 1}));

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/posix/file_ops.h"
+#include "platform/posix/posix_file_ops.h"
 
 namespace paxte::test_support {
 

@@ -24,7 +24,7 @@ class FileSettingsStoreTest : public ::testing::Test {
 };
 
 TEST_F(FileSettingsStoreTest, LivesInHalvoriaUnderTheConfigDir) {
-  EXPECT_EQ(store.KeyDir(), configDir + "/Halvoria");
+  EXPECT_EQ(store.Folder(), configDir + "/Halvoria");
   EXPECT_EQ(store.FilePath(), configDir + "/Halvoria/PAXTE.ini");
 }
 
@@ -51,7 +51,7 @@ TEST(FileSettingsStore, ForCurrentUserUsesTheUsersConfigDir) {
 
 TEST_F(FileSettingsStoreTest, NothingStoredGivesDefaultsAndMakesTheFolder) {
   EXPECT_EQ(store.LoadSettings(), Settings{});
-  EXPECT_TRUE(fs::is_directory(store.KeyDir()));
+  EXPECT_TRUE(fs::is_directory(store.Folder()));
   EXPECT_FALSE(fs::exists(store.FilePath()));
 }
 
@@ -105,7 +105,7 @@ TEST_F(FileSettingsStoreTest, AFailedSaveKeepsTheOldSettings) {
     ops.failing = test_support::Step::None;
     EXPECT_EQ(test_support::ReadText(store.FilePath()), old) << c.name;
     EXPECT_EQ(store.LoadSettings().song, 7) << c.name;
-    EXPECT_EQ(std::distance(fs::directory_iterator(store.KeyDir()), fs::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(fs::directory_iterator(store.Folder()), fs::directory_iterator()), 1)
         << c.name << ": something was left beside the file";
   }
 }
@@ -126,7 +126,7 @@ TEST_F(FileSettingsStoreTest, AFolderThatCannotBeMadeIsAnErrorOnSaveOnly) {
     FAIL() << "saved below a regular file";
   } catch (const PaxteError& e) {
     const std::string message = e.what();
-    EXPECT_NE(message.find(blocked.KeyDir()), std::string::npos) << message;
+    EXPECT_NE(message.find(blocked.Folder()), std::string::npos) << message;
     EXPECT_NE(message.find(std::strerror(ENOTDIR)), std::string::npos) << message;
   }
   EXPECT_EQ(test_support::ReadText(dir.path() + "/plain"), "a regular file\n");

@@ -73,7 +73,7 @@ TEST_F(SavedFileTest, ANewFileGetsTheDefaultMode) {
 // into it in the ways the tools for them do.
 class LinkedSettingsTest : public SavedFileTest {
  protected:
-  void SetUp() override { fs::create_directories(store.KeyDir()); }
+  void SetUp() override { fs::create_directories(store.Folder()); }
   void Link(const std::string& text, const std::string& at) { fs::create_symlink(text, at); }
   std::string dotfiles = dir.path() + "/dotfiles";
   std::string target = dotfiles + "/paxte/PAXTE.ini";
@@ -104,7 +104,7 @@ TEST_F(LinkedSettingsTest, ASaveWritesThroughTheLinkAndKeepsIt) {
     EXPECT_EQ(fs::read_symlink(store.FilePath()), c.linkText) << c.name;
     EXPECT_EQ(test_support::ReadText(target), kSaved) << c.name;
     EXPECT_EQ(ModeOf(target), 0600u) << c.name;
-    EXPECT_EQ(Names(store.KeyDir()), "PAXTE.ini ") << c.name;
+    EXPECT_EQ(Names(store.Folder()), "PAXTE.ini ") << c.name;
     EXPECT_EQ(Names(dotfiles + "/paxte"), "PAXTE.ini ") << c.name << ": a temporary file is left";
     EXPECT_EQ(
         store.LoadSettings(),
@@ -144,7 +144,7 @@ TEST_F(LinkedSettingsTest, ALinkThatLeadsNowhereFailsClearlyAndChangesNothing) {
       EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
     }
     EXPECT_EQ(fs::read_symlink(store.FilePath()), c.linkText) << c.name;
-    EXPECT_EQ(Names(store.KeyDir()), "PAXTE.ini ") << c.name;
+    EXPECT_EQ(Names(store.Folder()), "PAXTE.ini ") << c.name;
     EXPECT_FALSE(fs::exists(dotfiles)) << c.name;
   }
 }
