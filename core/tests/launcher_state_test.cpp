@@ -2,8 +2,8 @@
 
 #include "core/errors.h"
 #include "core/launcher_state.h"
-#include "core/tests/choice_print.h"
-#include "tests/support/memory_settings_store.h"
+#include "platform/fake/memory_settings_store.h"
+#include "tests/support/choice_print.h"
 #include "tests/support/program_folder.h"
 
 namespace paxte {

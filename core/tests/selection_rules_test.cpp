@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/selection_rules.h"
-#include "core/tests/choice_print.h"
+#include "tests/support/choice_print.h"
 
 namespace paxte {
 namespace {

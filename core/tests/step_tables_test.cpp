@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/step_tables.h"
-#include "core/tests/choice_print.h"
+#include "tests/support/choice_print.h"
 
 namespace paxte {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "tests/support/memory_settings_store.h"
 #include "core/viewer_launch.h"
+#include "platform/fake/memory_settings_store.h"
 #include "tests/support/program_folder.h"
 
 namespace paxte {

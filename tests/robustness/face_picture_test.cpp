@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/tests/choice_print.h"
-#include "tests/support/memory_settings_store.h"
+#include "platform/fake/memory_settings_store.h"
+#include "tests/support/choice_print.h"
 #include "tests/support/labelled_pictures.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_face.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/launcher_state.h"
-#include "tests/support/memory_settings_store.h"
+#include "platform/fake/memory_settings_store.h"
 #include "tests/support/program_folder.h"
 
 namespace paxte::test_support {

@@ -5,9 +5,9 @@
 
 #include "core/settings_values.h"
 #include "platform/posix/file_settings_store.h"
-#include "platform/posix/tests/temp_dir.h"
 #include "tests/robustness/child_process.h"
 #include "tests/robustness/killing_file_ops.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {

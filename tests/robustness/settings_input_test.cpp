@@ -11,8 +11,8 @@
 #include "core/launcher_state.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/tests/faulty_file_ops.h"
-#include "platform/posix/tests/temp_dir.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {

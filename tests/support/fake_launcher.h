@@ -2,7 +2,7 @@
 
 #include "core/launcher_state.h"
 #include "platform/fake/fake_platform.h"
-#include "tests/support/memory_settings_store.h"
+#include "platform/fake/memory_settings_store.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_window.h"
 #include "ui/song_window.h"

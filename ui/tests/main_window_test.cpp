@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/tests/choice_print.h"
+#include "assets/pictures.h"
+#include "pixels/bmp_decoder.h"
 #include "platform/fake/fake_platform.h"
+#include "tests/support/choice_print.h"
 #include "tests/support/fake_launcher.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_window.h"
 #include "ui/song_window.h"
-#include "assets/pictures.h"
-#include "pixels/bmp_decoder.h"
 
 namespace paxte {
 namespace {

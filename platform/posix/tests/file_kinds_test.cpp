@@ -12,7 +12,7 @@
 #include "core/regular_file.h"
 #include "core/step_lists.h"
 #include "platform/posix/file_settings_store.h"
-#include "platform/posix/tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/tests/faulty_file_ops.h"
 #include "platform/posix/tests/scoped_env.h"
-#include "platform/posix/tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/errors.h"
 #include "platform/posix/posix_viewer_starter.h"
-#include "platform/posix/tests/temp_dir.h"
 #include "platform/posix/tests/viewer_recorder.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/errors.h"
 #include "platform/posix/replace_file.h"
 #include "platform/posix/tests/faulty_file_ops.h"
-#include "platform/posix/tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "platform/posix/tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "core/errors.h"
-#include "platform/posix/tests/temp_dir.h"
 #include "platform/posix/tests/viewer_recorder.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 

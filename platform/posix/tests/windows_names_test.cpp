@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/posix/tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
