@@ -30,7 +30,9 @@ TEST(Frame, StepFilesAreUpperCasedByTheFunctionItIsGiven) {
   Frame f;
   f.upper = BracketedUpper;
   f.folder.WriteFile("paxte_10.ini", ";list\r\n00=songs\\e1-1.stp\r\n");
-  f.store.stored = {10, 10, 1, 1, 1, 1, 1};  // edition 1, song 1, single Normal: entry 1
+  // Edition 1, song 1, single Normal: entry 1.
+  f.store.stored = {
+      .top = 10, .left = 10, .song = 1, .mode = 1, .rank = 1, .edition = 1, .lastVer = 1};
   f.shell.files["[SONGS\\E1-1.STP]"] = true;
   f.app.whileRunning = [](FakeApplication& app) {
     app.WindowAt(0).Events().OnLeftUp(300, 70);  // launch
@@ -50,7 +52,8 @@ bool Before(const std::vector<std::string>& log, const std::string& a, const std
 
 TEST(Frame, StartsInOrderWithTheTitleAndTheStoredPlace) {
   Frame f;
-  f.store.stored = {300, 400, 8, 2, 2, 2, 1};
+  f.store.stored = {
+      .top = 300, .left = 400, .song = 8, .mode = 2, .rank = 2, .edition = 2, .lastVer = 1};
   bool songWindowHiddenAtLoop = false;
   WindowSpec mainSpec;  // the windows are gone once the program has ended
   f.app.whileRunning = [&](FakeApplication& app) {
@@ -101,7 +104,8 @@ TEST(Frame, EveryCloseRequestSavesTheSettings) {
 TEST(Frame, MissingStepListEndsTheProgramWithoutTouchingTheSettings) {
   Frame f;
   f.folder.Remove("paxte_15.ini");
-  f.store.stored = {1, 2, 3, 2, 2, 1, 1};
+  f.store.stored = {
+      .top = 1, .left = 2, .song = 3, .mode = 2, .rank = 2, .edition = 1, .lastVer = 1};
   f.app.whileRunning = [](FakeApplication&) { FAIL() << "the loop must not run"; };
   EXPECT_EQ(f.Run(), 1);
   ASSERT_EQ(f.app.errors.size(), 1u);
@@ -114,7 +118,9 @@ TEST(Frame, MissingStepListEndsTheProgramWithoutTouchingTheSettings) {
 
 TEST(Frame, AValueOfAnotherTypeIsShownAndTheLauncherStillOpens) {
   Frame f;
-  f.store.stored = {300, 400, 1, 2, 2, 2, 1};  // Song as its default
+  // Song as its default.
+  f.store.stored = {
+      .top = 300, .left = 400, .song = 1, .mode = 2, .rank = 2, .edition = 2, .lastVer = 1};
   f.store.valueError = "Invalid data type for 'Song'";
   bool opened = false;
   f.app.whileRunning = [&](FakeApplication& app) {
@@ -177,7 +183,13 @@ TEST(Frame, PositionThatHidesTheTitleBandFallsBackToTheDefault) {
   };
   for (const auto& c : cases) {
     Frame f;
-    f.store.stored = {c.stored.top, c.stored.left, 1, 1, 5, 3, 1};
+    f.store.stored = {.top = c.stored.top,
+                      .left = c.stored.left,
+                      .song = 1,
+                      .mode = 1,
+                      .rank = 5,
+                      .edition = 3,
+                      .lastVer = 1};
     WindowPos placed;
     f.app.whileRunning = [&](FakeApplication& app) {
       placed = app.WindowAt(0).Position();

@@ -46,8 +46,9 @@ TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
   const std::string configDir = dir.path() + "/.config";
   FileSettingsStore store(configDir);
   test_support::WriteText(store.FilePath(), kOldFile);
-  const Settings choices[2] = {SettingsToWrite({100, 200, 5, 2, 3, 1}),
-                               SettingsToWrite({-7, 9, 31, 3, 4, 3})};
+  const Settings choices[2] = {
+      SettingsToWrite({.top = 100, .left = 200, .song = 5, .mode = 2, .rank = 3, .edition = 1}),
+      SettingsToWrite({.top = -7, .left = 9, .song = 31, .mode = 3, .rank = 4, .edition = 3})};
   // What each launcher's save makes of the old file.
   const std::string saved[2] = {
       "[PAXTE2]\r\nTop=1\r\nSong=3\r\n[PAXTE]\r\nTop=100\r\nLeft=200\r\nSong=5\r\nMode=2\r\n"

@@ -25,7 +25,8 @@ const std::string kOldFile =
     "[Tail]\nX=y\n";
 const Settings kOld{
     .top = 11, .left = 12, .song = 13, .mode = 2, .rank = 4, .edition = 2, .lastVer = 1};
-const Settings kNew = SettingsToWrite({21, 22, 27, 3, 3, 1});
+const Settings kNew =
+    SettingsToWrite({.top = 21, .left = 22, .song = 27, .mode = 3, .rank = 3, .edition = 1});
 // The old file after a save of kNew, and after one of Later: our seven values
 // right under our header, every other line where it was.
 const std::string kNewFile =
@@ -33,7 +34,8 @@ const std::string kNewFile =
     "[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n"
     "[PAXTE]\nTop=21\nLeft=22\nSong=27\nMode=3\nRank=3\nZOBAer=1\nLastVer=1\nNote=kept\n"
     "[Tail]\nX=y\n";
-const Settings kLater = SettingsToWrite({-5, 300, 32, 1, 5, 3});
+const Settings kLater =
+    SettingsToWrite({.top = -5, .left = 300, .song = 32, .mode = 1, .rank = 5, .edition = 3});
 const std::string kLaterFile =
     "; edited by hand\n"
     "[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n"
@@ -103,7 +105,12 @@ TEST(SavedSettings, OtherSectionsSurviveManySaves) {
   FileSettingsStore store(dir.path() + "/.config");
   test_support::WriteText(store.FilePath(), kOldFile);
   for (std::int32_t i = 0; i < 50; ++i) {
-    const Settings s = SettingsToWrite({i, -i, i % 32 + 1, i % 3 + 1, i % 5 + 1, i % 3 + 1});
+    const Settings s = SettingsToWrite({.top = i,
+                                        .left = -i,
+                                        .song = i % 32 + 1,
+                                        .mode = i % 3 + 1,
+                                        .rank = i % 5 + 1,
+                                        .edition = i % 3 + 1});
     Save(store, s);
     ASSERT_EQ(store.LoadSettings(), s) << "save " << i;
     const std::string ours = "[PAXTE]\nTop=" + std::to_string(i) + "\nLeft=" + std::to_string(-i) +

@@ -101,7 +101,9 @@ TEST_F(MainWindowTest, EveryRegionEndsAtItsEdgePixels) {
       {294, 41, "launch "}, {294, 40, ""}, {294, 97, "launch "}, {294, 98, ""},
   };
   for (const auto& c : cases) {
-    store.stored = {10, 10, 1, 1, 1, 1, 1};  // each click from the same start: edition 1 song 1
+    // Each click from the same start: edition 1, song 1.
+    store.stored = {
+        .top = 10, .left = 10, .song = 1, .mode = 1, .rank = 1, .edition = 1, .lastVer = 1};
     main.SetUp(folder.programPath());
     ASSERT_EQ(state.ChartStatus(), ChartStatus::Ready);
     EXPECT_EQ(WhatAClickDid(main, app, shell, state, c.x, c.y), c.did) << c.x << "," << c.y;
@@ -209,7 +211,8 @@ TEST(MainWindowNotReady, ALaunchForAChartThatIsNotReadyStartsNoViewer) {
   folder.WriteFile("paxte_10.ini", list);
   FakeApplication app;
   MemorySettingsStore store;
-  store.stored = {10, 10, 1, 1, 1, 1, 1};
+  store.stored = {
+      .top = 10, .left = 10, .song = 1, .mode = 1, .rank = 1, .edition = 1, .lastVer = 1};
   FakeViewerStarter shell;
   shell.files["REC"] = true;  // even a file of that name would not be opened
   LauncherState state(store);
@@ -243,7 +246,8 @@ TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
   folder.WriteNumberedList(1, 10);  // groups 1 and part of 2 only
   FakeApplication app;
   MemorySettingsStore store;
-  store.stored = {10, 10, 1, 1, 1, 1, 1};
+  store.stored = {
+      .top = 10, .left = 10, .song = 1, .mode = 1, .rank = 1, .edition = 1, .lastVer = 1};
   FakeViewerStarter shell;
   LauncherState state(store);
   MainWindow main(app, state, shell);
