@@ -80,18 +80,25 @@ TEST(Frame, StartsInOrderWithTheTitleAndTheStoredPlace) {
 
 TEST(Frame, EveryCloseRequestSavesTheSettings) {
   // The close button, and a request from outside (window manager, signal,
-  // shutdown) which backends deliver as Close on the main window.
+  // shutdown), which a backend hands straight to the main window's events and
+  // ends the window on a yes. The main window must answer yes and save once,
+  // without asking its window to close again: on X11 that would ask it anew.
+  // That each backend turns those requests into the call is what the roads
+  // check (Alt+F4 and SIGTERM in tests/window, a close request under wine).
   for (bool viaButton : {true, false}) {
     Frame f;
     f.app.whileRunning = [&](FakeApplication& app) {
-      app.WindowAt(0).Events().OnLeftUp(150, 50);  // mode 2
-      app.WindowAt(0).SetPosition({50, 60});
+      FakeWindow& main = app.WindowAt(0);
+      main.Events().OnLeftUp(150, 50);  // mode 2
+      main.SetPosition({50, 60});
       if (viaButton) {
-        app.WindowAt(0).Events().OnLeftDown(324, 5);
+        main.Events().OnLeftDown(324, 5);
+        EXPECT_TRUE(main.IsClosed());
       } else {
-        app.WindowAt(0).Close();
+        EXPECT_TRUE(main.Events().OnCloseRequest());
+        EXPECT_EQ(std::count(app.log.begin(), app.log.end(), main.Spec().caption + " close"), 0);
       }
-      EXPECT_TRUE(app.WindowAt(0).IsClosed());
+      EXPECT_EQ(f.store.saves, 1);
     };
     f.Run();
     EXPECT_EQ(
