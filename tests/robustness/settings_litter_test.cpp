@@ -37,12 +37,12 @@ TEST(KilledSaves, LeaveNoTemporaryFilesAfterTheNextSave) {
   test_support::TempDir dir;
   const std::string configDir = dir.path() + "/.config";
   FileSettingsStore store(configDir);
-  store.SaveSettings({1, 1, 1, 1, 1, 3});
+  store.SaveSettings({.top = 1, .left = 1, .song = 1, .mode = 1, .rank = 1, .edition = 3});
   for (const auto& k : kills) {
     const pid_t child = test_support::StartChild([&] {
       KillingFileOps killing(k.step, k.when);
       FileSettingsStore doomed(configDir, killing);
-      doomed.SaveSettings({2, 2, 2, 2, 2, 2});
+      doomed.SaveSettings({.top = 2, .left = 2, .song = 2, .mode = 2, .rank = 2, .edition = 2});
     });
     ASSERT_EQ(test_support::WaitChild(child), KillingFileOps::kKilledStatus);
     ASSERT_EQ(Names(store.Folder()),
@@ -51,7 +51,7 @@ TEST(KilledSaves, LeaveNoTemporaryFilesAfterTheNextSave) {
   }
   // Each killed save above saw the leftovers of the ones before it; this
   // first save of a live launcher after all of them clears the last one.
-  store.SaveSettings({3, 3, 3, 1, 3, 3});
+  store.SaveSettings({.top = 3, .left = 3, .song = 3, .mode = 1, .rank = 3, .edition = 3});
   EXPECT_EQ(Names(store.Folder()), std::set<std::string>{"PAXTE.ini"});
   EXPECT_EQ(
       store.LoadSettings(),

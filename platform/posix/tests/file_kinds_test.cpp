@@ -74,7 +74,7 @@ TEST(FileKinds, ASettingsFileThatIsAPipeGivesTheDefaultsAndAClearSaveError) {
   MakePipe(store.FilePath());
   EXPECT_EQ(store.LoadSettings(), Settings{});
   try {
-    store.SaveSettings({1, 2, 3, 1, 2, 3});
+    store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 2, .edition = 3});
     FAIL() << "saved over a pipe";
   } catch (const PaxteError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot save the settings: \"" + store.FilePath() +
