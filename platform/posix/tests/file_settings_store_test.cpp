@@ -56,7 +56,7 @@ TEST_F(FileSettingsStoreTest, NothingStoredGivesDefaultsAndMakesTheFolder) {
 }
 
 TEST_F(FileSettingsStoreTest, SavesExactlyOurSevenValues) {
-  store.SaveSettings({-5, 640, 27, 2, 4, 1});
+  store.SaveSettings({.top = -5, .left = 640, .song = 27, .mode = 2, .rank = 4, .edition = 1});
   EXPECT_EQ(test_support::ReadText(store.FilePath()),
             "[PAXTE]\nTop=-5\nLeft=640\nSong=27\nMode=2\nRank=4\nZOBAer=1\nLastVer=1\n");
   EXPECT_EQ(
@@ -75,7 +75,7 @@ TEST_F(FileSettingsStoreTest, ReadsStoredTexts) {
 
 TEST_F(FileSettingsStoreTest, KeepsTheRestOfTheFile) {
   test_support::WriteText(store.FilePath(), "; mine\n[Other]\nTop=1\n[PAXTE]\nTop=2\nNote=x\n");
-  store.SaveSettings({3, 4, 5, 1, 3, 3});
+  store.SaveSettings({.top = 3, .left = 4, .song = 5, .mode = 1, .rank = 3, .edition = 3});
   EXPECT_EQ(test_support::ReadText(store.FilePath()),
             "; mine\n[Other]\nTop=1\n[PAXTE]\nTop=3\nLeft=4\nSong=5\nMode=1\nRank=3\nZOBAer=3\n"
             "LastVer=1\nNote=x\n");
@@ -96,7 +96,7 @@ TEST_F(FileSettingsStoreTest, AFailedSaveKeepsTheOldSettings) {
     test_support::WriteText(store.FilePath(), old);
     ops.failing = c.step;
     try {
-      store.SaveSettings({1, 2, 3, 1, 1, 3});
+      store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
       ADD_FAILURE() << c.name << ": no error";
     } catch (const PaxteError& e) {
       EXPECT_NE(std::string(e.what()).find(std::strerror(EIO)), std::string::npos) << e.what();
@@ -118,18 +118,32 @@ TEST_F(FileSettingsStoreTest, AnUnreadableFileLoadsAsDefaults) {
 }
 
 TEST_F(FileSettingsStoreTest, AFolderThatCannotBeMadeIsAnErrorOnSaveOnly) {
-  test_support::WriteText(dir.path() + "/plain", "a regular file\n");
-  FileSettingsStore blocked(dir.path() + "/plain/.config");
-  EXPECT_EQ(blocked.LoadSettings(), Settings{});
-  try {
-    blocked.SaveSettings({1, 2, 3, 1, 1, 3});
-    FAIL() << "saved below a regular file";
-  } catch (const PaxteError& e) {
-    const std::string message = e.what();
-    EXPECT_NE(message.find(blocked.Folder()), std::string::npos) << message;
-    EXPECT_NE(message.find(std::strerror(ENOTDIR)), std::string::npos) << message;
+  const struct {
+    const char* name;
+    std::string file;       // a regular file where a folder should be
+    std::string configDir;  // of the store
+  } cases[] = {
+      {"a file above the folders", dir.path() + "/plain", dir.path() + "/plain/.config"},
+      {"a file as the config folder", dir.path() + "/config", dir.path() + "/config"},
+      {"a file as the settings folder", dir.path() + "/cfg/Halvoria", dir.path() + "/cfg"},
+  };
+  for (const auto& c : cases) {
+    test_support::WriteText(c.file, "a regular file\n");
+    FileSettingsStore blocked(c.configDir);
+    EXPECT_EQ(blocked.LoadSettings(), Settings{}) << c.name;
+    try {
+      blocked.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
+      ADD_FAILURE() << c.name << ": saved";
+    } catch (const PaxteError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("the folder \"" + blocked.Folder() + "\" cannot be made"),
+                std::string::npos)
+          << c.name << ": " << message;
+      EXPECT_NE(message.find(std::strerror(ENOTDIR)), std::string::npos)
+          << c.name << ": " << message;
+    }
+    EXPECT_EQ(test_support::ReadText(c.file), "a regular file\n") << c.name;
   }
-  EXPECT_EQ(test_support::ReadText(dir.path() + "/plain"), "a regular file\n");
 }
 
 TEST_F(FileSettingsStoreTest, ADirectoryInPlaceOfTheFileIsLeftAlone) {
@@ -137,7 +151,7 @@ TEST_F(FileSettingsStoreTest, ADirectoryInPlaceOfTheFileIsLeftAlone) {
   test_support::WriteText(store.FilePath() + "/inside", "x");
   EXPECT_EQ(store.LoadSettings(), Settings{});
   try {
-    store.SaveSettings({1, 2, 3, 1, 1, 3});
+    store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
     FAIL() << "saved over a directory";
   } catch (const PaxteError& e) {
     EXPECT_NE(std::string(e.what()).find(store.FilePath()), std::string::npos) << e.what();
@@ -151,7 +165,7 @@ TEST_F(FileSettingsStoreTest, ATemporaryFileThatCannotBeMadeKeepsTheOldFile) {
   const std::string temp = store.FilePath() + ".tmp-" + std::to_string(::getpid());
   fs::create_directories(temp);
   try {
-    store.SaveSettings({1, 2, 3, 1, 1, 3});
+    store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
     FAIL() << "saved although its temporary file is a directory";
   } catch (const PaxteError& e) {
     const std::string message = e.what();

@@ -40,17 +40,21 @@ TEST_F(ReplaceFileTest, MakesAMissingFile) {
 }
 
 TEST_F(ReplaceFileTest, AFailureBeforeTheRenameKeepsTheOldFile) {
+  using enum test_support::Step;
   const struct {
     test_support::Step step;
     const char* says;
+    test_support::Step thenToo = None;  // a later step that fails as well
   } cases[] = {
-      {test_support::Step::Create, "creating"}, {test_support::Step::Write, "writing"},
-      {test_support::Step::Sync, "flushing"},   {test_support::Step::Close, "closing"},
-      {test_support::Step::Rename, "renaming"},
+      {Create, "creating"}, {Write, "writing"}, {Sync, "flushing"},
+      {Close, "closing"},   {Rename, "renaming"},
+      // The first failure is the one reported, not the close's after it.
+      {Write, "writing", Close}, {Sync, "flushing", Close},
   };
   for (const auto& c : cases) {
     test_support::WriteText(path, "old\n");
     ops.failing = c.step;
+    ops.alsoFailing = c.thenToo;
     try {
       ReplaceFile(ops, path, temp, "new\n");
       ADD_FAILURE() << c.says << ": no error";

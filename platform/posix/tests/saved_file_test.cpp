@@ -22,7 +22,9 @@ const std::string kOld = "[Other]\nA=1\n[PAXTE]\nSong=7\n";
 const std::string kSaved =
     "[Other]\nA=1\n[PAXTE]\nTop=1\nLeft=2\nSong=3\nMode=1\nRank=2\nZOBAer=3\nLastVer=1\n";
 
-void Save(FileSettingsStore& store) { store.SaveSettings({1, 2, 3, 1, 2, 3}); }
+void Save(FileSettingsStore& store) {
+  store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 2, .edition = 3});
+}
 
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
@@ -75,6 +77,11 @@ class LinkedSettingsTest : public SavedFileTest {
  protected:
   void SetUp() override { fs::create_directories(store.Folder()); }
   void Link(const std::string& text, const std::string& at) { fs::create_symlink(text, at); }
+  // The target's path, `length` bytes long with slashes doubled up.
+  std::string LongTarget(std::size_t length) const {
+    const std::string tail = "paxte/PAXTE.ini";
+    return dotfiles + std::string(length - dotfiles.size() - tail.size(), '/') + tail;
+  }
   std::string dotfiles = dir.path() + "/dotfiles";
   std::string target = dotfiles + "/paxte/PAXTE.ini";
 };
@@ -90,6 +97,11 @@ TEST_F(LinkedSettingsTest, ASaveWritesThroughTheLinkAndKeepsIt) {
       {"relative link", "../../dotfiles/paxte/PAXTE.ini", "", ""},
       {"chain of two, the second relative", dotfiles + "/current.ini", dotfiles + "/current.ini",
        "paxte/PAXTE.ini"},
+      // A link's text is read into 256 bytes first, and one that fills them
+      // may have been cut off.
+      {"link text of 255 bytes", LongTarget(255), "", ""},
+      {"link text of 256 bytes", LongTarget(256), "", ""},
+      {"link text of 257 bytes", LongTarget(257), "", ""},
   };
   for (const auto& c : cases) {
     fs::remove_all(dotfiles);
