@@ -1,7 +1,9 @@
 #include "core/launcher_state.h"
 
 #include "core/errors.h"
+#include "core/program_dir.h"
 #include "core/selection_rules.h"
+#include "core/step_tables.h"
 
 namespace paxte {
 namespace {
@@ -57,22 +59,6 @@ ChartStatus StatusOf(const std::string& upperText) {
     if (upperText == m.text) return m.status;
   }
   return ChartStatus::Ready;
-}
-
-// Edition 2.0 has no Normal or Hard, and only it has Basic.
-Rank StartingRank(Edition edition, Rank rank) {
-  if (edition == Edition::V20 && rank < Rank::Another) return Rank::Basic;
-  if (edition != Edition::V20 && rank == Rank::Basic) return Rank::Normal;
-  return rank;
-}
-
-Mode NextModeOf(Mode mode) {
-  switch (mode) {
-    case Mode::Single: return Mode::Double;
-    case Mode::Double: return Mode::Couple;
-    case Mode::Couple: break;
-  }
-  return Mode::Single;
 }
 
 }  // namespace

@@ -61,7 +61,4 @@ class LauncherState {
   std::optional<std::array<LoadedList, 3>> lists_;
 };
 
-// The directory part of a program path, keeping its last separator ("\" or "/").
-std::string ProgramDirOf(std::string_view programPath);
-
 }  // namespace paxte

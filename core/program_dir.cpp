@@ -1,4 +1,4 @@
-#include "core/launcher_state.h"
+#include "core/program_dir.h"
 
 namespace paxte {
 

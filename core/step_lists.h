@@ -67,10 +67,4 @@ StepList ParseStepList(std::string&& bytes);
 // naming the file and the reason when one cannot be read.
 std::array<LoadedList, 3> LoadStepLists(const std::string& programDir);
 
-// Entry number (from 1) that a choice maps to, or 0 when it has no chart.
-// Unknown choices and songs outside 1..32 give 0.
-std::int32_t EntryNumber(Edition edition, SongSlot song, Mode mode, Rank rank);
-
-bool IsAvailable(Edition edition, SongSlot slot);
-
 }  // namespace paxte

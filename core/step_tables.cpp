@@ -1,7 +1,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/step_lists.h"
+#include "core/step_tables.h"
 
 namespace paxte {
 namespace {

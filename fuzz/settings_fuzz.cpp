@@ -152,6 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t v[6];
   for (std::int32_t& value : v) value = provider.ConsumeIntegral<std::int32_t>();
   const std::string old = provider.ConsumeRemainingBytesAsString();
-  CheckSave(old, SettingsToWrite({v[0], v[1], v[2], v[3], v[4], v[5]}));
+  CheckSave(
+      old,
+      SettingsToWrite(
+          {.top = v[0], .left = v[1], .song = v[2], .mode = v[3], .rank = v[4], .edition = v[5]}));
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "core/errors.h"
 #include "core/launcher_state.h"
 #include "core/step_lists.h"
+#include "core/step_tables.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -25,7 +26,10 @@ using namespace paxte;
 // Settings that keep the stored choice (LastVer 1), edition 1 first.
 class FixedStore final : public SettingsStore {
  public:
-  Settings LoadSettings() override { return Settings{10, 10, 1, 1, 1, 1, 1}; }
+  Settings LoadSettings() override {
+    return Settings{
+        .top = 10, .left = 10, .song = 1, .mode = 1, .rank = 1, .edition = 1, .lastVer = 1};
+  }
   void SaveSettings(const Settings&) override {}
 };
 

@@ -3,8 +3,8 @@
 // pictures of the README.
 //
 //   face_dump main [song=N] [mode=N] [rank=N] [edition=N] [about]
-//                  [status=ready|none|rec] [lists=DIR] OUT.png|OUT.ppm
-//   face_dump songs edition=N OUT.png|OUT.ppm
+//                  [status=ready|none|rec] [lists=DIR] OUT.ppm
+//   face_dump songs edition=N OUT.ppm
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -23,8 +23,8 @@ using paxte::tools::MainChoice;
 
 constexpr const char* kUsage =
     "usage: face_dump main [song=N] [mode=N] [rank=N] [edition=N] [about]\n"
-    "                      [status=ready|none|rec] [lists=DIR] OUT.png|OUT.ppm\n"
-    "       face_dump songs edition=N OUT.png|OUT.ppm\n";
+    "                      [status=ready|none|rec] [lists=DIR] OUT.ppm\n"
+    "       face_dump songs edition=N OUT.ppm\n";
 
 std::int32_t Number(std::string_view key, std::string_view text) {
   std::int32_t value = 0;

@@ -26,7 +26,7 @@ std::string EntryFor(ChartStatus status) {
   return "STEPS.STP";
 }
 
-void WriteUniformLists(testing::ProgramFolder& folder, ChartStatus status) {
+void WriteUniformLists(test_support::ProgramFolder& folder, ChartStatus status) {
   for (std::size_t i = 0; i < kStepListFiles.size(); ++i) {
     std::string bytes;
     for (int n = 0; n < kListSizes[i]; ++n) bytes += "00=" + EntryFor(status) + "\r\n";
@@ -52,14 +52,14 @@ void CheckHeld(const LauncherState& state, const MainChoice& c) {
 
 Bitmap ComposeMainChoice(const MainChoice& choice) {
   MemorySettingsStore store;
-  store.stored = Settings{10,
-                          10,
-                          choice.song,
-                          StoredValue(choice.mode),
-                          StoredValue(choice.rank),
-                          StoredValue(choice.edition),
-                          1};
-  std::optional<testing::ProgramFolder> temp;
+  store.stored = Settings{.top = 10,
+                          .left = 10,
+                          .song = choice.song,
+                          .mode = StoredValue(choice.mode),
+                          .rank = StoredValue(choice.rank),
+                          .edition = StoredValue(choice.edition),
+                          .lastVer = 1};
+  std::optional<test_support::ProgramFolder> temp;
   std::filesystem::path dir;
   if (choice.listsDir) {
     dir = *choice.listsDir;

@@ -7,34 +7,36 @@
 namespace paxte {
 namespace {
 
-constexpr Rect kOverlay{0, 0, 129, 59};
+constexpr Rect kOverlay{0, 0, kOverlayWidth, kOverlayHeight};
 
 Bitmap Picture(const char* name) { return DecodeBmp(PictureBytes(name), name); }
 
-// Each column of the title sheet is 199 pixels wide; 198 of them are copied.
+// Slots 1..16 fill the sheet's first column, 17..32 its second.
 std::optional<Rect> SongStrip(SongSlot song) {
-  if (song >= 1 && song <= 16) return Rect{0, 20 * song - 20, 198, 20 * song};
-  if (song >= 17 && song <= 32) return Rect{199, 20 * song - 340, 397, 20 * song - 320};
-  return std::nullopt;
+  if (song < 1 || song > 32) return std::nullopt;
+  const int column = (song - 1) / 16;
+  const int left = kSongColumnPitch * column;
+  const int top = kSongStripHeight * ((song - 1) % 16);
+  return Rect{left, top, left + kSongStripWidth, top + kSongStripHeight};
 }
+
+Rect SheetStrip(int top) { return Rect{0, top, kModeStripWidth, top + kModeStripHeight}; }
 
 // The sheet's fourth mode strip (versus) is one no mode reaches.
 std::optional<Rect> ModeStrip(Mode mode) {
   if (!Known(mode)) return std::nullopt;
-  const int row = static_cast<int>(IndexOf(mode));
-  return Rect{0, 18 * row, 108, 18 * row + 17};
+  return SheetStrip(kStripPitch * static_cast<int>(IndexOf(mode)));
 }
 
 std::optional<Rect> RankStrip(Rank rank) {
   if (!Known(rank)) return std::nullopt;
-  const int row = static_cast<int>(IndexOf(rank));
-  return Rect{0, 18 * row + 74, 108, 18 * row + 91};
+  return SheetStrip(kRankFirstTop + kStripPitch * static_cast<int>(IndexOf(rank)));
 }
 
 std::optional<Rect> EditionBadge(Edition edition) {
   if (!Known(edition)) return std::nullopt;
-  const int top = 37 * static_cast<int>(IndexOf(edition));
-  return Rect{0, top, 102, top + 36};
+  const int top = kBadgePitch * static_cast<int>(IndexOf(edition));
+  return Rect{0, top, kBadgeWidth, top + kBadgeHeight};
 }
 
 void CopyTo(Bitmap& buffer, FaceElement element, const Bitmap& sheet, std::optional<Rect> src) {

@@ -4,11 +4,9 @@
 
 #include "core/launcher_state.h"
 #include "pixels/bitmap.h"
+#include "ui/main_layout.h"
 
 namespace paxte {
-
-inline constexpr int kMainWidth = 360;
-inline constexpr int kMainHeight = 106;
 
 // The main window's pictures, decoded once at set-up.
 struct MainPictures {

@@ -7,6 +7,30 @@
 
 namespace paxte {
 
+// The face's geometry is typed here and only here: assets/make_assets.py reads
+// these lines to draw the pictures to fit, so moving a bar is one edit here
+// and a run of that script. Keep each value a plain number.
+
+inline constexpr int kMainWidth = 360;
+inline constexpr int kMainHeight = 106;
+
+// Where the strips, badges and overlays lie in their sheets. img_songs holds
+// two columns of 16 song strips, each column one pixel wider than is copied;
+// img_modes the mode strips and, below them, the rank strips, one pitch apart;
+// img_ver one badge an edition.
+inline constexpr int kSongStripWidth = 198;
+inline constexpr int kSongStripHeight = 20;
+inline constexpr int kSongColumnPitch = 199;
+inline constexpr int kModeStripWidth = 108;
+inline constexpr int kModeStripHeight = 17;
+inline constexpr int kStripPitch = 18;
+inline constexpr int kRankFirstTop = 74;
+inline constexpr int kOverlayWidth = 129;
+inline constexpr int kOverlayHeight = 59;
+inline constexpr int kBadgeWidth = 102;
+inline constexpr int kBadgeHeight = 36;
+inline constexpr int kBadgePitch = 37;
+
 // The parts of the main face that are drawn or clicked.
 enum class FaceElement {
   CloseButton,

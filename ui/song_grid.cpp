@@ -1,6 +1,6 @@
 #include "ui/song_grid.h"
 
-#include "core/step_lists.h"
+#include "core/step_tables.h"
 
 namespace paxte {
 namespace {

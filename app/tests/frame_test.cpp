@@ -11,7 +11,7 @@ namespace paxte {
 namespace {
 
 struct Frame {
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   FakeApplication app;
   MemorySettingsStore store;
   FakeViewerStarter shell;
@@ -30,7 +30,9 @@ TEST(Frame, StepFilesAreUpperCasedByTheFunctionItIsGiven) {
   Frame f;
   f.upper = BracketedUpper;
   f.folder.WriteFile("paxte_10.ini", ";list\r\n00=songs\\e1-1.stp\r\n");
-  f.store.stored = {10, 10, 1, 1, 1, 1, 1};  // edition 1, song 1, single Normal: entry 1
+  // Edition 1, song 1, single Normal: entry 1.
+  f.store.stored = {
+      .top = 10, .left = 10, .song = 1, .mode = 1, .rank = 1, .edition = 1, .lastVer = 1};
   f.shell.files["[SONGS\\E1-1.STP]"] = true;
   f.app.whileRunning = [](FakeApplication& app) {
     app.WindowAt(0).Events().OnLeftUp(300, 70);  // launch
@@ -50,7 +52,8 @@ bool Before(const std::vector<std::string>& log, const std::string& a, const std
 
 TEST(Frame, StartsInOrderWithTheTitleAndTheStoredPlace) {
   Frame f;
-  f.store.stored = {300, 400, 8, 2, 2, 2, 1};
+  f.store.stored = {
+      .top = 300, .left = 400, .song = 8, .mode = 2, .rank = 2, .edition = 2, .lastVer = 1};
   bool songWindowHiddenAtLoop = false;
   WindowSpec mainSpec;  // the windows are gone once the program has ended
   f.app.whileRunning = [&](FakeApplication& app) {
@@ -68,45 +71,63 @@ TEST(Frame, StartsInOrderWithTheTitleAndTheStoredPlace) {
   EXPECT_EQ(mainSpec.caption, "frm_main");
   EXPECT_EQ(mainSpec.width, 360);
   EXPECT_EQ(mainSpec.height, 106);
-  EXPECT_EQ(f.store.stored, (Settings{300, 400, 8, 2, 2, 2, 1}));
+  EXPECT_EQ(
+      f.store.stored,
+      (Settings{
+          .top = 300, .left = 400, .song = 8, .mode = 2, .rank = 2, .edition = 2, .lastVer = 1}));
   EXPECT_EQ(f.store.saves, 1);
 }
 
 TEST(Frame, EveryCloseRequestSavesTheSettings) {
   // The close button, and a request from outside (window manager, signal,
-  // shutdown) which backends deliver as Close on the main window.
+  // shutdown), which a backend hands straight to the main window's events and
+  // ends the window on a yes. The main window must answer yes and save once,
+  // without asking its window to close again: on X11 that would ask it anew.
+  // That each backend turns those requests into the call is what the roads
+  // check (Alt+F4 and SIGTERM in tests/window, a close request under wine).
   for (bool viaButton : {true, false}) {
     Frame f;
     f.app.whileRunning = [&](FakeApplication& app) {
-      app.WindowAt(0).Events().OnLeftUp(150, 50);  // mode 2
-      app.WindowAt(0).SetPosition({50, 60});
+      FakeWindow& main = app.WindowAt(0);
+      main.Events().OnLeftUp(150, 50);  // mode 2
+      main.SetPosition({50, 60});
       if (viaButton) {
-        app.WindowAt(0).Events().OnLeftDown(324, 5);
+        main.Events().OnLeftDown(324, 5);
+        EXPECT_TRUE(main.IsClosed());
       } else {
-        app.WindowAt(0).Close();
+        EXPECT_TRUE(main.Events().OnCloseRequest());
+        EXPECT_EQ(std::count(app.log.begin(), app.log.end(), main.Spec().caption + " close"), 0);
       }
-      EXPECT_TRUE(app.WindowAt(0).IsClosed());
+      EXPECT_EQ(f.store.saves, 1);
     };
     f.Run();
-    EXPECT_EQ(f.store.stored, (Settings{50, 60, 1, 2, 5, 3, 1}));
+    EXPECT_EQ(
+        f.store.stored,
+        (Settings{
+            .top = 50, .left = 60, .song = 1, .mode = 2, .rank = 5, .edition = 3, .lastVer = 1}));
   }
 }
 
 TEST(Frame, MissingStepListEndsTheProgramWithoutTouchingTheSettings) {
   Frame f;
   f.folder.Remove("paxte_15.ini");
-  f.store.stored = {1, 2, 3, 2, 2, 1, 1};
+  f.store.stored = {
+      .top = 1, .left = 2, .song = 3, .mode = 2, .rank = 2, .edition = 1, .lastVer = 1};
   f.app.whileRunning = [](FakeApplication&) { FAIL() << "the loop must not run"; };
   EXPECT_EQ(f.Run(), 1);
   ASSERT_EQ(f.app.errors.size(), 1u);
   EXPECT_NE(f.app.errors[0].find("paxte_15.ini"), std::string::npos) << f.app.errors[0];
   EXPECT_EQ(f.store.saves, 0);
-  EXPECT_EQ(f.store.stored, (Settings{1, 2, 3, 2, 2, 1, 1}));
+  EXPECT_EQ(
+      f.store.stored,
+      (Settings{.top = 1, .left = 2, .song = 3, .mode = 2, .rank = 2, .edition = 1, .lastVer = 1}));
 }
 
 TEST(Frame, AValueOfAnotherTypeIsShownAndTheLauncherStillOpens) {
   Frame f;
-  f.store.stored = {300, 400, 1, 2, 2, 2, 1};  // Song as its default
+  // Song as its default.
+  f.store.stored = {
+      .top = 300, .left = 400, .song = 1, .mode = 2, .rank = 2, .edition = 2, .lastVer = 1};
   f.store.valueError = "Invalid data type for 'Song'";
   bool opened = false;
   f.app.whileRunning = [&](FakeApplication& app) {
@@ -121,7 +142,10 @@ TEST(Frame, AValueOfAnotherTypeIsShownAndTheLauncherStillOpens) {
   ASSERT_FALSE(f.app.alerts.empty());
   EXPECT_NE(f.app.alerts.back().find("E2-"), std::string::npos) << f.app.alerts.back();
   EXPECT_EQ(f.store.saves, 1);
-  EXPECT_EQ(f.store.stored, (Settings{50, 60, 1, 2, 2, 2, 1}));
+  EXPECT_EQ(
+      f.store.stored,
+      (Settings{
+          .top = 50, .left = 60, .song = 1, .mode = 2, .rank = 2, .edition = 2, .lastVer = 1}));
 }
 
 TEST(Frame, AValueOfAnotherTypeAndAMissingListAreBothShownAndTheProgramEnds) {
@@ -166,7 +190,13 @@ TEST(Frame, PositionThatHidesTheTitleBandFallsBackToTheDefault) {
   };
   for (const auto& c : cases) {
     Frame f;
-    f.store.stored = {c.stored.top, c.stored.left, 1, 1, 5, 3, 1};
+    f.store.stored = {.top = c.stored.top,
+                      .left = c.stored.left,
+                      .song = 1,
+                      .mode = 1,
+                      .rank = 5,
+                      .edition = 3,
+                      .lastVer = 1};
     WindowPos placed;
     f.app.whileRunning = [&](FakeApplication& app) {
       placed = app.WindowAt(0).Position();

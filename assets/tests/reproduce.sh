@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The committed pictures must be exactly what make_assets.py draws from skin.json.
+# The committed pictures must be exactly what make_assets.py draws from skin.json
+# and the program's own layout in ui/, so a place moved in one is moved in both.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mktemp -d)

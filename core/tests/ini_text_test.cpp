@@ -12,7 +12,8 @@ Settings With(std::int32_t Settings::*field, std::int32_t value) {
 }
 
 TEST(ReadIniSettings, FindsOurSectionAndValues) {
-  const Settings full{3, -20, 27, 2, 4, 1, 1};
+  const Settings full{
+      .top = 3, .left = -20, .song = 27, .mode = 2, .rank = 4, .edition = 1, .lastVer = 1};
   const struct {
     const char* name;
     std::string bytes;
@@ -36,15 +37,15 @@ TEST(ReadIniSettings, FindsOurSectionAndValues) {
        With(&Settings::mode, 3)},
       {"header is case-sensitive", "[paxte]\nTop=1\n", Settings{}},
       {"names are case-sensitive", "[PAXTE]\ntop=1\nZobaer=1\n", Settings{}},
-      {"lines without = are ignored", "[PAXTE]\nTop\n;Left=4\nLeft=5\n",
-       With(&Settings::left, 5)},
+      {"lines without = are ignored", "[PAXTE]\nTop\n;Left=4\nLeft=5\n", With(&Settings::left, 5)},
       {"a second section of ours is read too", "[PAXTE]\nTop=1\n[X]\n[PAXTE]\nLeft=2\nTop=9\n",
-       Settings{1, 2, 1, 1, 1, 3, 0}},
+       Settings{.top = 1, .left = 2, .song = 1, .mode = 1, .rank = 1, .edition = 3, .lastVer = 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadIniSettings(c.bytes), c.expected) << c.name;
 }
 
-const Settings kSaved{12, -34, 27, 3, 4, 2, 1};
+const Settings kSaved{
+    .top = 12, .left = -34, .song = 27, .mode = 3, .rank = 4, .edition = 2, .lastVer = 1};
 const std::string kOurLines =
     "Top=12\nLeft=-34\nSong=27\nMode=3\nRank=4\nZOBAer=2\nLastVer=1\n";
 
@@ -81,7 +82,13 @@ TEST(WriteIniSettings, KeepsTheFilesLineEndings) {
 
 TEST(WriteIniSettings, ReadsBackWhatItWrote) {
   const char* olds[] = {"", "[PAXTE]\nSong=abc\nSong=3\n", "[A]\nx=1\n[PAXTE]\r\nTop=0x10\r\n"};
-  const Settings values[] = {kSaved, Settings{-2147483647 - 1, 2147483647, 1, 1, 1, 3, 1}};
+  const Settings values[] = {kSaved, Settings{.top = -2147483647 - 1,
+                                              .left = 2147483647,
+                                              .song = 1,
+                                              .mode = 1,
+                                              .rank = 1,
+                                              .edition = 3,
+                                              .lastVer = 1}};
   for (const char* old : olds) {
     for (const Settings& v : values) {
       const std::string once = WriteIniSettings(old, v);

@@ -2,8 +2,8 @@
 
 #include "core/errors.h"
 #include "core/launcher_state.h"
-#include "core/tests/choice_print.h"
-#include "tests/support/memory_settings_store.h"
+#include "platform/fake/memory_settings_store.h"
+#include "tests/support/choice_print.h"
 #include "tests/support/program_folder.h"
 
 namespace paxte {
@@ -21,7 +21,13 @@ std::ostream& operator<<(std::ostream& os, const Choice& c) {
 }
 
 Settings Stored(Choice c, std::int32_t lastVer = 1) {
-  return Settings{10, 10, c.song, c.mode, c.rank, c.edition, lastVer};
+  return Settings{.top = 10,
+                  .left = 10,
+                  .song = c.song,
+                  .mode = c.mode,
+                  .rank = c.rank,
+                  .edition = c.edition,
+                  .lastVer = lastVer};
 }
 
 class LauncherStateTest : public ::testing::Test {
@@ -35,7 +41,7 @@ class LauncherStateTest : public ::testing::Test {
             StoredValue(state.Edition())};
   }
 
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   MemorySettingsStore store;
   LauncherState state{store};
   WindowPos pos{-1, -1};
@@ -71,7 +77,8 @@ TEST_F(LauncherStateTest, StartNormalisesTheStoredChoice) {
 }
 
 TEST_F(LauncherStateTest, StartReportsTheWindowPositionAndProgramDir) {
-  StartWith(Settings{-5, -20, 1, 1, 3, 3, 1});
+  StartWith(Settings{
+      .top = -5, .left = -20, .song = 1, .mode = 1, .rank = 3, .edition = 3, .lastVer = 1});
   EXPECT_EQ(pos, (WindowPos{-5, -20}));
   EXPECT_EQ(state.ProgramDir(), (folder.dir() / "").string());
   EXPECT_TRUE(state.ListsLoaded());
@@ -79,7 +86,8 @@ TEST_F(LauncherStateTest, StartReportsTheWindowPositionAndProgramDir) {
 
 TEST_F(LauncherStateTest, PositionIsReportedEvenWhenAListIsMissing) {
   folder.Remove("paxte_15.ini");
-  store.stored = Settings{33, 44, 1, 1, 3, 3, 1};
+  store.stored =
+      Settings{.top = 33, .left = 44, .song = 1, .mode = 1, .rank = 3, .edition = 3, .lastVer = 1};
   EXPECT_THROW(state.Start(folder.programPath(), pos), PaxteError);
   EXPECT_EQ(pos, (WindowPos{33, 44}));
   EXPECT_FALSE(state.ListsLoaded());
@@ -208,7 +216,10 @@ TEST_F(LauncherStateTest, SaveWritesTheChoiceAndPosition) {
   state.NextMode();
   state.Save(-30, 640);
   ASSERT_EQ(store.saves, 1);
-  EXPECT_EQ(store.stored, (Settings{-30, 640, 12, 3, 4, 2, 1}));
+  EXPECT_EQ(
+      store.stored,
+      (Settings{
+          .top = -30, .left = 640, .song = 12, .mode = 3, .rank = 4, .edition = 2, .lastVer = 1}));
 }
 
 }  // namespace

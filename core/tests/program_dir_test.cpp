@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/launcher_state.h"
+#include "core/program_dir.h"
 
 namespace paxte {
 namespace {

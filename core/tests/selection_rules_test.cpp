@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/selection_rules.h"
-#include "core/tests/choice_print.h"
+#include "tests/support/choice_print.h"
 
 namespace paxte {
 namespace {
@@ -59,6 +59,29 @@ TEST(NextEditionOf, MovesTheRankIntoTheNewEdition) {
   for (const auto& c : cases) {
     EXPECT_EQ(NextEditionOf(c.from), c.to) << "from edition " << c.from.edition << " rank "
                                            << c.from.rank;
+  }
+}
+
+TEST(NextModeOf, CyclesSingleDoubleCouple) {
+  EXPECT_EQ(NextModeOf(Mode::Single), Mode::Double);
+  EXPECT_EQ(NextModeOf(Mode::Double), Mode::Couple);
+  EXPECT_EQ(NextModeOf(Mode::Couple), Mode::Single);
+}
+
+TEST(StartingRank, MovesAStoredRankIntoItsEdition) {
+  const Edition editions[] = {kV10, kV15, kV20};
+  const Rank ranks[] = {Normal, Hard, Another, Maniac, Basic};
+  // expected[edition][rank], from Normal to Basic; 1.0 keeps a stored Maniac
+  const Rank expected[3][5] = {
+      {Normal, Hard, Another, Maniac, Normal},
+      {Normal, Hard, Another, Maniac, Normal},
+      {Basic, Basic, Another, Maniac, Basic},
+  };
+  for (int e = 0; e < 3; ++e) {
+    for (int r = 0; r < 5; ++r) {
+      EXPECT_EQ(StartingRank(editions[e], ranks[r]), expected[e][r])
+          << "edition " << editions[e] << " rank " << ranks[r];
+    }
   }
 }
 

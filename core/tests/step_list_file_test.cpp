@@ -14,7 +14,7 @@ namespace {
 class StepListFileTest : public ::testing::Test {
  protected:
   std::string Dir() const { return (folder.dir() / "").string(); }
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
 };
 
 TEST_F(StepListFileTest, ReadsTheThreeListsInEditionOrder) {
@@ -32,7 +32,7 @@ TEST_F(StepListFileTest, ReadsTheThreeListsInEditionOrder) {
 
 TEST_F(StepListFileTest, MissingListNamesThePathAndReason) {
   for (const char* name : kStepListFiles) {
-    testing::ProgramFolder each;
+    test_support::ProgramFolder each;
     each.Remove(name);
     try {
       LoadStepLists(each.dir().string() + "/");

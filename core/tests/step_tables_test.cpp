@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "core/step_lists.h"
-#include "core/tests/choice_print.h"
+#include "core/step_tables.h"
+#include "tests/support/choice_print.h"
 
 namespace paxte {
 namespace {

@@ -34,6 +34,10 @@ TEST(ParseStoredInt, ReadsDecimalAndHexadecimal) {
       {"-", std::nullopt},
       {"+", std::nullopt},
       {"12abc", std::nullopt},
+      // the first letter past the decimal digits, which hexadecimal takes
+      {"a", std::nullopt},
+      {"1a", std::nullopt},
+      {"-a", std::nullopt},
       {" 5", std::nullopt},
       {"5 ", std::nullopt},
       {"1.5", std::nullopt},

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "tests/support/memory_settings_store.h"
 #include "core/viewer_launch.h"
+#include "platform/fake/memory_settings_store.h"
 #include "tests/support/program_folder.h"
 
 namespace paxte {
@@ -96,7 +96,7 @@ class LaunchViewerTest : public ::testing::Test {
     ASSERT_EQ(state.StepFile(), "E3-1");
   }
 
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   MemorySettingsStore store;
   LauncherState state{store};
   RecordingShell shell;

@@ -11,11 +11,11 @@
 namespace paxte {
 namespace {
 
-using namespace testing::field;
-using testing::BmpSpec;
-using testing::Put16;
-using testing::Put32;
-using testing::WriteBmp;
+using namespace test_support::field;
+using test_support::BmpSpec;
+using test_support::Put16;
+using test_support::Put32;
+using test_support::WriteBmp;
 
 using Bytes = std::vector<std::uint8_t>;
 

@@ -10,9 +10,9 @@
 namespace paxte {
 namespace {
 
-using testing::BmpSpec;
-using testing::PackRows;
-using testing::WriteBmp;
+using test_support::BmpSpec;
+using test_support::PackRows;
+using test_support::WriteBmp;
 
 const std::vector<std::uint32_t> kPalette = {
     0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xABCDEF, 0x808080, 0xFFFFFF,

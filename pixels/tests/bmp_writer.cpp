@@ -1,6 +1,6 @@
 #include "pixels/tests/bmp_writer.h"
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 void Put16(std::vector<std::uint8_t>& file, std::size_t at, std::uint16_t value) {
   if (file.size() < at + 2) file.resize(at + 2);
@@ -74,4 +74,4 @@ std::vector<std::uint8_t> PackRows(const std::vector<std::vector<std::uint32_t>>
   return out;
 }
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 struct BmpSpec {
   int width = 1;
@@ -42,4 +42,4 @@ constexpr std::size_t kColorsUsed = 46;
 void Put16(std::vector<std::uint8_t>& file, std::size_t at, std::uint16_t value);
 void Put32(std::vector<std::uint8_t>& file, std::size_t at, std::uint32_t value);
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

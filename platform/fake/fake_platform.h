@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/memory_settings_store.h"
 #include "core/viewer_starter.h"
+#include "platform/fake/memory_settings_store.h"
 #include "platform/window.h"
 
 namespace paxte {

@@ -28,7 +28,4 @@ class FileOps {
   virtual int SyncDir(const std::string& path) = 0;
 };
 
-// The real calls, shared by every store.
-FileOps& PosixFileOps();
-
 }  // namespace paxte

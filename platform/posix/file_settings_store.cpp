@@ -7,9 +7,9 @@
 #include "core/ini_text.h"
 #include "core/regular_file.h"
 #include "core/settings_values.h"
-#include "platform/posix/atomic_write.h"
 #include "platform/posix/config_dir.h"
-#include "platform/posix/link_target.h"
+#include "platform/posix/final_target.h"
+#include "platform/posix/replace_file.h"
 #include "platform/posix/stale_temps.h"
 
 namespace paxte {
@@ -27,35 +27,36 @@ std::string WhyUnreadable(int error) {
 FileSettingsStore::FileSettingsStore(const std::string& configDir, FileOps& ops)
     : ops_(&ops),
       configDir_(configDir),
-      keyDir_(configDir + "/Halvoria"),
-      filePath_(keyDir_ + "/PAXTE.ini") {}
+      folder_(configDir + "/Halvoria"),
+      filePath_(folder_ + "/PAXTE.ini") {}
 
 std::unique_ptr<FileSettingsStore> FileSettingsStore::ForCurrentUser() {
   return std::make_unique<FileSettingsStore>(CurrentUserConfigDir());
 }
 
-// Makes the key folder and its parents; 0 or the errno value of the failure.
-int FileSettingsStore::OpenKey() {
+// Makes the settings folder and its parents; 0 or the errno value of the
+// failure. Like opening a registry key, it runs on every load and save.
+int FileSettingsStore::MakeFolders() {
   for (std::size_t slash = configDir_.find('/', 1); slash != std::string::npos;
        slash = configDir_.find('/', slash + 1)) {
     if (const int error = ops_->MakeDir(configDir_.substr(0, slash))) return error;
   }
   if (const int error = ops_->MakeDir(configDir_)) return error;
-  return ops_->MakeDir(keyDir_);
+  return ops_->MakeDir(folder_);
 }
 
 Settings FileSettingsStore::LoadSettings() {
   // As with a registry key that cannot be opened, every value then reads as
   // its default; a save reports what is wrong.
-  if (OpenKey() != 0) return Settings{};
+  if (MakeFolders() != 0) return Settings{};
   std::string bytes;
   if (ops_->ReadFile(filePath_, bytes) != 0) return Settings{};
   return ReadIniSettings(bytes);
 }
 
 void FileSettingsStore::SaveSettings(const Settings& settings) {
-  if (const int error = OpenKey()) {
-    throw PaxteError("Cannot save the settings: the folder \"" + keyDir_ +
+  if (const int error = MakeFolders()) {
+    throw PaxteError("Cannot save the settings: the folder \"" + folder_ +
                      "\" cannot be made: " + std::strerror(error) + ".");
   }
   // A link (from a dotfiles folder, say) stays: the file it ends at is replaced.

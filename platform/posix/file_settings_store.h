@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/settings_store.h"
-#include "platform/posix/file_ops.h"
+#include "platform/posix/posix_file_ops.h"
 
 namespace paxte {
 
@@ -24,15 +24,15 @@ class FileSettingsStore final : public SettingsStore {
   // Throws PaxteError naming the file and the reason; the old file stays whole.
   void SaveSettings(const Settings& settings) override;
 
-  const std::string& KeyDir() const { return keyDir_; }
+  const std::string& Folder() const { return folder_; }
   const std::string& FilePath() const { return filePath_; }
 
  private:
-  int OpenKey();
+  int MakeFolders();
 
   FileOps* ops_;
   std::string configDir_;
-  std::string keyDir_;
+  std::string folder_;
   std::string filePath_;
 };
 

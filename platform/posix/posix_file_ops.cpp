@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "core/regular_file.h"
-#include "platform/posix/file_ops.h"
+#include "platform/posix/posix_file_ops.h"
 #include "platform/posix/unique_fd.h"
 
 namespace paxte {
@@ -14,7 +14,7 @@ namespace {
 
 int ErrnoOr0(int result) { return result == 0 ? 0 : errno; }
 
-class RealFileOps final : public FileOps {
+class PosixCalls final : public FileOps {
  public:
   int MakeDir(const std::string& path) override {
     if (::mkdir(path.c_str(), 0777) == 0) return 0;
@@ -78,8 +78,8 @@ class RealFileOps final : public FileOps {
 }  // namespace
 
 FileOps& PosixFileOps() {
-  static RealFileOps ops;
-  return ops;
+  static PosixCalls calls;
+  return calls;
 }
 
 }  // namespace paxte

@@ -6,7 +6,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 inline constexpr int kChildDone = 0;
 inline constexpr int kChildThrew = 1;
@@ -53,4 +53,4 @@ struct Child {
   }
 };
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/tests/choice_print.h"
-#include "tests/support/memory_settings_store.h"
+#include "platform/fake/memory_settings_store.h"
+#include "tests/support/choice_print.h"
 #include "tests/support/labelled_pictures.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_face.h"
@@ -13,7 +13,7 @@
 namespace paxte {
 namespace {
 
-using Size = testing::PictureSize;
+using Size = test_support::PictureSize;
 
 // The buffer starts out as a colour no picture has.
 constexpr std::uint32_t kUntouched = 0xFFFFFF;
@@ -28,11 +28,11 @@ Source SourceOf(std::uint32_t colour) {
 
 using Shrink = std::function<Size(Size)>;
 
-MainPictures Pictures(const Shrink& shrink) { return testing::LabelledMainPictures(shrink); }
+MainPictures Pictures(const Shrink& shrink) { return test_support::LabelledMainPictures(shrink); }
 
 bool InsidePicture(Source s, const Shrink& shrink) {
   if (s.id < 0 || s.id >= 7) return false;
-  const Size size = shrink(testing::kMainPictureSizes[s.id]);
+  const Size size = shrink(test_support::kMainPictureSizes[s.id]);
   return s.x < size.width && s.y < size.height;
 }
 
@@ -91,7 +91,7 @@ class SmallPictureTest : public ::testing::TestWithParam<Crop> {
     }
   }
 
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   MemorySettingsStore store;
   LauncherState state{store};
   MainPictures fullPictures = Pictures([](Size s) { return s; });

@@ -10,7 +10,7 @@
 namespace paxte {
 namespace {
 
-using testing::ListTest;
+using test_support::ListTest;
 
 long PeakKilobytes() {
   rusage usage{};

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/posix/file_ops.h"
+#include "platform/posix/posix_file_ops.h"
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 // The steps of replacing the settings file, in the order a save takes them.
 enum class SaveStep { Create, Write, Sync, Close, Rename, SyncDir };
@@ -63,4 +63,4 @@ class KillingFileOps final : public FileOps {
   FileOps& real_ = PosixFileOps();
 };
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/launcher_state.h"
-#include "tests/support/memory_settings_store.h"
+#include "platform/fake/memory_settings_store.h"
 #include "tests/support/program_folder.h"
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 // Edition 3: song s, offset k (single Basic 1, single Another 2, single
 // Maniac 3, double Basic 4, ..., couple Basic 6, couple Maniac 8) is entry
@@ -28,7 +28,13 @@ class ListTest : public ::testing::Test {
     StartOnTheFile(pick);
   }
   void StartOnTheFile(Pick pick) {
-    store.stored = Settings{10, 10, pick.song, pick.mode, pick.rank, 3, 1};
+    store.stored = Settings{.top = 10,
+                            .left = 10,
+                            .song = pick.song,
+                            .mode = pick.mode,
+                            .rank = pick.rank,
+                            .edition = 3,
+                            .lastVer = 1};
     WindowPos pos;
     state.Start(folder.programPath(), pos);
   }
@@ -38,4 +44,4 @@ class ListTest : public ::testing::Test {
   LauncherState state{store};
 };
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

@@ -6,8 +6,8 @@
 
 #include "core/settings_values.h"
 #include "platform/posix/file_settings_store.h"
-#include "platform/posix/tests/temp_dir.h"
 #include "tests/robustness/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
@@ -42,12 +42,13 @@ const std::string kOldFile =
     "[PAXTE2]\r\nTop=1\r\nSong=3\r\n[PAXTE]\r\nSong=13\r\nLastVer=1\r\n[Tail]\r\nX=y\r\n";
 
 TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
-  testing::TempDir dir;
+  test_support::TempDir dir;
   const std::string configDir = dir.path() + "/.config";
   FileSettingsStore store(configDir);
-  testing::WriteText(store.FilePath(), kOldFile);
-  const Settings choices[2] = {SettingsToWrite({100, 200, 5, 2, 3, 1}),
-                               SettingsToWrite({-7, 9, 31, 3, 4, 3})};
+  test_support::WriteText(store.FilePath(), kOldFile);
+  const Settings choices[2] = {
+      SettingsToWrite({.top = 100, .left = 200, .song = 5, .mode = 2, .rank = 3, .edition = 1}),
+      SettingsToWrite({.top = -7, .left = 9, .song = 31, .mode = 3, .rank = 4, .edition = 3})};
   // What each launcher's save makes of the old file.
   const std::string saved[2] = {
       "[PAXTE2]\r\nTop=1\r\nSong=3\r\n[PAXTE]\r\nTop=100\r\nLeft=200\r\nSong=5\r\nMode=2\r\n"
@@ -57,9 +58,9 @@ TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
   };
   const std::set<std::string> whole = {kOldFile, saved[0], saved[1]};
 
-  testing::Child launchers[2];
+  test_support::Child launchers[2];
   for (int i = 0; i < 2; ++i) {
-    launchers[i].pid = testing::StartChild([&, i] {
+    launchers[i].pid = test_support::StartChild([&, i] {
       UnflushedFileOps ops;
       FileSettingsStore mine(configDir, ops);
       const Settings& s = choices[i];
@@ -70,18 +71,18 @@ TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
   // Every read while they race finds a whole file: the old one or one of theirs.
   std::string broken;
   while (launchers[0].Running() || launchers[1].Running()) {
-    const std::string seen = testing::ReadText(store.FilePath());
+    const std::string seen = test_support::ReadText(store.FilePath());
     if (whole.count(seen) == 0 && broken.empty()) broken = "found:\n" + seen;
   }
   EXPECT_EQ(broken, "");
-  for (const testing::Child& c : launchers)
-    EXPECT_EQ(c.exitStatus, testing::kChildDone) << "a launcher's save failed";
+  for (const test_support::Child& c : launchers)
+    EXPECT_EQ(c.exitStatus, test_support::kChildDone) << "a launcher's save failed";
 
-  const std::string last = testing::ReadText(store.FilePath());
+  const std::string last = test_support::ReadText(store.FilePath());
   EXPECT_TRUE(last == saved[0] || last == saved[1]) << last;
   const Settings loaded = store.LoadSettings();
   EXPECT_TRUE(loaded == choices[0] || loaded == choices[1]);
-  EXPECT_EQ(std::distance(fs::directory_iterator(store.KeyDir()), fs::directory_iterator()), 1)
+  EXPECT_EQ(std::distance(fs::directory_iterator(store.Folder()), fs::directory_iterator()), 1)
       << "a temporary file was left beside the settings";
 }
 

@@ -5,16 +5,16 @@
 
 #include "core/settings_values.h"
 #include "platform/posix/file_settings_store.h"
-#include "platform/posix/tests/temp_dir.h"
 #include "tests/robustness/child_process.h"
 #include "tests/robustness/killing_file_ops.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
 
-using testing::KillingFileOps;
-using testing::SaveStep;
-using testing::When;
+using test_support::KillingFileOps;
+using test_support::SaveStep;
+using test_support::When;
 
 // Another launcher's section, lines of our own section that are not ours, and
 // a section after ours: a save must keep them all.
@@ -23,8 +23,10 @@ const std::string kOldFile =
     "[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n"
     "[PAXTE]\nTop=11\nLeft=12\nSong=13\nMode=2\nRank=4\nZOBAer=2\nLastVer=1\nNote=kept\n"
     "[Tail]\nX=y\n";
-const Settings kOld{11, 12, 13, 2, 4, 2, 1};
-const Settings kNew = SettingsToWrite({21, 22, 27, 3, 3, 1});
+const Settings kOld{
+    .top = 11, .left = 12, .song = 13, .mode = 2, .rank = 4, .edition = 2, .lastVer = 1};
+const Settings kNew =
+    SettingsToWrite({.top = 21, .left = 22, .song = 27, .mode = 3, .rank = 3, .edition = 1});
 // The old file after a save of kNew, and after one of Later: our seven values
 // right under our header, every other line where it was.
 const std::string kNewFile =
@@ -32,7 +34,8 @@ const std::string kNewFile =
     "[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n"
     "[PAXTE]\nTop=21\nLeft=22\nSong=27\nMode=3\nRank=3\nZOBAer=1\nLastVer=1\nNote=kept\n"
     "[Tail]\nX=y\n";
-const Settings kLater = SettingsToWrite({-5, 300, 32, 1, 5, 3});
+const Settings kLater =
+    SettingsToWrite({.top = -5, .left = 300, .song = 32, .mode = 1, .rank = 5, .edition = 3});
 const std::string kLaterFile =
     "; edited by hand\n"
     "[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n"
@@ -68,48 +71,53 @@ const KillPoint kKillPoints[] = {
 
 class KilledSaveTest : public ::testing::TestWithParam<KillPoint> {
  protected:
-  testing::TempDir dir;
+  test_support::TempDir dir;
   std::string configDir = dir.path() + "/.config";
   FileSettingsStore store{configDir};
 };
 
 TEST_P(KilledSaveTest, LeavesTheOldOrTheNewSettingsWhole) {
   const KillPoint& k = GetParam();
-  testing::WriteText(store.FilePath(), kOldFile);
-  const pid_t child = testing::StartChild([&] {
+  test_support::WriteText(store.FilePath(), kOldFile);
+  const pid_t child = test_support::StartChild([&] {
     KillingFileOps killing(k.step, k.when);
     FileSettingsStore doomed(configDir, killing);
     Save(doomed, kNew);
   });
-  ASSERT_EQ(testing::WaitChild(child), KillingFileOps::kKilledStatus)
+  ASSERT_EQ(test_support::WaitChild(child), KillingFileOps::kKilledStatus)
       << "the save did not reach the point where it is killed";
 
-  EXPECT_EQ(testing::ReadText(store.FilePath()), k.newSettings ? kNewFile : kOldFile);
+  EXPECT_EQ(test_support::ReadText(store.FilePath()), k.newSettings ? kNewFile : kOldFile);
   EXPECT_EQ(store.LoadSettings(), k.newSettings ? kNew : kOld);
 
   // Whatever the killed save left beside the file, the next one works and is
   // what the launcher after it reads.
   Save(store, kLater);
   EXPECT_EQ(store.LoadSettings(), kLater);
-  EXPECT_EQ(testing::ReadText(store.FilePath()), kLaterFile);
+  EXPECT_EQ(test_support::ReadText(store.FilePath()), kLaterFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, KilledSaveTest, ::testing::ValuesIn(kKillPoints),
                          [](const auto& test) { return std::string(test.param.label); });
 
 TEST(SavedSettings, OtherSectionsSurviveManySaves) {
-  testing::TempDir dir;
+  test_support::TempDir dir;
   FileSettingsStore store(dir.path() + "/.config");
-  testing::WriteText(store.FilePath(), kOldFile);
+  test_support::WriteText(store.FilePath(), kOldFile);
   for (std::int32_t i = 0; i < 50; ++i) {
-    const Settings s = SettingsToWrite({i, -i, i % 32 + 1, i % 3 + 1, i % 5 + 1, i % 3 + 1});
+    const Settings s = SettingsToWrite({.top = i,
+                                        .left = -i,
+                                        .song = i % 32 + 1,
+                                        .mode = i % 3 + 1,
+                                        .rank = i % 5 + 1,
+                                        .edition = i % 3 + 1});
     Save(store, s);
     ASSERT_EQ(store.LoadSettings(), s) << "save " << i;
     const std::string ours = "[PAXTE]\nTop=" + std::to_string(i) + "\nLeft=" + std::to_string(-i) +
                              "\nSong=" + std::to_string(s.song) + "\nMode=" + std::to_string(s.mode) +
                              "\nRank=" + std::to_string(s.rank) + "\nZOBAer=" +
                              std::to_string(s.edition) + "\nLastVer=1\n";
-    ASSERT_EQ(testing::ReadText(store.FilePath()),
+    ASSERT_EQ(test_support::ReadText(store.FilePath()),
               "; edited by hand\n[PAXTE2]\nTop=1\nLeft=2\nSong=3\nLastVer=1\n" + ours +
                   "Note=kept\n[Tail]\nX=y\n")
         << "save " << i;

@@ -11,8 +11,8 @@
 #include "core/launcher_state.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/tests/faulty_file_ops.h"
-#include "platform/posix/tests/temp_dir.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
@@ -52,9 +52,9 @@ class SettingsFixture : public ::testing::Test {
             StoredValue(state.Edition())};
   }
 
-  testing::TempDir home;
-  testing::ProgramFolder folder;
-  testing::FaultyFileOps ops;
+  test_support::TempDir home;
+  test_support::ProgramFolder folder;
+  test_support::FaultyFileOps ops;
   FileSettingsStore store{home.path() + "/.config", ops};
 };
 
@@ -97,7 +97,7 @@ class BadSettingsTest : public SettingsFixture,
                         public ::testing::WithParamInterface<SettingsCase> {};
 
 TEST_P(BadSettingsTest, StartsWithTheValuesThatReadAndDefaultsForTheRest) {
-  testing::WriteText(store.FilePath(), GetParam().file);
+  test_support::WriteText(store.FilePath(), GetParam().file);
   EXPECT_EQ(StartLauncher(), GetParam().expected);
 }
 
@@ -108,40 +108,40 @@ INSTANTIATE_TEST_SUITE_P(Files, BadSettingsTest, ::testing::ValuesIn(kFiles),
 // save at close says what is wrong, naming the path, and leaves the file be.
 struct FaultCase {
   const char* label;
-  std::function<void(testing::FaultyFileOps&, const std::string& path)> make;
+  std::function<void(test_support::FaultyFileOps&, const std::string& path)> make;
   Outcome atStart;
   std::string reason;
 };
 
 const std::string kStored = "[Other]\nTop=1\n[PAXTE]\nSong=7\nMode=2\nLastVer=1\n";
 
-void FailWith(testing::FaultyFileOps& ops, testing::Step step, int error) {
+void FailWith(test_support::FaultyFileOps& ops, test_support::Step step, int error) {
   ops.failing = step;
   ops.error = error;
 }
 
 const FaultCase kFaults[] = {
     {"SettingsPathIsADirectory",
-     [](testing::FaultyFileOps&, const std::string& path) {
+     [](test_support::FaultyFileOps&, const std::string& path) {
        fs::create_directories(path);
      },
      Outcome{}, std::strerror(EISDIR)},
     {"UnreadableFile",
-     [](testing::FaultyFileOps& ops, const std::string& path) {
-       testing::WriteText(path, kStored);
-       FailWith(ops, testing::Step::ReadFile, EACCES);
+     [](test_support::FaultyFileOps& ops, const std::string& path) {
+       test_support::WriteText(path, kStored);
+       FailWith(ops, test_support::Step::ReadFile, EACCES);
      },
      Outcome{}, "cannot be read: "s + std::strerror(EACCES)},
     {"FolderCannotBeWritten",
-     [](testing::FaultyFileOps& ops, const std::string& path) {
-       testing::WriteText(path, kStored);
-       FailWith(ops, testing::Step::Create, EROFS);
+     [](test_support::FaultyFileOps& ops, const std::string& path) {
+       test_support::WriteText(path, kStored);
+       FailWith(ops, test_support::Step::Create, EROFS);
      },
      Choice(7, 2, 5, 3), std::strerror(EROFS)},
     {"DiskFull",
-     [](testing::FaultyFileOps& ops, const std::string& path) {
-       testing::WriteText(path, kStored);
-       FailWith(ops, testing::Step::Write, ENOSPC);
+     [](test_support::FaultyFileOps& ops, const std::string& path) {
+       test_support::WriteText(path, kStored);
+       FailWith(ops, test_support::Step::Write, ENOSPC);
      },
      Choice(7, 2, 5, 3), std::strerror(ENOSPC)},
 };
@@ -150,7 +150,7 @@ class SettingsFaultTest : public SettingsFixture,
                           public ::testing::WithParamInterface<FaultCase> {
  protected:
   std::string Contents() const {
-    return fs::is_regular_file(store.FilePath()) ? testing::ReadText(store.FilePath()) : "";
+    return fs::is_regular_file(store.FilePath()) ? test_support::ReadText(store.FilePath()) : "";
   }
 };
 
@@ -172,7 +172,7 @@ TEST_P(SettingsFaultTest, StartsAndReportsTheSaveKeepingTheFile) {
     EXPECT_NE(message.find(c.reason), std::string::npos) << message;
   }
   EXPECT_EQ(Contents(), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(store.KeyDir()), fs::directory_iterator()), 1)
+  EXPECT_EQ(std::distance(fs::directory_iterator(store.Folder()), fs::directory_iterator()), 1)
       << "something was left beside the settings file";
 }
 

@@ -7,17 +7,17 @@
 #include <string>
 
 #include "platform/posix/file_settings_store.h"
-#include "platform/posix/tests/temp_dir.h"
 #include "tests/robustness/child_process.h"
 #include "tests/robustness/killing_file_ops.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::KillingFileOps;
-using testing::SaveStep;
-using testing::When;
+using test_support::KillingFileOps;
+using test_support::SaveStep;
+using test_support::When;
 
 std::set<std::string> Names(const std::string& folder) {
   std::set<std::string> names;
@@ -34,26 +34,28 @@ TEST(KilledSaves, LeaveNoTemporaryFilesAfterTheNextSave) {
       {SaveStep::Sync, When::After},   {SaveStep::Close, When::After},
       {SaveStep::Rename, When::Before},
   };
-  testing::TempDir dir;
+  test_support::TempDir dir;
   const std::string configDir = dir.path() + "/.config";
   FileSettingsStore store(configDir);
-  store.SaveSettings({1, 1, 1, 1, 1, 3});
+  store.SaveSettings({.top = 1, .left = 1, .song = 1, .mode = 1, .rank = 1, .edition = 3});
   for (const auto& k : kills) {
-    const pid_t child = testing::StartChild([&] {
+    const pid_t child = test_support::StartChild([&] {
       KillingFileOps killing(k.step, k.when);
       FileSettingsStore doomed(configDir, killing);
-      doomed.SaveSettings({2, 2, 2, 2, 2, 2});
+      doomed.SaveSettings({.top = 2, .left = 2, .song = 2, .mode = 2, .rank = 2, .edition = 2});
     });
-    ASSERT_EQ(testing::WaitChild(child), KillingFileOps::kKilledStatus);
-    ASSERT_EQ(Names(store.KeyDir()),
+    ASSERT_EQ(test_support::WaitChild(child), KillingFileOps::kKilledStatus);
+    ASSERT_EQ(Names(store.Folder()),
               (std::set<std::string>{"PAXTE.ini", "PAXTE.ini.tmp-" + std::to_string(child)}))
         << "the killed save left no temporary file to clear";
   }
   // Each killed save above saw the leftovers of the ones before it; this
   // first save of a live launcher after all of them clears the last one.
-  store.SaveSettings({3, 3, 3, 1, 3, 3});
-  EXPECT_EQ(Names(store.KeyDir()), std::set<std::string>{"PAXTE.ini"});
-  EXPECT_EQ(store.LoadSettings(), (Settings{3, 3, 3, 1, 3, 3, 1}));
+  store.SaveSettings({.top = 3, .left = 3, .song = 3, .mode = 1, .rank = 3, .edition = 3});
+  EXPECT_EQ(Names(store.Folder()), std::set<std::string>{"PAXTE.ini"});
+  EXPECT_EQ(
+      store.LoadSettings(),
+      (Settings{.top = 3, .left = 3, .song = 3, .mode = 1, .rank = 3, .edition = 3, .lastVer = 1}));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace paxte {
 namespace {
 
 using namespace std::string_literals;
-using testing::ListTest;
-using testing::Pick;
+using test_support::ListTest;
+using test_support::Pick;
 
 struct ListCase {
   const char* label;

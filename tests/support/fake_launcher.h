@@ -2,12 +2,12 @@
 
 #include "core/launcher_state.h"
 #include "platform/fake/fake_platform.h"
-#include "tests/support/memory_settings_store.h"
+#include "platform/fake/memory_settings_store.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_window.h"
 #include "ui/song_window.h"
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 // A whole launcher on the fake platform: its program folder with the three
 // lists, the stored choice `stored`, both windows set up, on a display of
@@ -36,4 +36,4 @@ struct FakeLauncher {
   SongWindow songs{app, main.PlatformWindow(), [this](SongSlot s) { main.SelectSong(s); }};
 };
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

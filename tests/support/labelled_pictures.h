@@ -5,7 +5,7 @@
 #include "pixels/bitmap.h"
 #include "ui/main_face.h"
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 // Every pixel of a test picture names its picture and its place:
 // id << 19 | x << 9 | y. A copy that takes one row or column too many or too
@@ -43,4 +43,4 @@ inline MainPictures LabelledMainPictures() {
   return LabelledMainPictures([](PictureSize s) { return s; });
 }
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

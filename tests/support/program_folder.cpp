@@ -6,7 +6,7 @@
 
 #include "core/step_lists.h"
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 ProgramFolder::ProgramFolder() {
   std::random_device random;
@@ -41,4 +41,4 @@ void ProgramFolder::WriteFile(const std::string& name, const std::string& bytes)
 
 void ProgramFolder::Remove(const std::string& name) { std::filesystem::remove(dir_ / name); }
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

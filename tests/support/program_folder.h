@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 // A throwaway program folder holding three step lists, removed afterwards.
 class ProgramFolder {
@@ -26,4 +26,4 @@ class ProgramFolder {
   std::filesystem::path dir_;
 };
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

@@ -1,7 +1,8 @@
 """Drives a PAXTE launcher in a real X server as a player would.
 
-Python's standard library and the X tools only: xdotool and xwininfo/xprop to
-find windows and click, ImageMagick's `import` for screenshots (read as PPM).
+Python's standard library, PIL for the skin pictures and the X tools: xdotool
+and xwininfo/xprop to find windows and click, ImageMagick's `import` for
+screenshots (read as PPM).
 The faces the launcher should show are composed here from the skin pictures,
 independently of the launcher's drawing code. Nothing here knows how the
 program is built: a Target says how to install and start it and where it
@@ -15,11 +16,12 @@ import os
 import re
 import shutil
 import signal
-import struct
 import subprocess
 import tempfile
 import time
 from pathlib import Path
+
+import PIL.Image
 
 TITLE = "PAXTE 0.02"
 SONG_CAPTION = "frm_Songs2"
@@ -122,60 +124,10 @@ def screen_area(x, y, width, height):
 
 
 def read_bmp(path):
-    """An Image from a BMP file of 8 bits a pixel (plain or RLE8) or 24 bits,
-    read here on its own rather than by the launcher's decoder."""
-    data = Path(path).read_bytes()
-    if data[:2] != b"BM":
-        raise RoadFailure("%s is no BMP file" % path)
-    pixel_offset, info_size = struct.unpack_from("<II", data, 10)
-    width, height, _, bits, compression, _, _, _, colours = struct.unpack_from("<iiHHIIiiI", data, 18)
-    bottom_up, height = height > 0, abs(height)
-    if bits == 24 and compression == 0:
-        stride = (3 * width + 3) & ~3
-        rows = [bytes(data[pixel_offset + r * stride + 3 * x + c] for x in range(width) for c in (2, 1, 0))
-                for r in range(height)]
-    elif bits == 8 and compression in (0, 1):
-        palette_at = 14 + info_size
-        count = colours or 256
-        palette = [bytes((data[palette_at + 4 * i + 2], data[palette_at + 4 * i + 1], data[palette_at + 4 * i]))
-                   for i in range(count)]
-        indices = (_unpack_rle8(data, pixel_offset, width, height) if compression == 1 else
-                   [data[pixel_offset + r * ((width + 3) & ~3):][:width] for r in range(height)])
-        rows = [b"".join(palette[i] for i in row) for row in indices]
-    else:
-        raise RoadFailure("%s: %d bits a pixel, compression %d: not read here" % (path, bits, compression))
-    if bottom_up:
-        rows.reverse()
-    return Image(width, height, b"".join(rows))
-
-
-def _unpack_rle8(data, at, width, height):
-    """Palette indices of an RLE8 bitmap, rows in file order; pixels the runs
-    skip keep index 0."""
-    rows = [bytearray(width) for _ in range(height)]
-    x = y = 0
-    while y < height and at + 1 < len(data):
-        count, value = data[at], data[at + 1]
-        at += 2
-        if count:  # a run of one index
-            for _ in range(count):
-                if x < width:
-                    rows[y][x] = value
-                x += 1
-        elif value == 0:  # end of the row
-            x, y = 0, y + 1
-        elif value == 1:  # end of the bitmap
-            break
-        elif value == 2:  # move right and down
-            x, y = x + data[at], y + data[at + 1]
-            at += 2
-        else:  # `value` indices as they are, padded to an even length
-            for i in data[at:at + value]:
-                if x < width:
-                    rows[y][x] = i
-                x += 1
-            at += value + (value & 1)
-    return rows
+    """An Image from a BMP file, decoded by PIL rather than the launcher's decoder."""
+    with PIL.Image.open(path) as picture:
+        rgb = picture.convert("RGB")
+    return Image(rgb.width, rgb.height, rgb.tobytes())
 
 
 class Canvas:

@@ -44,7 +44,7 @@ TEST(Faces, RefusesAChoiceTheLauncherWouldNotHold) {
 
 // Numbered entries are step files: a Ready chart, whatever the status asks.
 TEST(Faces, ListsFromAFolderDecideTheStatus) {
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   MainChoice choice;
   choice.listsDir = folder.dir().string();
   EXPECT_NO_THROW(ComposeMainChoice(choice));

@@ -54,12 +54,12 @@ class FaceTest : public ::testing::Test {
     return face;
   }
 
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   MemorySettingsStore store;
   LauncherState state{store};
   // Every pixel names its picture and place, so a copy one pixel off on any
   // edge shows up; the real skin has flat borders that would hide it.
-  MainPictures pictures = testing::LabelledMainPictures();
+  MainPictures pictures = test_support::LabelledMainPictures();
 };
 
 constexpr Rect kSongBar{106, 20, 305, 40};

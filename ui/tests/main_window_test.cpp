@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "core/tests/choice_print.h"
+#include "assets/pictures.h"
+#include "pixels/bmp_decoder.h"
 #include "platform/fake/fake_platform.h"
+#include "tests/support/choice_print.h"
 #include "tests/support/fake_launcher.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_window.h"
 #include "ui/song_window.h"
-#include "assets/pictures.h"
-#include "pixels/bmp_decoder.h"
 
 namespace paxte {
 namespace {
 
 // Edition 1, song 1, single Normal.
-class MainWindowTest : public ::testing::Test, public testing::FakeLauncher {
+class MainWindowTest : public ::testing::Test, public test_support::FakeLauncher {
  protected:
   MainWindowTest() : FakeLauncher({10, 10, 1, 1, 1, 1, 1}) {}
 };
@@ -101,7 +101,9 @@ TEST_F(MainWindowTest, EveryRegionEndsAtItsEdgePixels) {
       {294, 41, "launch "}, {294, 40, ""}, {294, 97, "launch "}, {294, 98, ""},
   };
   for (const auto& c : cases) {
-    store.stored = {10, 10, 1, 1, 1, 1, 1};  // each click from the same start: edition 1 song 1
+    // Each click from the same start: edition 1, song 1.
+    store.stored = {
+        .top = 10, .left = 10, .song = 1, .mode = 1, .rank = 1, .edition = 1, .lastVer = 1};
     main.SetUp(folder.programPath());
     ASSERT_EQ(state.ChartStatus(), ChartStatus::Ready);
     EXPECT_EQ(WhatAClickDid(main, app, shell, state, c.x, c.y), c.did) << c.x << "," << c.y;
@@ -203,13 +205,14 @@ TEST_F(MainWindowTest, LaunchOnlyWhenReadyAndWithoutRedraw) {
 }
 
 TEST(MainWindowNotReady, ALaunchForAChartThatIsNotReadyStartsNoViewer) {
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   std::string list = ";entry 1 is a chart still being recorded\r\n00=rec\r\n";
   for (int n = 2; n <= 63; ++n) list += "00=E1-" + std::to_string(n) + "\r\n";
   folder.WriteFile("paxte_10.ini", list);
   FakeApplication app;
   MemorySettingsStore store;
-  store.stored = {10, 10, 1, 1, 1, 1, 1};
+  store.stored = {
+      .top = 10, .left = 10, .song = 1, .mode = 1, .rank = 1, .edition = 1, .lastVer = 1};
   FakeViewerStarter shell;
   shell.files["REC"] = true;  // even a file of that name would not be opened
   LauncherState state(store);
@@ -239,11 +242,12 @@ TEST_F(MainWindowTest, PaintShowsTheLastFaceWithoutResolvingAgain) {
 }
 
 TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   folder.WriteNumberedList(1, 10);  // groups 1 and part of 2 only
   FakeApplication app;
   MemorySettingsStore store;
-  store.stored = {10, 10, 1, 1, 1, 1, 1};
+  store.stored = {
+      .top = 10, .left = 10, .song = 1, .mode = 1, .rank = 1, .edition = 1, .lastVer = 1};
   FakeViewerStarter shell;
   LauncherState state(store);
   MainWindow main(app, state, shell);
@@ -264,7 +268,10 @@ TEST_F(MainWindowTest, CloseRequestSavesChoiceAndPositionAndASaveFailureStillClo
   mainWindow().SetPosition({200, -20});
   main.OnLeftDown(330, 10);
   EXPECT_TRUE(mainWindow().IsClosed());
-  EXPECT_EQ(store.stored, (Settings{200, -20, 1, 2, 1, 1, 1}));
+  EXPECT_EQ(
+      store.stored,
+      (Settings{
+          .top = 200, .left = -20, .song = 1, .mode = 2, .rank = 1, .edition = 1, .lastVer = 1}));
 
   store.saveError = "cannot write the settings";
   EXPECT_TRUE(main.OnCloseRequest());

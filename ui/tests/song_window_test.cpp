@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "assets/pictures.h"
@@ -80,12 +81,19 @@ TEST_F(SongWindowTest, PressesAboveOrBelowTheRowsDragTheWindow) {
   EXPECT_TRUE(selected.empty());
 }
 
+// The ui's part of keeping the place: one platform window for every showing,
+// never placed again after it is made, so it stays wherever the player left
+// it. That a hidden window keeps its place on screen is the backend's part,
+// which the Linux song-window road checks by dragging the window, closing it
+// and opening it again (tests/window/test_roads.py).
 TEST_F(SongWindowTest, KeepsItsPositionBetweenShowings) {
   ShowAndPlay(Edition::V20, [this](WindowEvents& e) {
-    window().SetPosition({300, 400});
+    window().SetPosition({300, 400});  // where the player dragged it
     e.OnRightDown(5, 5);
   });
-  ShowAndPlay(Edition::V20, [](WindowEvents& e) { e.OnRightDown(5, 5); });
+  ShowAndPlay(Edition::V10, [](WindowEvents& e) { e.OnRightDown(5, 5); });
+  EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "create frm_Songs2"), 1);
+  EXPECT_EQ(window().Modals(), 2);
   EXPECT_EQ(window().Position(), (WindowPos{300, 400}));
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 // A whole launcher on a display of one scale, its choice stored as single
 // Normal in edition 3 at `stored`.
-struct Session : testing::FakeLauncher {
+struct Session : test_support::FakeLauncher {
   explicit Session(int scale, WindowPos stored = {10, 10})
       : FakeLauncher({stored.top, stored.left, 1, 1, 1, 3, 1}, scale) {}
 };

@@ -41,8 +41,8 @@ TEST(ConfigDir, PrefersAnAbsoluteXdgConfigHomeThenHome) {
     const std::string what =
         std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(unset)");
     EXPECT_EQ(ConfigDirFrom(c.xdg, c.home), c.dir) << what;
-    testing::ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
-    testing::ScopedEnv home("HOME", c.home);
+    test_support::ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+    test_support::ScopedEnv home("HOME", c.home);
     EXPECT_EQ(CurrentUserConfigDir(), c.dir[0] != '\0' ? c.dir : UserDatabaseConfigDir()) << what;
   }
 }

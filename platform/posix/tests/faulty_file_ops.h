@@ -3,13 +3,14 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/posix/file_ops.h"
+#include "platform/posix/posix_file_ops.h"
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 enum class Step { None, MakeDir, ReadFile, Create, Write, Sync, Close, Rename, Unlink, SyncDir };
 
-// The real calls, except that `failing` fails with `error` and does nothing.
+// The real calls, except that `failing` (and `alsoFailing`) fails with `error`
+// and does nothing.
 class FaultyFileOps final : public FileOps {
  public:
   int MakeDir(const std::string& path) override {
@@ -41,11 +42,12 @@ class FaultyFileOps final : public FileOps {
   }
 
   Step failing = Step::None;
+  Step alsoFailing = Step::None;
   int error = EIO;
 
  private:
-  bool Fails(Step step) const { return step == failing; }
+  bool Fails(Step step) const { return step == failing || step == alsoFailing; }
   FileOps& real_ = PosixFileOps();
 };
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

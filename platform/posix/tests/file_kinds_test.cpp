@@ -12,7 +12,7 @@
 #include "core/regular_file.h"
 #include "core/step_lists.h"
 #include "platform/posix/file_settings_store.h"
-#include "platform/posix/tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
@@ -25,9 +25,9 @@ void MakePipe(const std::string& path) {
 }
 
 TEST(ReadRegularFile, ReadsOnlyRegularFiles) {
-  testing::TempDir dir;
-  testing::WriteText(dir.path() + "/list", "00=A\r\n");
-  testing::WriteText(dir.path() + "/empty", "");
+  test_support::TempDir dir;
+  test_support::WriteText(dir.path() + "/list", "00=A\r\n");
+  test_support::WriteText(dir.path() + "/empty", "");
   MakePipe(dir.path() + "/pipe");
   fs::create_directory(dir.path() + "/folder");
   fs::create_symlink("list", dir.path() + "/link");
@@ -53,8 +53,8 @@ TEST(ReadRegularFile, ReadsOnlyRegularFiles) {
 }
 
 TEST(FileKinds, AStepListThatIsAPipeIsAClearError) {
-  testing::TempDir dir;
-  for (const char* name : kStepListFiles) testing::WriteText(dir.path() + "/" + name, "00=A\n");
+  test_support::TempDir dir;
+  for (const char* name : kStepListFiles) test_support::WriteText(dir.path() + "/" + name, "00=A\n");
   fs::remove(dir.path() + "/paxte_15.ini");
   MakePipe(dir.path() + "/paxte_15.ini");
   try {
@@ -69,12 +69,12 @@ TEST(FileKinds, AStepListThatIsAPipeIsAClearError) {
 }
 
 TEST(FileKinds, ASettingsFileThatIsAPipeGivesTheDefaultsAndAClearSaveError) {
-  testing::TempDir dir;
+  test_support::TempDir dir;
   FileSettingsStore store(dir.path() + "/.config");
   MakePipe(store.FilePath());
   EXPECT_EQ(store.LoadSettings(), Settings{});
   try {
-    store.SaveSettings({1, 2, 3, 1, 2, 3});
+    store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 2, .edition = 3});
     FAIL() << "saved over a pipe";
   } catch (const PaxteError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot save the settings: \"" + store.FilePath() +

@@ -8,7 +8,7 @@
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/tests/faulty_file_ops.h"
 #include "platform/posix/tests/scoped_env.h"
-#include "platform/posix/tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
@@ -17,19 +17,19 @@ namespace fs = std::filesystem;
 
 class FileSettingsStoreTest : public ::testing::Test {
  protected:
-  testing::TempDir dir;
+  test_support::TempDir dir;
   std::string configDir = dir.path() + "/home/.config";
-  testing::FaultyFileOps ops;
+  test_support::FaultyFileOps ops;
   FileSettingsStore store{configDir, ops};
 };
 
 TEST_F(FileSettingsStoreTest, LivesInHalvoriaUnderTheConfigDir) {
-  EXPECT_EQ(store.KeyDir(), configDir + "/Halvoria");
+  EXPECT_EQ(store.Folder(), configDir + "/Halvoria");
   EXPECT_EQ(store.FilePath(), configDir + "/Halvoria/PAXTE.ini");
 }
 
 TEST(FileSettingsStore, ForCurrentUserUsesTheUsersConfigDir) {
-  testing::TempDir dir;
+  test_support::TempDir dir;
   const std::string xdg = dir.path() + "/xdg";
   const std::string home = dir.path() + "/ann";
   const struct {
@@ -42,8 +42,8 @@ TEST(FileSettingsStore, ForCurrentUserUsesTheUsersConfigDir) {
       {"relative/xdg", home + "/.config/Halvoria/PAXTE.ini"},
   };
   for (const auto& c : cases) {
-    testing::ScopedEnv setXdg("XDG_CONFIG_HOME", c.xdg);
-    testing::ScopedEnv setHome("HOME", home.c_str());
+    test_support::ScopedEnv setXdg("XDG_CONFIG_HOME", c.xdg);
+    test_support::ScopedEnv setHome("HOME", home.c_str());
     const auto store = FileSettingsStore::ForCurrentUser();
     EXPECT_EQ(store->FilePath(), c.file) << (c.xdg ? c.xdg : "(unset)");
   }
@@ -51,19 +51,22 @@ TEST(FileSettingsStore, ForCurrentUserUsesTheUsersConfigDir) {
 
 TEST_F(FileSettingsStoreTest, NothingStoredGivesDefaultsAndMakesTheFolder) {
   EXPECT_EQ(store.LoadSettings(), Settings{});
-  EXPECT_TRUE(fs::is_directory(store.KeyDir()));
+  EXPECT_TRUE(fs::is_directory(store.Folder()));
   EXPECT_FALSE(fs::exists(store.FilePath()));
 }
 
 TEST_F(FileSettingsStoreTest, SavesExactlyOurSevenValues) {
-  store.SaveSettings({-5, 640, 27, 2, 4, 1});
-  EXPECT_EQ(testing::ReadText(store.FilePath()),
+  store.SaveSettings({.top = -5, .left = 640, .song = 27, .mode = 2, .rank = 4, .edition = 1});
+  EXPECT_EQ(test_support::ReadText(store.FilePath()),
             "[PAXTE]\nTop=-5\nLeft=640\nSong=27\nMode=2\nRank=4\nZOBAer=1\nLastVer=1\n");
-  EXPECT_EQ(store.LoadSettings(), (Settings{-5, 640, 27, 2, 4, 1, 1}));
+  EXPECT_EQ(
+      store.LoadSettings(),
+      (Settings{
+          .top = -5, .left = 640, .song = 27, .mode = 2, .rank = 4, .edition = 1, .lastVer = 1}));
 }
 
 TEST_F(FileSettingsStoreTest, ReadsStoredTexts) {
-  testing::WriteText(store.FilePath(), "[PAXTE]\r\nLeft=-20\r\nSong=0x1B\r\nMode=abc\r\n");
+  test_support::WriteText(store.FilePath(), "[PAXTE]\r\nLeft=-20\r\nSong=0x1B\r\nMode=abc\r\n");
   Settings expected;
   expected.left = -20;
   expected.song = 27;
@@ -71,91 +74,105 @@ TEST_F(FileSettingsStoreTest, ReadsStoredTexts) {
 }
 
 TEST_F(FileSettingsStoreTest, KeepsTheRestOfTheFile) {
-  testing::WriteText(store.FilePath(), "; mine\n[Other]\nTop=1\n[PAXTE]\nTop=2\nNote=x\n");
-  store.SaveSettings({3, 4, 5, 1, 3, 3});
-  EXPECT_EQ(testing::ReadText(store.FilePath()),
+  test_support::WriteText(store.FilePath(), "; mine\n[Other]\nTop=1\n[PAXTE]\nTop=2\nNote=x\n");
+  store.SaveSettings({.top = 3, .left = 4, .song = 5, .mode = 1, .rank = 3, .edition = 3});
+  EXPECT_EQ(test_support::ReadText(store.FilePath()),
             "; mine\n[Other]\nTop=1\n[PAXTE]\nTop=3\nLeft=4\nSong=5\nMode=1\nRank=3\nZOBAer=3\n"
             "LastVer=1\nNote=x\n");
 }
 
 TEST_F(FileSettingsStoreTest, AFailedSaveKeepsTheOldSettings) {
   const struct {
-    testing::Step step;
+    test_support::Step step;
     const char* name;
   } cases[] = {
-      {testing::Step::MakeDir, "making the folder"}, {testing::Step::ReadFile, "reading"},
-      {testing::Step::Create, "creating"},           {testing::Step::Write, "writing"},
-      {testing::Step::Sync, "flushing"},             {testing::Step::Close, "closing"},
-      {testing::Step::Rename, "renaming"},
+      {test_support::Step::MakeDir, "making the folder"}, {test_support::Step::ReadFile, "reading"},
+      {test_support::Step::Create, "creating"},           {test_support::Step::Write, "writing"},
+      {test_support::Step::Sync, "flushing"},             {test_support::Step::Close, "closing"},
+      {test_support::Step::Rename, "renaming"},
   };
   const std::string old = "[Other]\nA=1\n[PAXTE]\nSong=7\nLastVer=1\n";
   for (const auto& c : cases) {
-    testing::WriteText(store.FilePath(), old);
+    test_support::WriteText(store.FilePath(), old);
     ops.failing = c.step;
     try {
-      store.SaveSettings({1, 2, 3, 1, 1, 3});
+      store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
       ADD_FAILURE() << c.name << ": no error";
     } catch (const PaxteError& e) {
       EXPECT_NE(std::string(e.what()).find(std::strerror(EIO)), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(configDir + "/Halvoria"), std::string::npos) << e.what();
     }
-    ops.failing = testing::Step::None;
-    EXPECT_EQ(testing::ReadText(store.FilePath()), old) << c.name;
+    ops.failing = test_support::Step::None;
+    EXPECT_EQ(test_support::ReadText(store.FilePath()), old) << c.name;
     EXPECT_EQ(store.LoadSettings().song, 7) << c.name;
-    EXPECT_EQ(std::distance(fs::directory_iterator(store.KeyDir()), fs::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(fs::directory_iterator(store.Folder()), fs::directory_iterator()), 1)
         << c.name << ": something was left beside the file";
   }
 }
 
 TEST_F(FileSettingsStoreTest, AnUnreadableFileLoadsAsDefaults) {
-  testing::WriteText(store.FilePath(), "[PAXTE]\nSong=7\n");
-  ops.failing = testing::Step::ReadFile;
+  test_support::WriteText(store.FilePath(), "[PAXTE]\nSong=7\n");
+  ops.failing = test_support::Step::ReadFile;
   ops.error = EACCES;
   EXPECT_EQ(store.LoadSettings(), Settings{});
 }
 
 TEST_F(FileSettingsStoreTest, AFolderThatCannotBeMadeIsAnErrorOnSaveOnly) {
-  testing::WriteText(dir.path() + "/plain", "a regular file\n");
-  FileSettingsStore blocked(dir.path() + "/plain/.config");
-  EXPECT_EQ(blocked.LoadSettings(), Settings{});
-  try {
-    blocked.SaveSettings({1, 2, 3, 1, 1, 3});
-    FAIL() << "saved below a regular file";
-  } catch (const PaxteError& e) {
-    const std::string message = e.what();
-    EXPECT_NE(message.find(blocked.KeyDir()), std::string::npos) << message;
-    EXPECT_NE(message.find(std::strerror(ENOTDIR)), std::string::npos) << message;
+  const struct {
+    const char* name;
+    std::string file;       // a regular file where a folder should be
+    std::string configDir;  // of the store
+  } cases[] = {
+      {"a file above the folders", dir.path() + "/plain", dir.path() + "/plain/.config"},
+      {"a file as the config folder", dir.path() + "/config", dir.path() + "/config"},
+      {"a file as the settings folder", dir.path() + "/cfg/Halvoria", dir.path() + "/cfg"},
+  };
+  for (const auto& c : cases) {
+    test_support::WriteText(c.file, "a regular file\n");
+    FileSettingsStore blocked(c.configDir);
+    EXPECT_EQ(blocked.LoadSettings(), Settings{}) << c.name;
+    try {
+      blocked.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
+      ADD_FAILURE() << c.name << ": saved";
+    } catch (const PaxteError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("the folder \"" + blocked.Folder() + "\" cannot be made"),
+                std::string::npos)
+          << c.name << ": " << message;
+      EXPECT_NE(message.find(std::strerror(ENOTDIR)), std::string::npos)
+          << c.name << ": " << message;
+    }
+    EXPECT_EQ(test_support::ReadText(c.file), "a regular file\n") << c.name;
   }
-  EXPECT_EQ(testing::ReadText(dir.path() + "/plain"), "a regular file\n");
 }
 
 TEST_F(FileSettingsStoreTest, ADirectoryInPlaceOfTheFileIsLeftAlone) {
   fs::create_directories(store.FilePath());
-  testing::WriteText(store.FilePath() + "/inside", "x");
+  test_support::WriteText(store.FilePath() + "/inside", "x");
   EXPECT_EQ(store.LoadSettings(), Settings{});
   try {
-    store.SaveSettings({1, 2, 3, 1, 1, 3});
+    store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
     FAIL() << "saved over a directory";
   } catch (const PaxteError& e) {
     EXPECT_NE(std::string(e.what()).find(store.FilePath()), std::string::npos) << e.what();
   }
-  EXPECT_EQ(testing::ReadText(store.FilePath() + "/inside"), "x");
+  EXPECT_EQ(test_support::ReadText(store.FilePath() + "/inside"), "x");
 }
 
 TEST_F(FileSettingsStoreTest, ATemporaryFileThatCannotBeMadeKeepsTheOldFile) {
   const std::string old = "[PAXTE]\nSong=9\n";
-  testing::WriteText(store.FilePath(), old);
+  test_support::WriteText(store.FilePath(), old);
   const std::string temp = store.FilePath() + ".tmp-" + std::to_string(::getpid());
   fs::create_directories(temp);
   try {
-    store.SaveSettings({1, 2, 3, 1, 1, 3});
+    store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
     FAIL() << "saved although its temporary file is a directory";
   } catch (const PaxteError& e) {
     const std::string message = e.what();
     EXPECT_NE(message.find(store.FilePath()), std::string::npos) << message;
     EXPECT_NE(message.find(std::strerror(EISDIR)), std::string::npos) << message;
   }
-  EXPECT_EQ(testing::ReadText(store.FilePath()), old);
+  EXPECT_EQ(test_support::ReadText(store.FilePath()), old);
   EXPECT_TRUE(fs::is_directory(temp));
 }
 

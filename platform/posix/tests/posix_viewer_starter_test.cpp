@@ -4,14 +4,14 @@
 
 #include "core/errors.h"
 #include "platform/posix/posix_viewer_starter.h"
-#include "platform/posix/tests/temp_dir.h"
 #include "platform/posix/tests/viewer_recorder.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
 
 // The starter as the launcher uses it, in a folder of the test's own.
-class PosixViewerStarterTest : public testing::TempDirTest {
+class PosixViewerStarterTest : public test_support::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
@@ -22,7 +22,7 @@ class PosixViewerStarterTest : public testing::TempDirTest {
 };
 
 TEST_F(PosixViewerStarterTest, OpensTheViewerByItsWindowsName) {
-  const testing::RecordingViewer viewer(dir_ / "Game/zoba.exe", dir_ / "record");
+  const test_support::RecordingViewer viewer(dir_ / "Game/zoba.exe", dir_ / "record");
   // The program directory ends in "\" and the viewer's name in a blank.
   starter_->Open(dir_.string() + "\\GAME\\zoba.exe ", "STEPS\\NEON01.STP");
   const auto seen = viewer.WaitForRecord();

@@ -11,7 +11,7 @@
 
 #include "core/errors.h"
 #include "platform/posix/file_settings_store.h"
-#include "platform/posix/tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
@@ -22,7 +22,9 @@ const std::string kOld = "[Other]\nA=1\n[PAXTE]\nSong=7\n";
 const std::string kSaved =
     "[Other]\nA=1\n[PAXTE]\nTop=1\nLeft=2\nSong=3\nMode=1\nRank=2\nZOBAer=3\nLastVer=1\n";
 
-void Save(FileSettingsStore& store) { store.SaveSettings({1, 2, 3, 1, 2, 3}); }
+void Save(FileSettingsStore& store) {
+  store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 2, .edition = 3});
+}
 
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
@@ -42,7 +44,7 @@ class SavedFileTest : public ::testing::Test {
   void TearDown() override { ::umask(oldMask_); }
   void SetMask(mode_t mask) { ::umask(mask); }
 
-  testing::TempDir dir;
+  test_support::TempDir dir;
   std::string configDir = dir.path() + "/.config";
   FileSettingsStore store{configDir};
 
@@ -52,11 +54,11 @@ class SavedFileTest : public ::testing::Test {
 
 TEST_F(SavedFileTest, KeepsThePermissionBitsOfTheFileItReplaces) {
   for (const mode_t mode : {0600, 0640, 0666, 0604}) {
-    testing::WriteText(store.FilePath(), kOld);
+    test_support::WriteText(store.FilePath(), kOld);
     fs::permissions(store.FilePath(), static_cast<fs::perms>(mode));
     Save(store);
     EXPECT_EQ(ModeOf(store.FilePath()), mode) << std::oct << mode;
-    EXPECT_EQ(testing::ReadText(store.FilePath()), kSaved);
+    EXPECT_EQ(test_support::ReadText(store.FilePath()), kSaved);
   }
 }
 
@@ -73,8 +75,13 @@ TEST_F(SavedFileTest, ANewFileGetsTheDefaultMode) {
 // into it in the ways the tools for them do.
 class LinkedSettingsTest : public SavedFileTest {
  protected:
-  void SetUp() override { fs::create_directories(store.KeyDir()); }
+  void SetUp() override { fs::create_directories(store.Folder()); }
   void Link(const std::string& text, const std::string& at) { fs::create_symlink(text, at); }
+  // The target's path, `length` bytes long with slashes doubled up.
+  std::string LongTarget(std::size_t length) const {
+    const std::string tail = "paxte/PAXTE.ini";
+    return dotfiles + std::string(length - dotfiles.size() - tail.size(), '/') + tail;
+  }
   std::string dotfiles = dir.path() + "/dotfiles";
   std::string target = dotfiles + "/paxte/PAXTE.ini";
 };
@@ -90,11 +97,16 @@ TEST_F(LinkedSettingsTest, ASaveWritesThroughTheLinkAndKeepsIt) {
       {"relative link", "../../dotfiles/paxte/PAXTE.ini", "", ""},
       {"chain of two, the second relative", dotfiles + "/current.ini", dotfiles + "/current.ini",
        "paxte/PAXTE.ini"},
+      // A link's text is read into 256 bytes first, and one that fills them
+      // may have been cut off.
+      {"link text of 255 bytes", LongTarget(255), "", ""},
+      {"link text of 256 bytes", LongTarget(256), "", ""},
+      {"link text of 257 bytes", LongTarget(257), "", ""},
   };
   for (const auto& c : cases) {
     fs::remove_all(dotfiles);
     fs::remove(store.FilePath());
-    testing::WriteText(target, kOld);
+    test_support::WriteText(target, kOld);
     fs::permissions(target, fs::perms(0600));
     Link(c.linkText, store.FilePath());
     if (!c.hop.empty()) Link(c.hopText, c.hop);
@@ -102,11 +114,15 @@ TEST_F(LinkedSettingsTest, ASaveWritesThroughTheLinkAndKeepsIt) {
     Save(store);
     EXPECT_TRUE(fs::is_symlink(store.FilePath())) << c.name;
     EXPECT_EQ(fs::read_symlink(store.FilePath()), c.linkText) << c.name;
-    EXPECT_EQ(testing::ReadText(target), kSaved) << c.name;
+    EXPECT_EQ(test_support::ReadText(target), kSaved) << c.name;
     EXPECT_EQ(ModeOf(target), 0600u) << c.name;
-    EXPECT_EQ(Names(store.KeyDir()), "PAXTE.ini ") << c.name;
+    EXPECT_EQ(Names(store.Folder()), "PAXTE.ini ") << c.name;
     EXPECT_EQ(Names(dotfiles + "/paxte"), "PAXTE.ini ") << c.name << ": a temporary file is left";
-    EXPECT_EQ(store.LoadSettings(), (Settings{1, 2, 3, 1, 2, 3, 1})) << c.name;
+    EXPECT_EQ(
+        store.LoadSettings(),
+        (Settings{
+            .top = 1, .left = 2, .song = 3, .mode = 1, .rank = 2, .edition = 3, .lastVer = 1}))
+        << c.name;
   }
 }
 
@@ -115,7 +131,7 @@ TEST_F(LinkedSettingsTest, ADanglingLinkIsWrittenThroughWhenItsFolderExists) {
   Link(target, store.FilePath());
   Save(store);
   EXPECT_TRUE(fs::is_symlink(store.FilePath()));
-  EXPECT_EQ(testing::ReadText(target),
+  EXPECT_EQ(test_support::ReadText(target),
             "[PAXTE]\nTop=1\nLeft=2\nSong=3\nMode=1\nRank=2\nZOBAer=3\nLastVer=1\n");
   EXPECT_EQ(ModeOf(target), 0644u);
 }
@@ -140,7 +156,7 @@ TEST_F(LinkedSettingsTest, ALinkThatLeadsNowhereFailsClearlyAndChangesNothing) {
       EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
     }
     EXPECT_EQ(fs::read_symlink(store.FilePath()), c.linkText) << c.name;
-    EXPECT_EQ(Names(store.KeyDir()), "PAXTE.ini ") << c.name;
+    EXPECT_EQ(Names(store.Folder()), "PAXTE.ini ") << c.name;
     EXPECT_FALSE(fs::exists(dotfiles)) << c.name;
   }
 }

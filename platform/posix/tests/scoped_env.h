@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 // Sets (or, given nothing, unsets) an environment variable for the life of
 // the object, then puts back what was there before.
@@ -32,4 +32,4 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

@@ -1,6 +1,7 @@
 #include "platform/posix/stale_temps.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -11,7 +12,8 @@
 #include <set>
 #include <string>
 
-#include "platform/posix/tests/temp_dir.h"
+#include "platform/posix/posix_file_ops.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
@@ -64,12 +66,12 @@ std::set<std::string> Names(const std::string& folder) {
 }
 
 TEST(StaleTemps, OnlyLeftoversOfEndedSavesAreRemoved) {
-  testing::TempDir dir;
+  test_support::TempDir dir;
   const std::string file = dir.path() + "/PAXTE.ini";
   const std::string ended = std::to_string(EndedProcess());
   const std::string endedToo = std::to_string(EndedProcess());
   const std::string lockedElsewhere = "PAXTE.ini.tmp-" + endedToo;
-  testing::WriteText(dir.path() + "/" + lockedElsewhere, "half");
+  test_support::WriteText(dir.path() + "/" + lockedElsewhere, "half");
   const RunningSaver running(dir.path() + "/" + lockedElsewhere);
   const std::string alive = std::to_string(running.pid());
 
@@ -86,8 +88,8 @@ TEST(StaleTemps, OnlyLeftoversOfEndedSavesAreRemoved) {
       "XPAXTE.ini.tmp-" + ended,
   };
   const std::set<std::string> removed = {"PAXTE.ini.tmp-" + ended};
-  for (const auto& name : kept) testing::WriteText(dir.path() + "/" + name, "x");
-  for (const auto& name : removed) testing::WriteText(dir.path() + "/" + name, "x");
+  for (const auto& name : kept) test_support::WriteText(dir.path() + "/" + name, "x");
+  for (const auto& name : removed) test_support::WriteText(dir.path() + "/" + name, "x");
   // A link or a folder of a leftover's name is not one.
   const std::string linkName = "PAXTE.ini.tmp-" + std::to_string(EndedProcess());
   const std::string folderName = "PAXTE.ini.tmp-" + std::to_string(EndedProcess());
@@ -99,7 +101,63 @@ TEST(StaleTemps, OnlyLeftoversOfEndedSavesAreRemoved) {
   expected.insert(linkName);
   expected.insert(folderName);
   EXPECT_EQ(Names(dir.path()), expected);
-  EXPECT_EQ(testing::ReadText(file), "x");
+  EXPECT_EQ(test_support::ReadText(file), "x");
+}
+
+// A save in progress on another machine that shares the folder: its process
+// number means nothing here, so only the lock its create took tells that the
+// file is in use.
+TEST(StaleTemps, ATemporaryFileStaysWhileTheSaveThatMadeItHasItOpen) {
+  test_support::TempDir dir;
+  const std::string file = dir.path() + "/PAXTE.ini";
+  const std::string temp = file + ".tmp-" + std::to_string(EndedProcess());
+  int fd = -1;
+  ASSERT_EQ(PosixFileOps().Create(temp, file, fd), 0);
+  RemoveStaleTemps(file);
+  EXPECT_TRUE(fs::exists(temp)) << "removed while its save had it open";
+  ASSERT_EQ(PosixFileOps().Close(fd), 0);
+  RemoveStaleTemps(file);
+  EXPECT_FALSE(fs::exists(temp)) << "kept after its save had closed it";
+}
+
+constexpr int kCannotTell = 77;
+
+// Runs the cleaner as a user who may not signal process 1 but may remove the
+// file: root may signal every process, so as root it runs in a child that
+// has become the user nobody.
+int CleanAsAnotherUser(const std::string& file) {
+  const auto clean = [&] {
+    if (::kill(1, 0) == 0 || errno != EPERM) return kCannotTell;
+    RemoveStaleTemps(file);
+    return 0;
+  };
+  if (::getuid() != 0) return clean();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+      ::_exit(kCannotTell);
+    }
+    ::_exit(clean());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A process that we may not signal, another user's, still runs.
+TEST(StaleTemps, ALeftoverOfAProcessWeMayNotSignalStays) {
+  test_support::TempDir dir;
+  const std::string file = dir.path() + "/PAXTE.ini";
+  const std::string temp = file + ".tmp-1";
+  test_support::WriteText(temp, "half");
+  // Open to everyone, so that only the rule keeps the file.
+  fs::permissions(dir.path(), fs::perms::all);
+  fs::permissions(temp, fs::perms(0666));
+  const int result = CleanAsAnotherUser(file);
+  if (result == kCannotTell) GTEST_SKIP() << "process 1 may be signalled here";
+  ASSERT_EQ(result, 0);
+  EXPECT_TRUE(fs::exists(temp));
 }
 
 }  // namespace

@@ -4,22 +4,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "core/errors.h"
-#include "platform/posix/tests/temp_dir.h"
 #include "platform/posix/tests/viewer_recorder.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 
 namespace paxte {
 namespace {
 
-using testing::RecordingViewer;
+using test_support::RecordingViewer;
 
-class ViewerProcessTest : public testing::TempDirTest {
+class ViewerProcessTest : public test_support::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
@@ -75,9 +77,21 @@ TEST_F(ViewerProcessTest, WindowsViewerStartsThroughWineFromPath) {
   EXPECT_EQ(seen->args, exe.string() + "\n" + "A B.STP");
 }
 
+// An empty entry of PATH, at either end or in the middle, stands for the
+// current folder.
+TEST_F(ViewerProcessTest, AnEmptyPathEntryIsTheCurrentFolder) {
+  Write("wine", "#!/bin/sh\n", true);
+  for (const char* path : {":/no/such/bin", "/no/such/bin:", "/no/such/bin::/no/such/sbin", ""}) {
+    ::setenv("PATH", path, 1);
+    EXPECT_EQ(FindInPath("wine"), "./wine") << "PATH=" << path;
+  }
+}
+
 TEST_F(ViewerProcessTest, StartFailuresNameTheViewerAndTheReason) {
   Write("empty-bin/readme", "no wine here");
   const auto windowsViewer = Write("VIEW.EXE", "MZ");
+  // An "M" alone does not make a Windows program.
+  const auto notWindows = Write("M.EXE", "MX\n", true);
   const auto notExecutable = Write("viewer.sh", "#!/bin/sh\n");
   const auto noInterpreter = Write("orphan.sh", "#!/no/such/interpreter\n", true);
   struct Failure {
@@ -91,6 +105,7 @@ TEST_F(ViewerProcessTest, StartFailuresNameTheViewerAndTheReason) {
       {noInterpreter.string(), false, "the file or its interpreter was not found"},
       {dir_.string(), false, "Permission denied"},
       {windowsViewer.string(), true, "wine"},
+      {notWindows.string(), true, std::strerror(ENOEXEC)},
   };
   for (const Failure& f : failures) {
     if (f.withoutWine) ::setenv("PATH", (dir_ / "empty-bin").c_str(), 1);

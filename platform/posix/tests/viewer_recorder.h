@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 // A stand-in program that writes down how it was started: its argument count,
 // its arguments (one per line) and its working directory. It writes into
@@ -63,4 +63,4 @@ class RecordingViewer {
   std::filesystem::path record_;
 };
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/posix/tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
@@ -13,7 +13,7 @@ struct NameCase {
   bool exists;
 };
 
-class WindowsNamesTest : public testing::TempDirTest {
+class WindowsNamesTest : public test_support::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();

@@ -74,12 +74,15 @@ TEST_F(RegistryStoreTest, NothingStoredGivesDefaultsAndCreatesTheKey) {
 }
 
 TEST_F(RegistryStoreTest, SavedValuesReadBackWithTheMarkerSet) {
-  Store().SaveSettings({-20, 1500, 27, 3, 4, 2});
-  EXPECT_EQ(Store().LoadSettings(), (Settings{-20, 1500, 27, 3, 4, 2, 1}));
+  Store().SaveSettings({.top = -20, .left = 1500, .song = 27, .mode = 3, .rank = 4, .edition = 2});
+  EXPECT_EQ(
+      Store().LoadSettings(),
+      (Settings{
+          .top = -20, .left = 1500, .song = 27, .mode = 3, .rank = 4, .edition = 2, .lastVer = 1}));
 }
 
 TEST_F(RegistryStoreTest, EveryValueIsWrittenAsDecimalText) {
-  Store().SaveSettings({-20, 300, 17, 2, 5, 3});
+  Store().SaveSettings({.top = -20, .left = 300, .song = 17, .mode = 2, .rank = 5, .edition = 3});
   const std::pair<const char*, const char*> expected[] = {
       {"Top", "-20"}, {"Left", "300"},  {"Song", "17"},   {"Mode", "2"},
       {"Rank", "5"},  {"ZOBAer", "3"}, {"LastVer", "1"},
@@ -133,7 +136,7 @@ TEST_F(RegistryStoreTest, ANonTextValueIsAnInvalidDataTypeNamingIt) {
 }
 
 TEST_F(RegistryStoreTest, NonTextValuesTakeTheirDefaultsAndTheOthersAreRead) {
-  Store().SaveSettings({-20, 300, 17, 2, 4, 2});
+  Store().SaveSettings({.top = -20, .left = 300, .song = 17, .mode = 2, .rank = 4, .edition = 2});
   const HKEY section = CreateSection();
   const DWORD number = 7;
   RegSetValueExA(section, "Song", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
@@ -145,7 +148,10 @@ TEST_F(RegistryStoreTest, NonTextValuesTakeTheirDefaultsAndTheOthersAreRead) {
     Store().LoadSettings();
     FAIL() << "non-text values were accepted";
   } catch (const SettingsValueError& e) {
-    EXPECT_EQ(e.settings(), (Settings{-20, 300, 1, 2, 1, 2, 1}));
+    EXPECT_EQ(
+        e.settings(),
+        (Settings{
+            .top = -20, .left = 300, .song = 1, .mode = 2, .rank = 1, .edition = 2, .lastVer = 1}));
     const std::string message = e.what();
     const std::string where = "HKEY_CURRENT_USER\\" + SectionPath();
     EXPECT_EQ(message, "Invalid data type for 'Song' in " + where +
@@ -154,10 +160,13 @@ TEST_F(RegistryStoreTest, NonTextValuesTakeTheirDefaultsAndTheOthersAreRead) {
                            ": a text value (REG_SZ) is expected");
   }
   // The next save writes every value as text again, so the next start is clean.
-  Store().SaveSettings({-20, 300, 1, 2, 1, 2});
+  Store().SaveSettings({.top = -20, .left = 300, .song = 1, .mode = 2, .rank = 1, .edition = 2});
   EXPECT_EQ(Raw("Song"), (std::pair<DWORD, std::string>{REG_SZ, "1"}));
   EXPECT_EQ(Raw("Rank"), (std::pair<DWORD, std::string>{REG_SZ, "1"}));
-  EXPECT_EQ(Store().LoadSettings(), (Settings{-20, 300, 1, 2, 1, 2, 1}));
+  EXPECT_EQ(
+      Store().LoadSettings(),
+      (Settings{
+          .top = -20, .left = 300, .song = 1, .mode = 2, .rank = 1, .edition = 2, .lastVer = 1}));
 }
 
 TEST_F(RegistryStoreTest, ASectionThatCannotBeCreatedIsReportedByName) {
@@ -165,7 +174,7 @@ TEST_F(RegistryStoreTest, ASectionThatCannotBeCreatedIsReportedByName) {
   const std::string section(300, 's');
   RegistrySettingsStore store(key_, section);
   try {
-    store.SaveSettings({1, 2, 3, 1, 1, 3});
+    store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
     FAIL() << "a section of 300 characters was created";
   } catch (const PaxteError& e) {
     const std::string message = e.what();

@@ -1,4 +1,4 @@
-#include "platform/posix/atomic_write.h"
+#include "platform/posix/replace_file.h"
 
 #include <cstring>
 

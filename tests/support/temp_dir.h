@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace paxte::testing {
+namespace paxte::test_support {
 
 // A fresh folder under the system's temporary directory, removed afterwards.
 class TempDir {
@@ -73,4 +73,4 @@ class TempDirTest : public ::testing::Test {
   std::filesystem::path oldCwd_;
 };
 
-}  // namespace paxte::testing
+}  // namespace paxte::test_support

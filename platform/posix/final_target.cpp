@@ -1,30 +1,17 @@
-#include "platform/posix/link_target.h"
+#include "platform/posix/final_target.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/posix/file_paths.h"
+#include "platform/posix/link_text.h"
 
 namespace paxte {
 namespace {
 
 // As many links as the system itself follows in one path.
 constexpr int kMostLinks = 40;
-
-int ReadLink(const std::string& link, std::string& text) {
-  std::string buffer(256, '\0');
-  for (;;) {
-    const ssize_t got = ::readlink(link.c_str(), buffer.data(), buffer.size());
-    if (got < 0) return errno;
-    if (static_cast<std::size_t>(got) < buffer.size()) {
-      text.assign(buffer.data(), static_cast<std::size_t>(got));
-      return 0;
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-}
 
 }  // namespace
 
@@ -42,7 +29,7 @@ int FinalTarget(const std::string& path, std::string& target) {
       return 0;
     }
     std::string text;
-    if (const int error = ReadLink(current, text)) return error;
+    if (const int error = ReadLinkText(current, text)) return error;
     current = !text.empty() && text.front() == '/' ? text : FolderOf(current) + "/" + text;
   }
   return ELOOP;

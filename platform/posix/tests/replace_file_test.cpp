@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "core/errors.h"
-#include "platform/posix/atomic_write.h"
+#include "platform/posix/replace_file.h"
 #include "platform/posix/tests/faulty_file_ops.h"
-#include "platform/posix/tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
@@ -21,36 +21,40 @@ class ReplaceFileTest : public ::testing::Test {
     return names;
   }
 
-  testing::TempDir dir;
+  test_support::TempDir dir;
   std::string path = dir.path() + "/PAXTE.ini";
   std::string temp = path + ".tmp-1";
-  testing::FaultyFileOps ops;
+  test_support::FaultyFileOps ops;
 };
 
 TEST_F(ReplaceFileTest, ReplacesTheFileWhole) {
-  testing::WriteText(path, "old and longer than the new text\n");
+  test_support::WriteText(path, "old and longer than the new text\n");
   ReplaceFile(ops, path, temp, "new\n");
-  EXPECT_EQ(testing::ReadText(path), "new\n");
+  EXPECT_EQ(test_support::ReadText(path), "new\n");
   EXPECT_EQ(Entries(), "PAXTE.ini ");
 }
 
 TEST_F(ReplaceFileTest, MakesAMissingFile) {
   ReplaceFile(ops, path, temp, "new\n");
-  EXPECT_EQ(testing::ReadText(path), "new\n");
+  EXPECT_EQ(test_support::ReadText(path), "new\n");
 }
 
 TEST_F(ReplaceFileTest, AFailureBeforeTheRenameKeepsTheOldFile) {
+  using enum test_support::Step;
   const struct {
-    testing::Step step;
+    test_support::Step step;
     const char* says;
+    test_support::Step thenToo = None;  // a later step that fails as well
   } cases[] = {
-      {testing::Step::Create, "creating"}, {testing::Step::Write, "writing"},
-      {testing::Step::Sync, "flushing"},   {testing::Step::Close, "closing"},
-      {testing::Step::Rename, "renaming"},
+      {Create, "creating"}, {Write, "writing"}, {Sync, "flushing"},
+      {Close, "closing"},   {Rename, "renaming"},
+      // The first failure is the one reported, not the close's after it.
+      {Write, "writing", Close}, {Sync, "flushing", Close},
   };
   for (const auto& c : cases) {
-    testing::WriteText(path, "old\n");
+    test_support::WriteText(path, "old\n");
     ops.failing = c.step;
+    ops.alsoFailing = c.thenToo;
     try {
       ReplaceFile(ops, path, temp, "new\n");
       ADD_FAILURE() << c.says << ": no error";
@@ -60,16 +64,16 @@ TEST_F(ReplaceFileTest, AFailureBeforeTheRenameKeepsTheOldFile) {
       EXPECT_NE(message.find(c.says), std::string::npos) << message;
       EXPECT_NE(message.find(std::strerror(EIO)), std::string::npos) << message;
     }
-    EXPECT_EQ(testing::ReadText(path), "old\n") << c.says;
+    EXPECT_EQ(test_support::ReadText(path), "old\n") << c.says;
     EXPECT_EQ(Entries(), "PAXTE.ini ") << c.says << ": the temporary file is left";
   }
 }
 
 TEST_F(ReplaceFileTest, AFailedFolderFlushIsReportedAfterTheRename) {
-  testing::WriteText(path, "old\n");
-  ops.failing = testing::Step::SyncDir;
+  test_support::WriteText(path, "old\n");
+  ops.failing = test_support::Step::SyncDir;
   EXPECT_THROW(ReplaceFile(ops, path, temp, "new\n"), PaxteError);
-  EXPECT_EQ(testing::ReadText(path), "new\n");
+  EXPECT_EQ(test_support::ReadText(path), "new\n");
   EXPECT_EQ(Entries(), "PAXTE.ini ");
 }
 

@@ -8,7 +8,8 @@
 namespace paxte {
 namespace {
 
-const Settings kSaved = SettingsToWrite({12, -34, 27, 3, 4, 2});
+const Settings kSaved =
+    SettingsToWrite({.top = 12, .left = -34, .song = 27, .mode = 3, .rank = 4, .edition = 2});
 
 // Old files whose last line ends in a lone CR: the save must finish that line
 // as CR LF, not add a second CR that turns a header into an ordinary line.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/choice.h"
+
+namespace paxte {
+
+// Entry number (from 1) that a choice maps to, or 0 when it has no chart.
+// Unknown choices and songs outside 1..32 give 0.
+std::int32_t EntryNumber(Edition edition, SongSlot song, Mode mode, Rank rank);
+
+// Whether the edition's list holds the song at all.
+bool IsAvailable(Edition edition, SongSlot slot);
+
+}  // namespace paxte
