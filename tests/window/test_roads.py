@@ -10,6 +10,8 @@ The roads from no_window_manager on bring X servers of their own (Xvfb).
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import os
 import re
 import signal
@@ -462,8 +464,25 @@ def end_by_xkill(app, display):
     return 1
 
 
+def end_by_destroying(app, display):
+    """Another client destroys the main window, through Xlib itself (no X
+    tool does only that)."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    other = xlib.XOpenDisplay(display.name.encode())
+    if not other:
+        raise RoadFailure("cannot open %s to destroy the window" % display.name)
+    xlib.XDestroyWindow(other, int(app.main.wid))
+    xlib.XCloseDisplay(other)
+    return 0
+
+
 SESSION_ENDS = [("SIGHUP", end_by_hangup), ("the X server going away", end_by_server_going),
-                ("xkill on the window", end_by_xkill)]
+                ("xkill on the window", end_by_xkill),
+                ("the window destroyed by another client", end_by_destroying)]
 
 
 def session_end(road):
