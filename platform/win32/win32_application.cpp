@@ -4,7 +4,7 @@
 
 #include "core/errors.h"
 #include "version.h"
-#include "pixels/scaled_present.h"
+#include "platform/desktop_scale.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_window.h"

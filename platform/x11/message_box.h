@@ -1,9 +1,9 @@
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <functional>
 #include <string>
+
+#include "platform/x11/x11_connection.h"
 
 // A modal message box of our own on plain Xlib: the text wrapped in Xft fonts
 // (loaded only when a box is shown), an OK button, and the usual ways out.
@@ -14,7 +14,9 @@
 namespace paxte::x11 {
 
 struct MessageBoxHost {
-  Display* display = nullptr;
+  explicit MessageBoxHost(const Connection& connection) : x(connection) {}
+
+  const Connection& x;
   // 0: centred on the screen; else centred on this window and transient for it.
   ::Window owner = 0;
   int scale = 1;  // 1 to 4

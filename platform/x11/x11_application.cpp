@@ -1,17 +1,14 @@
 #include "platform/x11/x11_application.h"
 
-#include <poll.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <cstdio>
-#include <cstring>
 
 #include "core/errors.h"
-#include "pixels/scaled_present.h"
 #include "platform/posix/utf8_text.h"
+#include "platform/x11/event_pump.h"
 #include "platform/x11/message_box.h"
 #include "platform/x11/placement.h"
+#include "platform/x11/x11_desktop_scale.h"
 #include "platform/x11/x11_pure.h"
 #include "platform/x11/x11_window.h"
 #include "platform/x11/x_errors.h"
@@ -159,24 +156,12 @@ void X11Application::RunModal(X11Window& modal) {
 }
 
 void X11Application::DispatchNext() {
-  ::Display* display = x_.Handle();
-  if (XPending(display) == 0) WaitForEvents();
-  while (XPending(display) > 0) {
-    XEvent event;
-    XNextEvent(display, &event);
-    Dispatch(event);
-    if (quitPending_) return;
-  }
-}
-
-// Sleeps until the server or a quit signal has something.
-void X11Application::WaitForEvents() {
-  XFlush(x_.Handle());
-  pollfd fds[2] = {{ConnectionNumber(x_.Handle()), POLLIN, 0}, {signals_.Fd(), POLLIN, 0}};
-  if (::poll(fds, 2, -1) < 0 && errno != EINTR) {
-    throw PaxteError(std::string("Waiting for the X server failed: ") + std::strerror(errno));
-  }
-  if (signals_.Take()) RequestQuit();
+  PumpEvents(
+      x_.Handle(), signals_.Fd(), [this](XEvent& event) { Dispatch(event); },
+      [this] {
+        if (signals_.Take()) RequestQuit();
+      },
+      [this] { return quitPending_; });
 }
 
 void X11Application::Dispatch(XEvent& event) {
@@ -210,8 +195,7 @@ void X11Application::ShowUtf8ErrorBox(const std::string& utf8) {
     return;
   }
   const CountScope open(boxesOpen_);
-  MessageBoxHost host;
-  host.display = x_.Handle();
+  MessageBoxHost host{x_};
   host.owner = main_ != nullptr && main_->IsVisible() ? main_->Id() : 0;
   host.scale = main_ != nullptr ? main_->Scale() : ScaleAt(WindowPos{});
   host.forward = [this](XEvent& event) { Dispatch(event); };

@@ -72,7 +72,6 @@ class X11Application final : public Application {
  private:
   void DispatchNext();
   void Dispatch(XEvent& event);
-  void WaitForEvents();
   void RequestQuit();
   void ClosePendingQuit();
   void ShowUtf8ErrorBox(const std::string& utf8);

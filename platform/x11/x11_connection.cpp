@@ -101,7 +101,12 @@ std::optional<Rect> Connection::WorkArea() const {
 }
 
 void Connection::SetUtf8(::Window window, ::Atom property, const std::string& text) const {
-  XChangeProperty(display_, window, property, atoms_.utf8String, 8, PropModeReplace,
+  SetText(window, property, atoms_.utf8String, text);
+}
+
+void Connection::SetText(::Window window, ::Atom property, ::Atom type,
+                         const std::string& text) const {
+  XChangeProperty(display_, window, property, type, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
 }
 

@@ -49,6 +49,8 @@ class Connection {
   std::vector<long> Longs(::Window window, ::Atom property, ::Atom type, long most) const;
   // Sets a UTF-8 property (such as _NET_WM_NAME).
   void SetUtf8(::Window window, ::Atom property, const std::string& text) const;
+  // Sets a text property of `type` (STRING, UTF8_STRING), 8 bits a unit.
+  void SetText(::Window window, ::Atom property, ::Atom type, const std::string& text) const;
   void SetAtoms(::Window window, ::Atom property, const std::vector<::Atom>& values) const;
   void SetCardinals(::Window window, ::Atom property, const std::vector<long>& values) const;
 

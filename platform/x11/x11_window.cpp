@@ -9,7 +9,7 @@
 
 #include "core/errors.h"
 #include "platform/guarded_call.h"
-#include "pixels/scaled_present.h"
+#include "platform/desktop_scale.h"
 #include "platform/x11/x11_application.h"
 #include "platform/x11/x11_pure.h"
 
