@@ -166,6 +166,22 @@ def with_reference_box(road, text, besides, meanwhile):
         kill_group(process)
 
 
+def reference_box_shows_every_character(road, text, besides):
+    """The reference box with `text`, which must find a font for each of its
+    characters: the box repeats its message on stderr where it cannot."""
+    process = subprocess.Popen([road.message_box, TITLE, text], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE, start_new_session=True)
+    try:
+        box = until(lambda: (dialogs_titled(TITLE, besides) or [None])[0], "the reference box")
+        dismiss(box, "the reference box")
+        _, errors = process.communicate(timeout=10)
+    finally:
+        kill_group(process)
+    if errors:
+        raise RoadFailure("the box cannot show every character of %r: %s"
+                          % (text, errors.decode(errors="replace").strip()))
+
+
 def cycles_and_launch(road):
     """Mode, rank and edition cycles, the information face, and the launch button."""
     app = road.start()
@@ -211,6 +227,11 @@ def cycles_and_launch(road):
                 keep_images("the missing-file dialog", shown, wanted)
                 raise RoadFailure("the dialog does not read %r: %s"
                                   % (text, describe(shown.difference(wanted))))
+            # A folder named in Korean: neither of the box's own fonts has
+            # Hangul, so fontconfig's fallback draws it.
+            reference_box_shows_every_character(
+                road, "脚譜ファイル「/home/플레이어/노래/STEPS\\E3_2.STP」が発見できませんでした。",
+                [main.wid, app.songs.wid])
         else:
             another_program_has_the_focus()
         main.click(*LAUNCH)
