@@ -197,7 +197,11 @@ void X11Application::ShowUtf8ErrorBox(const std::string& utf8) {
   const CountScope open(boxesOpen_);
   MessageBoxHost host{x_};
   host.owner = main_ != nullptr && main_->IsVisible() ? main_->Id() : 0;
-  host.scale = main_ != nullptr ? main_->Scale() : ScaleAt(WindowPos{});
+  // A box shown during set-up, before the main window exists, takes the
+  // scale that window will have.
+  host.scale = main_ == nullptr ? ScaleAt(WindowPos{})
+               : main_->Id() != 0 ? main_->Scale()
+                                  : ScaleAt(main_->Position());
   host.forward = [this](XEvent& event) { Dispatch(event); };
   host.wakeFd = signals_.Fd();
   try {

@@ -359,7 +359,8 @@ void X11Window::ReadStates() {
   const AtomTable& a = x.Atoms();
   const std::vector<long> wmState = x.Longs(id_, a.wmState, a.wmState, 1);
   const std::vector<long> netState = x.Longs(id_, a.netWmState, XA_ATOM, 64);
-  const bool hidden = std::find(netState.begin(), netState.end(), long(a.netWmStateHidden)) != netState.end();
+  const bool hidden =
+      std::find(netState.begin(), netState.end(), long(a.netWmStateHidden)) != netState.end();
   if ((!wmState.empty() && wmState[0] == IconicState) || hidden) {
     NoteIconified();
   } else if ((!wmState.empty() && wmState[0] == NormalState) || mapped_) {
@@ -380,7 +381,7 @@ void X11Window::OnConfigure(const XConfigureEvent& event) {
 // which saves; the song window is only hidden for good.
 void X11Window::OnDestroyed() {
   gone_ = true;
-  if (ownMove_) ownMove_ = false;
+  ownMove_ = false;
   if (owner_ == nullptr) {
     RequestClose();
   } else {

@@ -445,15 +445,49 @@ def moved_and_closed(app, delta, what):
     return place
 
 
+class CreatedPlaces:
+    """The places windows are created at, as xev sees them on the root:
+    compositors that keep a window's first place show it there."""
+
+    def __init__(self, log):
+        self.log = log
+        with open(log, "wb") as out:
+            self.process = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure",
+                                             "-event", "property"], stdout=out,
+                                            stderr=subprocess.DEVNULL)
+        # xev listens once it reports a change made after it started.
+        def listening():
+            run("xprop", "-root", "-f", "_PAXTE_PROBE", "8s", "-set", "_PAXTE_PROBE", "1")
+            return "_PAXTE_PROBE" in self.log.read_text()
+        until(listening, "xev to listen", interval=0.1)
+
+    def of(self, window):
+        pattern = r"CreateNotify event.*\n\s*parent 0x[0-9a-f]+, window %s, \((-?\d+),(-?\d+)\)" % (
+            hex(int(window.wid)))
+        found = until(lambda: re.search(pattern, self.log.read_text()),
+                      "the creation of %s in xev's log" % window.what)
+        return int(found.group(1)), int(found.group(2))
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
 def no_window_manager(road):
     """With no window manager, a minimise press is carried out by nobody: the
-    window stays, and every click still shows; the program moves it itself."""
+    window stays, and every click still shows; the program moves it itself.
+    Each window is created where it is first shown."""
     with PrivateDisplay():
         store_settings(road.target, 400, 600, 1, 1, 5, 3)
+        created = CreatedPlaces(road.folders.root / "xev.log")
         app = road.start()
         try:
             main = app.main
             expect_place(main, (600, 400), "the stored place")
+            for window, place in ((main, (600, 400)), (app.songs, (263, 161))):
+                if created.of(window) != place:
+                    raise RoadFailure("%s was created at %s, not where it is first shown, %s"
+                                      % (window.what, created.of(window), place))
             main.wait_shows(road.face(1, 1, 5, 3), "the first face")
             main.click(*MINIMISE)
             if not main.viewable() or main.iconic():
@@ -467,6 +501,7 @@ def no_window_manager(road):
             place = moved_and_closed(app, (80, 60), "with no window manager")
         finally:
             app.kill()
+            created.stop()
     expect_settings(road.target, place[1], place[0], 1, 2, 5, 3, "after the road with no window manager")
 
 
