@@ -16,6 +16,12 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// True when the pixel at (x, y) lies in `r`: its right and bottom edges are
+// outside.
+constexpr bool Contains(Rect r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
 // Pixels as 0x00RRGGBB, rows top to bottom. This is the format every backend
 // presents directly, so a composed buffer goes to the screen with one copy.
 class Bitmap {

@@ -69,10 +69,6 @@ inline constexpr std::array<FaceElementPlace, 8> kMainFaceLayout = {{
     {FaceElement::LaunchButton, {230, 40, 359, 99}, {231, 41, 358, 98}, ActsOn::Release},
 }};
 
-constexpr bool Contains(Rect r, int x, int y) {
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
 // The first element of the table acting on `edge` whose click region holds
 // (x, y).
 constexpr std::optional<FaceElement> ElementAt(ActsOn edge, int x, int y) {

@@ -55,6 +55,16 @@ struct SizeCase {
   bool valid;
 };
 
+TEST(RectTest, ContainsItsOwnPixelsOnly) {
+  const Rect r{10, 20, 15, 24};  // 5 x 4 pixels from (10, 20)
+  EXPECT_TRUE(Contains(r, 10, 20));
+  EXPECT_TRUE(Contains(r, 14, 23));
+  EXPECT_FALSE(Contains(r, 15, 23));
+  EXPECT_FALSE(Contains(r, 14, 24));
+  EXPECT_FALSE(Contains(r, 9, 20));
+  EXPECT_FALSE(Contains(r, 10, 19));
+}
+
 TEST(BitmapTest, SizesAreCheckedBeforeAnythingIsAllocated) {
   const SizeCase cases[] = {
       {0, 0, true},          {0, 5, true},           {3, 2, true},

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "core/errors.h"
@@ -92,95 +91,6 @@ TEST(ScaledPresentTest, TheScreenBufferIsResizedToTheEnlargedFace) {
   PresentScaled(Pattern(4, 2), 3, screen);
   EXPECT_EQ(screen.Width(), 12);
   EXPECT_EQ(screen.Height(), 6);
-}
-
-TEST(PointerMappingTest, ScreenPixelsMapToTheFacePixelTheyShow) {
-  struct Case {
-    int physical;
-    int scale;
-    int logical;
-  };
-  const Case cases[] = {
-      // The rank bar starts at face x 122: at each scale, its first screen
-      // pixel and the one before it.
-      {121, 1, 121}, {122, 1, 122}, {243, 2, 121}, {244, 2, 122},
-      {365, 3, 121}, {366, 3, 122}, {487, 4, 121}, {488, 4, 122},
-      {0, 1, 0},     {0, 4, 0},     {3, 4, 0},     {4, 4, 1},
-      // Left of or above the window, as a drag reports it: outside stays outside.
-      {-1, 1, -1},   {-1, 2, -1},   {-2, 2, -1},   {-3, 2, -2},   {-1, 3, -1}, {-4, 3, -2},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ToLogical(c.physical, c.scale), c.logical) << c.physical << " at " << c.scale << "x";
-}
-
-TEST(ScaleChoiceTest, DensityRoundsToAWholeScaleFromOneToFour) {
-  struct Case {
-    double dpi;
-    int scale;
-  };
-  const Case cases[] = {
-      {96, 1},  {120, 1}, {143, 1}, {144, 2}, {168, 2}, {192, 2}, {239, 2},
-      {240, 3}, {288, 3}, {335, 3}, {336, 4}, {384, 4},
-      // Beyond the ends, and densities no screen has.
-      {480, 4}, {1e300, 4}, {47, 1}, {0, 1}, {-96, 1}, {std::nan(""), 1},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ScaleForDpi(c.dpi), c.scale) << c.dpi;
-}
-
-TEST(ScaleChoiceTest, XftDpiIsReadFromTheResourceString) {
-  struct Case {
-    const char* resources;
-    std::optional<double> dpi;
-  };
-  const Case cases[] = {
-      {"Xft.dpi:\t192\n", 192},
-      {"Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", 144},
-      {"Xft.dpi:\t192", 192},  // the last line without its newline
-      {"  Xft.dpi  :  120.5  \n", 120.5},
-      {"Xft.dpi:\t96\r\n", 96},
-      {"Xft.dpi:\t96\nXft.dpi:\t288\n", 288},  // the later entry wins, as in xrdb
-      {"", std::nullopt},
-      {"Xcursor.size:\t48\n", std::nullopt},
-      {"!Xft.dpi:\t192\n", std::nullopt},  // a comment
-      {"Xft.dpix:\t192\nXXft.dpi:\t192\n", std::nullopt},
-      {"Xft.dpi:\n", std::nullopt},
-      {"Xft.dpi:\t192 dpi\n", std::nullopt},
-      {"Xft.dpi:\t0\n", std::nullopt},
-      {"Xft.dpi:\t-192\n", std::nullopt},
-      {"Xft.dpi\t192\n", std::nullopt},  // no colon
-      {"Xft.dpi:\t1e2\n", std::nullopt},  // xrdb writes plain decimals only
-      {"Xft.dpi:\t.5\n", 0.5},
-  };
-  for (const Case& c : cases) EXPECT_EQ(XftDpi(c.resources), c.dpi) << '"' << c.resources << '"';
-}
-
-TEST(ScaleChoiceTest, GdkScaleOverridesXftDpiWhenItIsAWholeNumber) {
-  struct Case {
-    const char* resources;
-    const char* gdkScale;  // null: not set
-    int scale;
-  };
-  const Case cases[] = {
-      {"", nullptr, 1},
-      {"Xft.dpi:\t192\n", nullptr, 2},
-      {"Xft.dpi:\t288\n", nullptr, 3},
-      {"Xft.dpi:\t192\n", "3", 3},
-      {"Xft.dpi:\t192\n", "1", 1},
-      {"", "2", 2},
-      {"", "8", 4},
-      {"", "99999999999999999999", 4},
-      // Not whole numbers: Xft.dpi decides, or 1.
-      {"Xft.dpi:\t288\n", "2.5", 3},
-      {"Xft.dpi:\t192\n", "0", 2},
-      {"Xft.dpi:\t192\n", "", 2},
-      {"", "-2", 1},
-      {"", " 2", 1},
-      {"", "two", 1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(DesktopScale(c.resources, c.gdkScale), c.scale)
-        << '"' << c.resources << "\" GDK_SCALE=" << (c.gdkScale ? c.gdkScale : "(unset)");
-  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/settings_values.h"
 #include "pixels/scaled_present.h"
+#include "platform/desktop_scale.h"
 
 namespace paxte {
 

@@ -4,7 +4,7 @@
 
 #include "core/errors.h"
 #include "version.h"
-#include "pixels/scaled_present.h"
+#include "platform/desktop_scale.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_window.h"
@@ -62,6 +62,15 @@ void Win32Application::ShowErrorDialog(const DialogText& text) {
 bool Win32Application::IsOnSomeDisplay(Rect screenRect) const {
   const RECT rect{screenRect.left, screenRect.top, screenRect.right, screenRect.bottom};
   return MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+WindowPos Win32Application::MonitorOrigin(WindowPos pos) const {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(MonitorFromPoint(POINT{pos.left, pos.top}, MONITOR_DEFAULTTOPRIMARY), &info)) {
+    return {0, 0};
+  }
+  return {info.rcMonitor.top, info.rcMonitor.left};
 }
 
 int Win32Application::ScaleAt(WindowPos pos) const {

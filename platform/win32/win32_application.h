@@ -7,6 +7,15 @@
 
 struct HWND__;
 
+// Supports: borderless popup windows, the face painted from a back buffer on
+// every WM_PAINT, left press and release and right press, moves by the system
+// (SC_MOVE with the caption), minimise, the modal song window (its owner
+// disabled while it is up), close requests from the face, the taskbar and
+// the end of a session, the system's message boxes and error beep, monitors,
+// and whole-number scales for dense screens from each monitor's DPI, changed
+// as a window moves between monitors (WM_DPICHANGED).
+// Does not support: keyboard input to the skin, resizing, drag and drop,
+// fractional scales.
 namespace paxte {
 
 class Win32Window;
@@ -27,6 +36,7 @@ class Win32Application final : public Application {
   bool IsOnSomeDisplay(Rect screenRect) const override;
   // round(dpi / 96) of the monitor at `pos`.
   int ScaleAt(WindowPos pos) const override;
+  WindowPos MonitorOrigin(WindowPos pos) const override;
 
   // The main window, or null before it exists and after it has closed.
   HWND__* MainWindowHandle() const;

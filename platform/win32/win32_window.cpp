@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "platform/guarded_call.h"
 #include "pixels/scaled_present.h"
+#include "platform/desktop_scale.h"
 #include "platform/win32/win32_application.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_text.h"

@@ -3,15 +3,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
-#include <poll.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <iterator>
 #include <memory>
 
 #include "core/errors.h"
+#include "platform/x11/event_pump.h"
 #include "platform/x11/message_box_fonts.h"
 #include "platform/x11/message_box_layout.h"
 
@@ -26,23 +25,6 @@ constexpr std::uint32_t kButtonBorder = 0x7A7A7A;
 constexpr int kLeading = 2;  // between lines, at 1x
 
 constexpr KeySym kDismissKeys[] = {XK_Return, XK_KP_Enter, XK_Escape, XK_space};
-
-enum AtomIndex {
-  kWmProtocols,
-  kWmDeleteWindow,
-  kUtf8String,
-  kNetWmName,
-  kNetWmWindowType,
-  kNetWmWindowTypeDialog,
-  kNetWmState,
-  kNetWmStateModal,
-  kAtomCount
-};
-
-const char* const kAtomNames[kAtomCount] = {
-    "WM_PROTOCOLS", "WM_DELETE_WINDOW",           "UTF8_STRING",   "_NET_WM_NAME",
-    "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_STATE", "_NET_WM_STATE_MODAL",
-};
 
 void PrintToStderr(const std::string& title, const std::string& utf8) {
   std::fprintf(stderr, "%s: %s\n", title.c_str(), utf8.c_str());
@@ -110,9 +92,7 @@ XPoint CentredPlace(Display* display, ::Window owner, int width, int height) {
 class BoxWindow {
  public:
   BoxWindow(const MessageBoxHost& host, BoxFonts& fonts, const MessageBoxLayout& layout)
-      : host_(host), display_(host.display), fonts_(fonts), layout_(layout) {
-    XInternAtoms(display_, const_cast<char**>(kAtomNames), kAtomCount, False, atoms_);
-  }
+      : host_(host), x_(host.x), display_(host.x.Handle()), fonts_(fonts), layout_(layout) {}
   ~BoxWindow() {
     if (gc_ != nullptr) XFreeGC(display_, gc_);
     if (pixmap_ != 0) XFreePixmap(display_, pixmap_);
@@ -125,18 +105,17 @@ class BoxWindow {
   // False when the server refused the window or its picture.
   bool Create(const std::string& title) {
     ErrorTrap trap(display_);
-    const int screen = DefaultScreen(display_);
     const XPoint place = CentredPlace(display_, host_.owner, layout_.width, layout_.height);
     XSetWindowAttributes attributes{};
     attributes.background_pixel = BoxPixel(display_, kBackground);
     attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask;
-    window_ = XCreateWindow(display_, RootWindow(display_, screen), place.x, place.y,
+    window_ = XCreateWindow(display_, x_.Root(), place.x, place.y,
                             static_cast<unsigned>(layout_.width),
                             static_cast<unsigned>(layout_.height), 0, CopyFromParent, InputOutput,
                             CopyFromParent, CWBackPixel | CWEventMask, &attributes);
     pixmap_ = XCreatePixmap(display_, window_, static_cast<unsigned>(layout_.width),
                             static_cast<unsigned>(layout_.height),
-                            static_cast<unsigned>(DefaultDepth(display_, screen)));
+                            static_cast<unsigned>(DefaultDepth(display_, x_.Screen())));
     gc_ = XCreateGC(display_, window_, 0, nullptr);
     if (!trap.Passed()) return false;
     Paint();
@@ -146,20 +125,20 @@ class BoxWindow {
     return true;
   }
 
+  // Runs the backend's loop until the box is dismissed or a quit request
+  // arrives; every other window's events go to the host.
   void Run() {
     XMapRaised(display_, window_);
-    while (!done_) {
-      while (!done_ && XPending(display_) > 0) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        if (event.xany.window == window_) {
-          Handle(event);
-        } else {
-          if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
-          if (host_.forward) host_.forward(event);
-        }
+    const auto route = [this](XEvent& event) {
+      if (event.xany.window == window_) {
+        Handle(event);
+        return;
       }
-      if (!done_) Wait();
+      if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+      if (host_.forward) host_.forward(event);
+    };
+    while (!done_) {
+      PumpEvents(display_, host_.wakeFd, route, [this] { done_ = true; }, [this] { return done_; });
     }
   }
 
@@ -168,8 +147,9 @@ class BoxWindow {
   void Describe(const std::string& title, XPoint place) {
     const bool ascii = std::all_of(title.begin(), title.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    SetText(XA_WM_NAME, ascii ? XA_STRING : atoms_[kUtf8String], title);
-    SetText(atoms_[kNetWmName], atoms_[kUtf8String], title);
+    const AtomTable& a = x_.Atoms();
+    x_.SetText(window_, XA_WM_NAME, ascii ? XA_STRING : a.utf8String, title);
+    x_.SetUtf8(window_, a.netWmName, title);
 
     char name[] = "paxte";
     char className[] = "Paxte";
@@ -193,23 +173,13 @@ class BoxWindow {
     size.height = size.min_height = size.max_height = layout_.height;
     XSetWMNormalHints(display_, window_, &size);
 
-    XSetWMProtocols(display_, window_, &atoms_[kWmDeleteWindow], 1);
-    SetAtom(atoms_[kNetWmWindowType], atoms_[kNetWmWindowTypeDialog]);
+    ::Atom protocols[] = {a.wmDeleteWindow};
+    XSetWMProtocols(display_, window_, protocols, 1);
+    x_.SetAtoms(window_, a.netWmWindowType, {a.netWmWindowTypeDialog});
     if (host_.owner != 0) {
       XSetTransientForHint(display_, window_, host_.owner);
-      SetAtom(atoms_[kNetWmState], atoms_[kNetWmStateModal]);
+      x_.SetAtoms(window_, a.netWmState, {a.netWmStateModal});
     }
-  }
-
-  void SetText(Atom property, Atom type, const std::string& text) {
-    XChangeProperty(display_, window_, property, type, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(text.data()),
-                    static_cast<int>(text.size()));
-  }
-
-  void SetAtom(Atom property, Atom value) {
-    XChangeProperty(display_, window_, property, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&value), 1);
   }
 
   // Draws the whole box into the pixmap; only what is in the box, so its
@@ -220,12 +190,12 @@ class BoxWindow {
       const int top = layout_.textY + static_cast<int>(i) * layout_.lineHeight;
       fonts_.Draw(pixmap_, layout_.textX, Baseline(top, layout_.lineHeight), layout_.lines[i]);
     }
-    const BoxRect& b = layout_.button;
+    const Rect& b = layout_.button;
     const int border = host_.scale;
     Fill(b, kButtonBorder);
-    Fill({b.x + border, b.y + border, b.width - 2 * border, b.height - 2 * border}, kButtonFace);
-    const int labelX = b.x + (b.width - fonts_.Width(kOkLabel)) / 2;
-    fonts_.Draw(pixmap_, labelX, Baseline(b.y, b.height), kOkLabel);
+    Fill({b.left + border, b.top + border, b.right - border, b.bottom - border}, kButtonFace);
+    const int labelX = b.left + (b.Width() - fonts_.Width(kOkLabel)) / 2;
+    fonts_.Draw(pixmap_, labelX, Baseline(b.top, b.Height()), kOkLabel);
   }
 
   // The baseline of text centred in a band of `height` from `top`.
@@ -233,10 +203,10 @@ class BoxWindow {
     return top + (height - fonts_.Ascent() - fonts_.Descent()) / 2 + fonts_.Ascent();
   }
 
-  void Fill(const BoxRect& r, std::uint32_t rgb) {
+  void Fill(const Rect& r, std::uint32_t rgb) {
     XSetForeground(display_, gc_, BoxPixel(display_, rgb));
-    XFillRectangle(display_, pixmap_, gc_, r.x, r.y, static_cast<unsigned>(r.width),
-                   static_cast<unsigned>(r.height));
+    XFillRectangle(display_, pixmap_, gc_, r.left, r.top, static_cast<unsigned>(r.Width()),
+                   static_cast<unsigned>(r.Height()));
   }
 
   void Handle(const XEvent& event) {
@@ -256,38 +226,27 @@ class BoxWindow {
       }
       case ButtonPress:
         pressedOnOk_ = event.xbutton.button == Button1 &&
-                       layout_.button.Contains(event.xbutton.x, event.xbutton.y);
+                       Contains(layout_.button, event.xbutton.x, event.xbutton.y);
         break;
       case ButtonRelease:
         done_ = pressedOnOk_ && event.xbutton.button == Button1 &&
-                layout_.button.Contains(event.xbutton.x, event.xbutton.y);
+                Contains(layout_.button, event.xbutton.x, event.xbutton.y);
         pressedOnOk_ = false;
         break;
       case ClientMessage:
-        done_ = event.xclient.message_type == atoms_[kWmProtocols] &&
-                static_cast<Atom>(event.xclient.data.l[0]) == atoms_[kWmDeleteWindow];
+        done_ = event.xclient.message_type == x_.Atoms().wmProtocols &&
+                static_cast<Atom>(event.xclient.data.l[0]) == x_.Atoms().wmDeleteWindow;
         break;
       default:
         break;
     }
   }
 
-  // Sleeps until the server or the wake descriptor has something.
-  void Wait() {
-    pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {host_.wakeFd, POLLIN, 0}};
-    const nfds_t count = host_.wakeFd >= 0 ? 2 : 1;
-    if (poll(fds, count, -1) < 0 && errno != EINTR) {
-      done_ = true;
-      return;
-    }
-    if (count == 2 && fds[1].revents != 0) done_ = true;
-  }
-
   const MessageBoxHost& host_;
+  const Connection& x_;
   Display* display_;
   BoxFonts& fonts_;
   const MessageBoxLayout& layout_;
-  Atom atoms_[kAtomCount] = {};
   ::Window window_ = 0;
   Pixmap pixmap_ = 0;
   GC gc_ = nullptr;
@@ -300,18 +259,16 @@ class BoxWindow {
 void RunMessageBox(const MessageBoxHost& host, const std::string& title, const std::string& utf8) {
   MessageBoxHost scaled = host;
   scaled.scale = std::clamp(host.scale, 1, 4);
-  std::unique_ptr<BoxFonts> fonts;
-  if (host.display != nullptr) fonts = OpenBoxFonts(host.display, scaled.scale, kText);
+  ::Display* display = host.x.Handle();
+  std::unique_ptr<BoxFonts> fonts = OpenBoxFonts(display, scaled.scale, kText);
   if (!fonts) {
     PrintToStderr(title, utf8);
-    throw PaxteError(host.display == nullptr
-                         ? "The message box cannot be shown: there is no X display."
-                         : "The message box cannot be shown: the X server has no usable font.");
+    throw PaxteError("The message box cannot be shown: the X server has no usable font.");
   }
   const MeasureText measure = [&fonts](std::string_view run) { return fonts->Width(run); };
   const int lineHeight = fonts->Ascent() + fonts->Descent() + kLeading * scaled.scale;
   // Room for the window manager's title bar, so that OK stays on the screen.
-  const int maxHeight = DisplayHeight(host.display, DefaultScreen(host.display)) * 9 / 10;
+  const int maxHeight = DisplayHeight(display, host.x.Screen()) * 9 / 10;
   const MessageBoxLayout layout =
       LayOutMessageBox(utf8, measure, lineHeight, scaled.scale, maxHeight);
   if (layout.shortened || !fonts->Shows(utf8)) PrintToStderr(title, utf8);

@@ -1,20 +1,24 @@
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <functional>
 #include <string>
 
+#include "platform/x11/x11_connection.h"
+
 // A modal message box of our own on plain Xlib: the text wrapped in Xft fonts
 // (loaded only when a box is shown), an OK button, and the usual ways out.
-// Supports: UTF-8 text with Latin and Japanese fonts, whole-number scales,
-// Return, KP_Enter, Escape, Space, a click on OK and the window manager's close.
+// Supports: UTF-8 text with Latin and Japanese fonts, other scripts (Korean,
+// Chinese...) in whatever installed font fontconfig finds for them,
+// whole-number scales, Return, KP_Enter, Escape, Space, a click on OK and the
+// window manager's close.
 // Does not support: input methods, selecting or copying the text, more buttons,
 // per-monitor centring without an owner (it centres on the whole screen).
 namespace paxte::x11 {
 
 struct MessageBoxHost {
-  Display* display = nullptr;
+  explicit MessageBoxHost(const Connection& connection) : x(connection) {}
+
+  const Connection& x;
   // 0: centred on the screen; else centred on this window and transient for it.
   ::Window owner = 0;
   int scale = 1;  // 1 to 4

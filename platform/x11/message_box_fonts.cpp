@@ -22,8 +22,12 @@ constexpr const char* kFontPatterns[] = {
     "VL PGothic,sans-serif:lang=ja",
 };
 
-// The few Xft calls the box makes. The program is not linked against Xft, so
-// that starting it never loads Xft, fontconfig or FreeType.
+// What fontconfig is asked for a character none of those fonts has (Korean,
+// Chinese, Thai...): any font with it, at the box's size.
+constexpr const char* kFallbackPattern = "sans-serif";
+
+// The few Xft and fontconfig calls the box makes. The program is not linked
+// against Xft, so that starting it never loads Xft, fontconfig or FreeType.
 struct XftApi {
   decltype(&XftFontOpenName) fontOpenName = nullptr;
   decltype(&XftFontClose) fontClose = nullptr;
@@ -35,6 +39,14 @@ struct XftApi {
   decltype(&XftDrawStringUtf8) drawStringUtf8 = nullptr;
   decltype(&XftColorAllocValue) colorAllocValue = nullptr;
   decltype(&XftColorFree) colorFree = nullptr;
+  decltype(&XftFontMatch) fontMatch = nullptr;
+  decltype(&XftFontOpenPattern) fontOpenPattern = nullptr;
+  decltype(&FcNameParse) nameParse = nullptr;
+  decltype(&FcPatternAddCharSet) patternAddCharSet = nullptr;
+  decltype(&FcPatternDestroy) patternDestroy = nullptr;
+  decltype(&FcCharSetCreate) charSetCreate = nullptr;
+  decltype(&FcCharSetAddChar) charSetAddChar = nullptr;
+  decltype(&FcCharSetDestroy) charSetDestroy = nullptr;
 };
 
 template <typename Function>
@@ -57,7 +69,16 @@ XftApi LoadXftApi() {
                    Resolve(library, "XftDrawDestroy", api.drawDestroy) &&
                    Resolve(library, "XftDrawStringUtf8", api.drawStringUtf8) &&
                    Resolve(library, "XftColorAllocValue", api.colorAllocValue) &&
-                   Resolve(library, "XftColorFree", api.colorFree);
+                   Resolve(library, "XftColorFree", api.colorFree) &&
+                   Resolve(library, "XftFontMatch", api.fontMatch) &&
+                   Resolve(library, "XftFontOpenPattern", api.fontOpenPattern) &&
+                   // Found through Xft, which is linked against fontconfig.
+                   Resolve(library, "FcNameParse", api.nameParse) &&
+                   Resolve(library, "FcPatternAddCharSet", api.patternAddCharSet) &&
+                   Resolve(library, "FcPatternDestroy", api.patternDestroy) &&
+                   Resolve(library, "FcCharSetCreate", api.charSetCreate) &&
+                   Resolve(library, "FcCharSetAddChar", api.charSetAddChar) &&
+                   Resolve(library, "FcCharSetDestroy", api.charSetDestroy);
   if (!all) api.fontOpenName = nullptr;
   return api;
 }
@@ -77,12 +98,15 @@ const FcChar8* Bytes(std::string_view utf8) { return reinterpret_cast<const FcCh
 
 class XftFonts final : public BoxFonts {
  public:
-  XftFonts(Display* display, const XftApi& api, std::vector<XftFont*> fonts, std::uint32_t rgb)
-      : display_(display), xft_(api), fonts_(std::move(fonts)) {
+  XftFonts(Display* display, const XftApi& api, std::vector<XftFont*> fonts, int pixelSize,
+           std::uint32_t rgb)
+      : display_(display), xft_(api), fonts_(std::move(fonts)), pixelSize_(pixelSize) {
     const XRenderColor color{Channel(rgb, 16), Channel(rgb, 8), Channel(rgb, 0), 0xFFFF};
     const int screen = DefaultScreen(display_);
     colorOk_ = xft_.colorAllocValue(display_, DefaultVisual(display_, screen),
                                     DefaultColormap(display_, screen), &color, &color_) != 0;
+    // The box's lines are as tall as these fonts make them; a fallback font
+    // draws on the same baselines.
     for (XftFont* font : fonts_) {
       ascent_ = std::max(ascent_, font->ascent);
       descent_ = std::max(descent_, font->descent);
@@ -134,11 +158,48 @@ class XftFonts final : public BoxFonts {
   int Descent() const override { return descent_; }
 
  private:
+  // The first of the fonts opened so far with a glyph for `code`, else one
+  // fontconfig finds for it, kept for the characters that follow.
   XftFont* FontFor(char32_t code) const {
     for (XftFont* font : fonts_) {
       if (xft_.charExists(display_, font, code) != 0) return font;
     }
+    if (std::find(missing_.begin(), missing_.end(), code) != missing_.end()) return nullptr;
+    if (XftFont* font = FallbackFor(code)) {
+      fonts_.push_back(font);
+      return font;
+    }
+    missing_.push_back(code);
     return nullptr;
+  }
+
+  // As dwm does: the best match of a pattern that asks for this one
+  // character; nullptr when even that font lacks it.
+  XftFont* FallbackFor(char32_t code) const {
+    const std::string name = std::string(kFallbackPattern) + ":pixelsize=" +
+                             std::to_string(pixelSize_);
+    FcPattern* pattern = xft_.nameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
+    if (pattern == nullptr) return nullptr;
+    FcCharSet* characters = xft_.charSetCreate();
+    if (characters != nullptr) {
+      xft_.charSetAddChar(characters, code);
+      xft_.patternAddCharSet(pattern, FC_CHARSET, characters);
+      xft_.charSetDestroy(characters);
+    }
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = xft_.fontMatch(display_, DefaultScreen(display_), pattern, &result);
+    xft_.patternDestroy(pattern);
+    if (match == nullptr) return nullptr;
+    XftFont* font = xft_.fontOpenPattern(display_, match);  // owns `match` from here on
+    if (font == nullptr) {
+      xft_.patternDestroy(match);
+      return nullptr;
+    }
+    if (xft_.charExists(display_, font, code) == 0) {
+      xft_.fontClose(display_, font);
+      return nullptr;
+    }
+    return font;
   }
 
   int Advance(XftFont* font, std::string_view run) const {
@@ -166,7 +227,11 @@ class XftFonts final : public BoxFonts {
 
   Display* display_;
   const XftApi& xft_;
-  std::vector<XftFont*> fonts_;
+  // The box's own fonts, then the fallback fonts found so far.
+  mutable std::vector<XftFont*> fonts_;
+  // Characters no font has: fontconfig is not asked twice.
+  mutable std::vector<char32_t> missing_;
+  int pixelSize_;
   XftColor color_{};
   bool colorOk_ = false;
   XftDraw* draw_ = nullptr;
@@ -177,14 +242,15 @@ class XftFonts final : public BoxFonts {
 std::unique_ptr<BoxFonts> OpenXftFonts(Display* display, int scale, std::uint32_t rgb) {
   const XftApi* xft = Xft();
   if (xft == nullptr) return nullptr;
-  const std::string size = ":pixelsize=" + std::to_string(kPixelSize * scale);
+  const int pixelSize = kPixelSize * scale;
+  const std::string size = ":pixelsize=" + std::to_string(pixelSize);
   std::vector<XftFont*> fonts;
   for (const char* pattern : kFontPatterns) {
     XftFont* font = xft->fontOpenName(display, DefaultScreen(display), (pattern + size).c_str());
     if (font != nullptr) fonts.push_back(font);
   }
   if (fonts.empty()) return nullptr;
-  return std::make_unique<XftFonts>(display, *xft, std::move(fonts), rgb);
+  return std::make_unique<XftFonts>(display, *xft, std::move(fonts), pixelSize, rgb);
 }
 
 // The X server's own bitmap font: ASCII only, every other character a '?'.

@@ -26,8 +26,9 @@ class BoxFonts {
 // The pixel of colour `rgb` (0xRRGGBB) in the screen's default colormap.
 unsigned long BoxPixel(Display* display, std::uint32_t rgb);
 
-// Xft with a Latin and a Japanese font at 13 x `scale` pixels, loaded with
-// dlopen on the first call; the core font "fixed" (ASCII only) when Xft or its
+// Xft with a Latin and a Japanese font at 13 x `scale` pixels, and for any
+// character neither has, a font fontconfig finds for it, loaded with dlopen
+// on the first call; the core font "fixed" (ASCII only) when Xft or its
 // fonts cannot be had; nullptr when not even that opens. The text is drawn in
 // colour `rgb`.
 std::unique_ptr<BoxFonts> OpenBoxFonts(Display* display, int scale, std::uint32_t rgb);

@@ -187,9 +187,10 @@ MessageBoxLayout LayOutMessageBox(std::string_view utf8, const MeasureText& meas
   const int textHeight = static_cast<int>(std::max<std::size_t>(box.lines.size(), 1)) * lineHeight;
 
   box.width = contentWidth + 2 * kPadding * scale;
-  box.button = {(box.width - buttonWidth) / 2, box.textY + textHeight + kButtonGap * scale,
-                buttonWidth, buttonHeight};
-  box.height = box.button.y + buttonHeight + kPadding * scale;
+  const int buttonLeft = (box.width - buttonWidth) / 2;
+  const int buttonTop = box.textY + textHeight + kButtonGap * scale;
+  box.button = {buttonLeft, buttonTop, buttonLeft + buttonWidth, buttonTop + buttonHeight};
+  box.height = box.button.bottom + kPadding * scale;
   return box;
 }
 

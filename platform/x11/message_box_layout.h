@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pixels/bitmap.h"
+
 // The message box's geometry, apart from X: the text wrapped to lines and the
 // places of the lines, the OK button and the window, all in device pixels.
 namespace paxte::x11 {
@@ -24,18 +26,6 @@ char32_t NextCodePoint(std::string_view utf8, std::size_t& at);
 // characters. Empty text has no lines.
 std::vector<std::string> WrapText(std::string_view utf8, const MeasureText& measure, int maxWidth);
 
-struct BoxRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-
-  bool Contains(int px, int py) const {
-    return px >= x && py >= y && px < x + width && py < y + height;
-  }
-  bool operator==(const BoxRect&) const = default;
-};
-
 struct MessageBoxLayout {
   int width = 0;  // the window's client area
   int height = 0;
@@ -43,7 +33,7 @@ struct MessageBoxLayout {
   int textX = 0;       // left edge of every line
   int textY = 0;       // top of the first line
   int lineHeight = 0;  // lines follow each other at this step
-  BoxRect button;      // the OK button
+  Rect button;         // the OK button
   bool shortened = false;  // lines were left out to keep the box within the height allowed
 };
 

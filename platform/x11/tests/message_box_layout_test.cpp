@@ -93,6 +93,13 @@ TEST(NextCodePoint, DecodesEveryLength) {
   EXPECT_EQ(at, text.size());
 }
 
+// A rectangle as the tables below give it: its corner and its size.
+struct Place {
+  int x, y, width, height;
+};
+
+Rect RectOf(Place p) { return {p.x, p.y, p.x + p.width, p.y + p.height}; }
+
 struct LayoutCase {
   const char* what;
   std::string text;
@@ -101,7 +108,7 @@ struct LayoutCase {
   int width;
   int height;
   std::size_t lines;
-  BoxRect button;
+  Place button;
 };
 
 // Padding 16, the widest line or 200 at least, a gap of 16, the button 80 x 26
@@ -123,7 +130,7 @@ TEST(LayOutMessageBox, PlacesTextAndButtonAtEveryScale) {
     EXPECT_EQ(box.width, c.width) << c.what;
     EXPECT_EQ(box.height, c.height) << c.what;
     EXPECT_EQ(box.lines.size(), c.lines) << c.what;
-    EXPECT_EQ(box.button, c.button) << c.what;
+    EXPECT_EQ(box.button, RectOf(c.button)) << c.what;
     EXPECT_EQ(box.textX, 16 * c.scale) << c.what;
     EXPECT_EQ(box.textY, 16 * c.scale) << c.what;
     EXPECT_EQ(box.lineHeight, c.lineHeight) << c.what;
@@ -159,19 +166,10 @@ TEST(LayOutMessageBox, AWideLabelWidensTheButton) {
   // A font where "OK" is 100 pixels wide.
   const MeasureText wide = [](std::string_view utf8) { return static_cast<int>(utf8.size()) * 50; };
   const MessageBoxLayout box = LayOutMessageBox("", wide, 16, 1);
-  EXPECT_EQ(box.button.width, 124);
-  EXPECT_EQ(box.button.x, (box.width - 124) / 2);
+  EXPECT_EQ(box.button.Width(), 124);
+  EXPECT_EQ(box.button.left, (box.width - 124) / 2);
 }
 
-TEST(BoxRect, ContainsItsOwnPixelsOnly) {
-  const BoxRect r{10, 20, 5, 4};
-  EXPECT_TRUE(r.Contains(10, 20));
-  EXPECT_TRUE(r.Contains(14, 23));
-  EXPECT_FALSE(r.Contains(15, 23));
-  EXPECT_FALSE(r.Contains(14, 24));
-  EXPECT_FALSE(r.Contains(9, 20));
-  EXPECT_FALSE(r.Contains(10, 19));
-}
 
 }  // namespace
 }  // namespace paxte::x11
