@@ -11,7 +11,7 @@ paxte_start_xserver() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
   PAXTE_XVFB_PID=$!
   local i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 300); do
     [ -s "$numfile" ] && break
     kill -0 "$PAXTE_XVFB_PID" 2>/dev/null || break
     sleep 0.1
@@ -29,8 +29,9 @@ paxte_start_xserver() {
   trap "paxte_stop_xserver${previous:+; $previous}" EXIT
   openbox --sm-disable >/dev/null 2>&1 &
   PAXTE_WM_PID=$!
-  # openbox is ready once it owns the window-manager selection.
-  for i in $(seq 1 100); do
+  # openbox is ready once it owns the window-manager selection; on a busy
+  # machine that can take several seconds, so it gets thirty.
+  for i in $(seq 1 300); do
     wmctrl -m >/dev/null 2>&1 && return 0
     kill -0 "$PAXTE_WM_PID" 2>/dev/null || break
     sleep 0.1
