@@ -49,7 +49,8 @@ void DecodeRows(std::span<const std::uint8_t> data, const Header& h, bmp::Indexe
 
 }  // namespace
 
-Bitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::string_view name) {
+std::variant<IndexedBitmap, Bitmap> DecodeBmpKept(std::span<const std::uint8_t> bytes,
+                                                   std::string_view name) {
   const Header header = bmp::ParseHeader(bytes, name);
   bmp::IndexedImage image(header, name);
   const auto data = bytes.subspan(header.pixelOffset);
@@ -58,6 +59,12 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::string_view name) {
   else
     bmp::DecodeRle(data, header, image, name);
   return image.Take();
+}
+
+Bitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::string_view name) {
+  auto kept = DecodeBmpKept(bytes, name);
+  if (auto* indexed = std::get_if<IndexedBitmap>(&kept)) return indexed->ToColours();
+  return std::get<Bitmap>(std::move(kept));
 }
 
 }  // namespace paxte
