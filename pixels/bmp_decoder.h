@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -16,9 +17,25 @@ namespace paxte {
 // PaxteError saying what is wrong with it (`name` says which picture).
 Bitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::string_view name = "picture");
 
-// The same, keeping a palette picture as its indexes and palette; a 24-bit
-// picture comes out in colours.
+// Rows top (included) to bottom (excluded), counted from the top.
+struct RowRange {
+  int top = 0;
+  int bottom = INT_MAX;
+};
+
+// The same, keeping a palette picture as its indexes and palette, and of it
+// only the rows of `rows` (clipped to the picture): the whole file is still
+// read and checked, so a bad one fails whatever rows are asked for. A 24-bit
+// picture comes out whole, in colours.
 std::variant<IndexedBitmap, Bitmap> DecodeBmpKept(std::span<const std::uint8_t> bytes,
-                                                   std::string_view name = "picture");
+                                                   std::string_view name = "picture",
+                                                   RowRange rows = {});
+
+// The size of the picture, from its checked header.
+struct BmpSize {
+  int width = 0;
+  int height = 0;
+};
+BmpSize ReadBmpSize(std::span<const std::uint8_t> bytes, std::string_view name = "picture");
 
 }  // namespace paxte

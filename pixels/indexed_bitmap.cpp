@@ -14,6 +14,9 @@ namespace {
 struct Indexes {
   const IndexedBitmap& picture;
   using Pixel = std::uint8_t;
+  int Width() const { return picture.Width(); }
+  int Height() const { return picture.Height(); }
+  bool RowsBackToBack() const { return true; }
   const Pixel* Row(int y) const { return picture.Row(y); }
   bool Is(const Bitmap&) const { return false; }
   std::uint32_t Colour(Pixel p) const { return picture.Colour(p); }

@@ -1,55 +1,129 @@
 #include "pixels/picture.h"
 
+#include <algorithm>
 #include <utility>
+#include <variant>
 
 #include "pixels/bmp_decoder.h"
+#include "pixels/rect_copy.h"
 
 namespace paxte {
+namespace {
 
-Picture::Picture(Bitmap colours) : pixels_(std::move(colours)) {}
+// What a copy reads from a palette file's decoded rows; the copy has made
+// sure that every row it reads is decoded.
+struct DecodedRows {
+  const std::vector<const std::uint8_t*>& rows;
+  const IndexedBitmap& palette;  // any band: they share the file's palette
+  int width;
+  bool oneBand;
+  using Pixel = std::uint8_t;
+  int Width() const { return width; }
+  int Height() const { return static_cast<int>(rows.size()); }
+  bool RowsBackToBack() const { return oneBand; }
+  const Pixel* Row(int y) const { return rows[static_cast<std::size_t>(y)]; }
+  bool Is(const Bitmap&) const { return false; }
+  std::uint32_t Colour(Pixel p) const { return palette.Colour(p); }
+  void Write(std::uint32_t* to, const Pixel* from, std::size_t count) const {
+    for (std::size_t i = 0; i < count; ++i) to[i] = palette.Colour(from[i]);
+  }
+};
+
+}  // namespace
+
+Picture::Picture(Bitmap colours) : inColours_(std::move(colours)) {}
 
 Picture Picture::FromBmp(std::span<const std::uint8_t> bytes, std::string_view name) {
   Picture picture;
   picture.bytes_ = bytes;
   picture.name_ = name;
+  picture.inColours_.reset();
   return picture;
 }
 
-const std::variant<IndexedBitmap, Bitmap>& Picture::Pixels() const {
-  if (!pixels_) pixels_ = DecodeBmpKept(bytes_, name_);
-  return *pixels_;
+bool Picture::KeptInColours() const {
+  if (!inColours_ && width_ < 0) {
+    const BmpSize size = ReadBmpSize(bytes_, name_);
+    width_ = size.width;
+    height_ = size.height;
+    rows_.assign(static_cast<std::size_t>(height_), nullptr);
+  }
+  return inColours_.has_value();
 }
 
-int Picture::Width() const {
-  return std::visit([](const auto& p) { return p.Width(); }, Pixels());
+void Picture::DecodeRows(int top, int bottom) const {
+  if (KeptInColours()) return;
+  top = std::clamp(top, 0, height_);
+  bottom = std::clamp(bottom, top, height_);
+  // Each stretch of rows not yet decoded becomes one band.
+  for (int y = top; y < bottom;) {
+    if (rows_[static_cast<std::size_t>(y)] != nullptr) {
+      ++y;
+      continue;
+    }
+    int end = y;
+    while (end < bottom && rows_[static_cast<std::size_t>(end)] == nullptr) ++end;
+    auto decoded = DecodeBmpKept(bytes_, name_, {y, end});
+    if (auto* colours = std::get_if<Bitmap>(&decoded)) {  // a 24-bit file: whole
+      inColours_ = std::move(*colours);
+      bands_.clear();
+      rows_.clear();
+      return;
+    }
+    bands_.push_back(std::get<IndexedBitmap>(std::move(decoded)));
+    // Moving a band moves its rows' storage with it, so the pointers of
+    // earlier bands stay good as the list grows.
+    const IndexedBitmap& band = bands_.back();
+    for (int row = y; row < end; ++row) rows_[static_cast<std::size_t>(row)] = band.Row(row - y);
+    y = end;
+  }
 }
 
-int Picture::Height() const {
-  return std::visit([](const auto& p) { return p.Height(); }, Pixels());
-}
+int Picture::Width() const { return KeptInColours() ? inColours_->Width() : width_; }
+
+int Picture::Height() const { return KeptInColours() ? inColours_->Height() : height_; }
 
 std::uint32_t Picture::At(int x, int y) const {
-  return std::visit([=](const auto& p) { return p.At(x, y); }, Pixels());
+  DecodeRows(y, y + 1);
+  if (KeptInColours()) return inColours_->At(x, y);
+  return bands_.front().Colour(rows_[static_cast<std::size_t>(y)][x]);
 }
 
 std::size_t Picture::DecodedBytes() const {
-  if (!pixels_) return 0;
-  if (const auto* indexed = std::get_if<IndexedBitmap>(&*pixels_)) return indexed->Bytes();
-  return std::get<Bitmap>(*pixels_).Pixels().size() * sizeof(std::uint32_t);
+  if (inColours_) return bytes_.empty() ? 0 : inColours_->Pixels().size() * sizeof(std::uint32_t);
+  std::size_t bytes = 0;
+  for (const IndexedBitmap& band : bands_) bytes += band.Bytes();
+  return bytes;
 }
 
 const Bitmap& Picture::Colours() const {
-  if (const auto* colours = std::get_if<Bitmap>(&Pixels())) return *colours;
-  if (!colours_) colours_ = std::get<IndexedBitmap>(Pixels()).ToColours();
+  DecodeRows(0, Height());
+  if (KeptInColours()) return *inColours_;
+  if (!colours_) {
+    colours_ = Bitmap(width_, height_);
+    DrawPicture(*colours_, 0, 0, *this);
+  }
   return *colours_;
 }
 
+template <class Copy>
+void Picture::Read(int top, int bottom, Copy copy) const {
+  DecodeRows(top, bottom);
+  if (KeptInColours()) {
+    copy(rect_copy::Colours{*inColours_});
+  } else if (!bands_.empty()) {  // else no row of the picture is read
+    const bool oneBand = bands_.size() == 1 && bands_.front().Height() == height_;
+    copy(DecodedRows{rows_, bands_.front(), width_, oneBand});
+  }
+}
+
 void DrawPicture(Bitmap& dst, int x, int y, const Picture& src) {
-  std::visit([&](const auto& p) { DrawPicture(dst, x, y, p); }, src.Pixels());
+  src.Read(0, src.Height(), [&](const auto& rows) { rect_copy::DrawWhole(dst, x, y, rows); });
 }
 
 void CopyRect(Bitmap& dst, Rect dstRect, const Picture& src, Rect srcRect) {
-  std::visit([&](const auto& p) { CopyRect(dst, dstRect, p, srcRect); }, src.Pixels());
+  src.Read(srcRect.top, srcRect.bottom,
+           [&](const auto& rows) { rect_copy::CopyRect(dst, dstRect, rows, srcRect); });
 }
 
 }  // namespace paxte

@@ -54,10 +54,14 @@ std::vector<int> SourceColumns(Span dx, Span sx, Range cols);
 std::vector<ColumnRun> ColumnRuns(const std::vector<int>& sourceColumn);
 
 // What a copy reads, for a source of colours: rows of 32-bit pixels, moved
-// as they are. The source may be the destination itself.
+// as they are. The source may be the destination itself. A source of palette
+// indexes offers the same, with Colour() and Write() through its palette.
 struct Colours {
   const Bitmap& picture;
   using Pixel = std::uint32_t;
+  int Width() const { return picture.Width(); }
+  int Height() const { return picture.Height(); }
+  bool RowsBackToBack() const { return true; }
   const Pixel* Row(int y) const { return picture.Row(y); }
   bool Is(const Bitmap& dst) const { return &picture == &dst; }
   std::uint32_t Colour(Pixel p) const { return p; }
@@ -75,8 +79,8 @@ void CopySame(Bitmap& dst, Span dx, Span dy, const Source& src, Span sx, Span sy
   const bool same = src.Is(dst);
   // Whole rows of two bitmaps of one width lie back to back: one move for
   // all. Not within one bitmap, where rows are moved one by one.
-  if (!same && count == static_cast<std::size_t>(src.picture.Width()) &&
-      src.picture.Width() == dst.Width()) {
+  if (!same && src.RowsBackToBack() && count == static_cast<std::size_t>(src.Width()) &&
+      src.Width() == dst.Width()) {
     const auto rowCount = static_cast<std::size_t>(rows.end - rows.begin);
     src.Write(dst.Row(static_cast<int>(dy.first + rows.begin)),
               src.Row(static_cast<int>(sy.first + rows.begin)), count * rowCount);
@@ -115,8 +119,8 @@ void CopyStretched(Bitmap& dst, Span dx, Span dy, const Source& src, Span sx, Sp
 template <class Source>
 void Copy(Bitmap& dst, Span dx, Span dy, const Source& src, Span sx, Span sy) {
   if (dx.size <= 0 || dy.size <= 0 || sx.size <= 0 || sy.size <= 0) return;
-  const Range cols = VisibleOffsets(dx, dst.Width(), sx, src.picture.Width());
-  const Range rows = VisibleOffsets(dy, dst.Height(), sy, src.picture.Height());
+  const Range cols = VisibleOffsets(dx, dst.Width(), sx, src.Width());
+  const Range rows = VisibleOffsets(dy, dst.Height(), sy, src.Height());
   if (cols.Empty() || rows.Empty()) return;
   if (dx.size == sx.size && dy.size == sy.size)
     CopySame(dst, dx, dy, src, sx, sy, cols, rows);
@@ -129,8 +133,8 @@ inline Span Vertical(const Rect& r) { return {r.top, std::int64_t{r.bottom} - r.
 
 template <class Source>
 void DrawWhole(Bitmap& dst, int x, int y, const Source& src) {
-  const int w = src.picture.Width();
-  const int h = src.picture.Height();
+  const int w = src.Width();
+  const int h = src.Height();
   Copy(dst, {x, w}, {y, h}, src, {0, w}, {0, h});
 }
 

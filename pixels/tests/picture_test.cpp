@@ -72,6 +72,24 @@ TEST(PictureTest, BuiltInPictureIsDecodedAtItsFirstDrawing) {
   EXPECT_EQ(picture.At(2, 0), kPalette[2]);
 }
 
+// A copy decodes the rows it reads; later copies add the rows still missing,
+// and every copy shows what the same copy from the whole picture shows.
+TEST(PictureTest, CopiesDecodeOnlyTheRowsTheyRead) {
+  const std::vector<std::uint8_t> file = PaletteFile(8);
+  const Bitmap whole = DecodeBmp(file);
+  const Picture picture = Picture::FromBmp(file, "img_test");
+  const Rect reads[] = {{1, 1, 4, 2}, {0, 0, 5, 1}, {2, -3, 9, 9}, {0, 0, 5, 3}};
+  const std::size_t decoded[] = {5 + 1024, 2 * (5 + 1024), 3 * (5 + 1024), 3 * (5 + 1024)};
+  for (std::size_t i = 0; i < std::size(reads); ++i) {
+    Bitmap fromPicture(6, 4, 0xFFFFFF);
+    Bitmap fromWhole(6, 4, 0xFFFFFF);
+    CopyRect(fromPicture, {1, 0, 6, 3}, picture, reads[i]);
+    CopyRect(fromWhole, {1, 0, 6, 3}, whole, reads[i]);
+    EXPECT_EQ(fromPicture, fromWhole) << "copy " << i;
+    EXPECT_EQ(picture.DecodedBytes(), decoded[i]) << "copy " << i;
+  }
+}
+
 TEST(PictureTest, BadFileFailsWhenFirstDrawnNamingThePicture) {
   std::vector<std::uint8_t> file = PaletteFile(8);
   file.resize(file.size() - 4);
