@@ -21,7 +21,7 @@ struct Indexes {
   bool Is(const Bitmap&) const { return false; }
   std::uint32_t Colour(Pixel p) const { return picture.Colour(p); }
   void Write(std::uint32_t* to, const Pixel* from, std::size_t count) const {
-    for (std::size_t i = 0; i < count; ++i) to[i] = picture.Colour(from[i]);
+    picture.WriteColours(to, from, count);
   }
 };
 

@@ -27,6 +27,20 @@ class IndexedBitmap {
     return indexes_.data() + static_cast<std::size_t>(y) * width_;
   }
   std::uint32_t Colour(std::uint8_t index) const { return palette_[index]; }
+  // `count` indexes written as their colours, the copy's inner loop.
+  void WriteColours(std::uint32_t* to, const std::uint8_t* from, std::size_t count) const {
+    const std::uint32_t* palette = palette_.data();
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+      const std::uint32_t a = palette[from[i]], b = palette[from[i + 1]];
+      const std::uint32_t c = palette[from[i + 2]], d = palette[from[i + 3]];
+      to[i] = a;
+      to[i + 1] = b;
+      to[i + 2] = c;
+      to[i + 3] = d;
+    }
+    for (; i < count; ++i) to[i] = palette[from[i]];
+  }
   std::uint32_t At(int x, int y) const { return Colour(Row(y)[x]); }
   // The bytes held: indexes and palette.
   std::size_t Bytes() const { return indexes_.size() + sizeof(palette_); }

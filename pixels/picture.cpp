@@ -25,7 +25,7 @@ struct DecodedRows {
   bool Is(const Bitmap&) const { return false; }
   std::uint32_t Colour(Pixel p) const { return palette.Colour(p); }
   void Write(std::uint32_t* to, const Pixel* from, std::size_t count) const {
-    for (std::size_t i = 0; i < count; ++i) to[i] = palette.Colour(from[i]);
+    palette.WriteColours(to, from, count);
   }
 };
 
