@@ -24,9 +24,10 @@ struct RowRange {
 };
 
 // The same, keeping a palette picture as its indexes and palette, and of it
-// only the rows of `rows` (clipped to the picture): the whole file is still
-// read and checked, so a bad one fails whatever rows are asked for. A 24-bit
-// picture comes out whole, in colours.
+// only the rows of `rows` (clipped to the picture). The data is read and
+// checked up to the last row kept: an RLE picture's codes after it are read
+// only by a later call that keeps rows there, so a fault in them fails that
+// call. A 24-bit picture comes out whole, in colours.
 std::variant<IndexedBitmap, Bitmap> DecodeBmpKept(std::span<const std::uint8_t> bytes,
                                                    std::string_view name = "picture",
                                                    RowRange rows = {});

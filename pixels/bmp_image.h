@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 
 // The picture being decoded: pixels go in by file row, the picture comes out
 // top to bottom, as palette indexes for a palette picture and as colours for a
@@ -52,6 +53,15 @@ class IndexedImage {
     if (index >= header_.palette.size()) BadIndex(x, fileRow, index);
     if (std::uint8_t* row = Kept(fileRow))
       std::fill(row + x, row + x + count, static_cast<std::uint8_t>(index));
+  }
+
+  // The file row at which the rows kept are all decoded: a decoder may stop
+  // reading there. A whole picture is read to its end, where a fault in the
+  // data may still lie.
+  int StopRow() const {
+    const bool whole = header_.bitCount == 24 || (rows_.top == 0 && rows_.bottom == header_.height);
+    if (whole) return INT_MAX;
+    return header_.topDown ? rows_.bottom : header_.height - rows_.top;
   }
 
   std::variant<IndexedBitmap, Bitmap> Take() {

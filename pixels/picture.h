@@ -23,7 +23,7 @@ class Picture {
   Picture(Bitmap colours);  // NOLINT(google-explicit-constructor): a picture in colours
 
   // `bytes` must outlive the picture. A bad file throws PaxteError naming
-  // `name` when the picture is first read.
+  // `name` when a read first reaches the fault (a bad header: the first read).
   static Picture FromBmp(std::span<const std::uint8_t> bytes, std::string_view name);
 
   int Width() const;
