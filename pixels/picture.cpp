@@ -8,28 +8,28 @@
 #include "pixels/rect_copy.h"
 
 namespace paxte {
-namespace {
 
 // What a copy reads from a palette file's decoded rows; the copy has made
 // sure that every row it reads is decoded.
 struct DecodedRows {
-  const std::vector<const std::uint8_t*>& rows;
-  const IndexedBitmap& palette;  // any band: they share the file's palette
-  int width;
-  bool oneBand;
+  const Picture& picture;
   using Pixel = std::uint8_t;
-  int Width() const { return width; }
-  int Height() const { return static_cast<int>(rows.size()); }
-  bool RowsBackToBack() const { return oneBand; }
-  const Pixel* Row(int y) const { return rows[static_cast<std::size_t>(y)]; }
+  int Width() const { return picture.width_; }
+  int Height() const { return picture.height_; }
+  bool RowsBackToBack() const {
+    return picture.bands_.size() == 1 && picture.bands_.front().Height() == picture.height_;
+  }
+  const Pixel* Row(int y) const {
+    const Picture::RowPlace place = picture.rows_[static_cast<std::size_t>(y)];
+    return picture.bands_[static_cast<std::size_t>(place.band)].Row(place.row);
+  }
   bool Is(const Bitmap&) const { return false; }
-  std::uint32_t Colour(Pixel p) const { return palette.Colour(p); }
+  // Any band: they share the file's palette.
+  std::uint32_t Colour(Pixel p) const { return picture.bands_.front().Colour(p); }
   void Write(std::uint32_t* to, const Pixel* from, std::size_t count) const {
-    palette.WriteColours(to, from, count);
+    picture.bands_.front().WriteColours(to, from, count);
   }
 };
-
-}  // namespace
 
 Picture::Picture(Bitmap colours) : inColours_(std::move(colours)) {}
 
@@ -46,7 +46,7 @@ bool Picture::KeptInColours() const {
     const BmpSize size = ReadBmpSize(bytes_, name_);
     width_ = size.width;
     height_ = size.height;
-    rows_.assign(static_cast<std::size_t>(height_), nullptr);
+    rows_.assign(static_cast<std::size_t>(height_), RowPlace{});
   }
   return inColours_.has_value();
 }
@@ -57,12 +57,12 @@ void Picture::DecodeRows(int top, int bottom) const {
   bottom = std::clamp(bottom, top, height_);
   // Each stretch of rows not yet decoded becomes one band.
   for (int y = top; y < bottom;) {
-    if (rows_[static_cast<std::size_t>(y)] != nullptr) {
+    if (rows_[static_cast<std::size_t>(y)].band >= 0) {
       ++y;
       continue;
     }
     int end = y;
-    while (end < bottom && rows_[static_cast<std::size_t>(end)] == nullptr) ++end;
+    while (end < bottom && rows_[static_cast<std::size_t>(end)].band < 0) ++end;
     auto decoded = DecodeBmpKept(bytes_, name_, {y, end});
     if (auto* colours = std::get_if<Bitmap>(&decoded)) {  // a 24-bit file: whole
       inColours_ = std::move(*colours);
@@ -71,10 +71,8 @@ void Picture::DecodeRows(int top, int bottom) const {
       return;
     }
     bands_.push_back(std::get<IndexedBitmap>(std::move(decoded)));
-    // Moving a band moves its rows' storage with it, so the pointers of
-    // earlier bands stay good as the list grows.
-    const IndexedBitmap& band = bands_.back();
-    for (int row = y; row < end; ++row) rows_[static_cast<std::size_t>(row)] = band.Row(row - y);
+    const int band = static_cast<int>(bands_.size()) - 1;
+    for (int row = y; row < end; ++row) rows_[static_cast<std::size_t>(row)] = {band, row - y};
     y = end;
   }
 }
@@ -86,7 +84,8 @@ int Picture::Height() const { return KeptInColours() ? inColours_->Height() : he
 std::uint32_t Picture::At(int x, int y) const {
   DecodeRows(y, y + 1);
   if (KeptInColours()) return inColours_->At(x, y);
-  return bands_.front().Colour(rows_[static_cast<std::size_t>(y)][x]);
+  const DecodedRows rows{*this};
+  return rows.Colour(rows.Row(y)[x]);
 }
 
 std::size_t Picture::DecodedBytes() const {
@@ -112,8 +111,7 @@ void Picture::Read(int top, int bottom, Copy copy) const {
   if (KeptInColours()) {
     copy(rect_copy::Colours{*inColours_});
   } else if (!bands_.empty()) {  // else no row of the picture is read
-    const bool oneBand = bands_.size() == 1 && bands_.front().Height() == height_;
-    copy(DecodedRows{rows_, bands_.front(), width_, oneBand});
+    copy(DecodedRows{*this});
   }
 }
 

@@ -37,6 +37,7 @@ class Picture {
   const Bitmap& Colours() const;
   operator const Bitmap&() const { return Colours(); }  // NOLINT(google-explicit-constructor)
 
+  friend struct DecodedRows;
   friend void DrawPicture(Bitmap& dst, int x, int y, const Picture& src);
   friend void CopyRect(Bitmap& dst, Rect dstRect, const Picture& src, Rect srcRect);
 
@@ -54,9 +55,14 @@ class Picture {
   mutable std::optional<Bitmap> inColours_ = Bitmap();
   mutable int width_ = -1;  // of a file, once its header is read
   mutable int height_ = -1;
-  // Of a palette file: bands of decoded rows, and each row's place in them.
+  // Of a palette file: bands of decoded rows, and each row's place in them
+  // (band -1: not decoded). Places, not pointers, so that copies stay good.
+  struct RowPlace {
+    int band = -1;
+    int row = 0;
+  };
   mutable std::vector<IndexedBitmap> bands_;
-  mutable std::vector<const std::uint8_t*> rows_;
+  mutable std::vector<RowPlace> rows_;
   mutable std::optional<Bitmap> colours_;  // Colours() of a palette file
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/errors.h"
@@ -88,6 +89,17 @@ TEST(PictureTest, CopiesDecodeOnlyTheRowsTheyRead) {
     EXPECT_EQ(fromPicture, fromWhole) << "copy " << i;
     EXPECT_EQ(picture.DecodedBytes(), decoded[i]) << "copy " << i;
   }
+}
+
+// A copy of a picture holds its own decoded rows: it outlives the original.
+TEST(PictureTest, CopyKeepsItsRowsWhenTheOriginalIsGone) {
+  const std::vector<std::uint8_t> file = PaletteFile(8);
+  auto original = std::make_unique<Picture>(Picture::FromBmp(file, "img_test"));
+  Bitmap first(5, 3);
+  CopyRect(first, {0, 1, 5, 2}, *original, {0, 1, 5, 2});
+  const Picture copy = *original;
+  original.reset();
+  EXPECT_EQ(copy.Colours(), DecodeBmp(file));
 }
 
 TEST(PictureTest, BadFileFailsWhenFirstDrawnNamingThePicture) {
