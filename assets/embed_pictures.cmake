@@ -1,8 +1,13 @@
 # Writes a C++ file holding the skin pictures as byte arrays and a table of them
 # by name. Run as: cmake -DSOURCE_DIR=<assets> -DOUTPUT=<file.cpp>
-#                        -DNAMES=<name,name,...> -P embed_pictures.cmake
+#                        -DNAMES=<name,name,...> [-DAPART=<name,...>] -P embed_pictures.cmake
 # Each picture comes from <name>.bmp beside this script.
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 string(REPLACE "," ";" names "${NAMES}")
+# The pictures of APART go to a section of their own, away from the data that
+# a start reads: the kernel maps a program's pages some at a time around each
+# page read, and would otherwise bring in pictures that no start reads.
+string(REPLACE "," ";" apart "${APART}")
 
 set(arrays "")
 set(table "")
@@ -14,7 +19,11 @@ foreach(name IN LISTS names)
   file(READ "${file}" hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(REGEX REPLACE "((0x..,){24})" "\\1\n    " bytes "${bytes}")
-  string(APPEND arrays "constexpr std::uint8_t k_${name}[] = {\n    ${bytes}\n};\n\n")
+  set(placement "")
+  if(name IN_LIST apart)
+    set(placement "__attribute__((section(\".paxte_unread\"))) ")
+  endif()
+  string(APPEND arrays "${placement}constexpr std::uint8_t k_${name}[] = {\n    ${bytes}\n};\n\n")
   string(APPEND table "    {\"${name}\", k_${name}},\n")
 endforeach()
 

@@ -3,6 +3,8 @@
  * prints CPU to 10 ms, more than the floor's whole start-up. Being small, this
  * parent also keeps the child's inherited peak (taken over at exec) small. */
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -18,8 +20,12 @@ static double Now(void) {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    fprintf(stderr, "usage: paxte_measure_run PROGRAM [ARGS...]\n");
+  /* NAME=VALUE words before the program go to its environment alone, as
+   * env(1) would put them, without a process of env in the measurement. */
+  int first = 1;
+  while (first < argc && strchr(argv[first], '=') != NULL) ++first;
+  if (first >= argc) {
+    fprintf(stderr, "usage: paxte_measure_run [NAME=VALUE...] PROGRAM [ARGS...]\n");
     return 2;
   }
   const double start = Now();
@@ -29,7 +35,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (child == 0) {
-    execv(argv[1], argv + 1);
+    for (int i = 1; i < first; ++i) putenv(argv[i]);
+    execv(argv[first], argv + first);
     perror("paxte_measure_run: exec");
     _exit(127);
   }

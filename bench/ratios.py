@@ -4,8 +4,11 @@
   ratios.py startup MEASURE RUNS HYPERFINE_JSON NAME=COMMAND...
       Runs the commands alternately RUNS times each through MEASURE
       (paxte_measure_run: wall time, CPU time and peak resident memory of one
-      run, from wait4), and prints the medians and their ratios to the first command, together
-      with the wall-time medians of the hyperfine run in HYPERFINE_JSON.
+      run, from wait4), and prints the medians, together with the wall-time
+      medians of the hyperfine run in HYPERFINE_JSON, and each command's
+      ratios to the one named floor-xlib (or else to the second command):
+      ratios of the medians, and in brackets the medians of the ratios round
+      by round.
   ratios.py gbench BENCHMARK_JSON
       Prints mean launcher / mean floor for each benchmark pair of one Google
       Benchmark run (a name and the same name with "Floor").
@@ -38,17 +41,23 @@ def startup(measure, runs, hyperfine_json, commands):
     def median(name, i):
         return statistics.median(s[i] for s in samples[name])
 
-    launcher = names[0]
+    floor = "floor-xlib" if "floor-xlib" in names else names[1]
+
+    def paired(name, i):
+        return statistics.median(a[i] / b[i] for a, b in zip(samples[name], samples[floor]))
+
     print(f"Start-up, {runs} alternating runs each (medians):")
     print(f"  {'':16} {'wall ms':>9} {'hyperfine':>10} {'CPU ms':>8} {'peak RSS KiB':>13}")
     for name in names:
         print(f"  {name:16} {median(name, 0) * 1e3:9.1f} {hyperfine[name] * 1e3:10.1f} "
               f"{median(name, 1) * 1e3:8.1f} {median(name, 2):13.0f}")
-    for floor in names[1:]:
-        print(f"  ratio {launcher} / {floor}: wall {hyperfine[launcher] / hyperfine[floor]:.2f} "
-              f"(alternating {median(launcher, 0) / median(floor, 0):.2f}), "
-              f"CPU {median(launcher, 1) / median(floor, 1):.2f}, "
-              f"peak memory {median(launcher, 2) / median(floor, 2):.2f}")
+    for name in names:
+        if name == floor:
+            continue
+        print(f"  ratio {name} / {floor}: wall {hyperfine[name] / hyperfine[floor]:.2f} "
+              f"(alternating {median(name, 0) / median(floor, 0):.2f} [{paired(name, 0):.2f}]), "
+              f"CPU {median(name, 1) / median(floor, 1):.2f} [{paired(name, 1):.2f}], "
+              f"peak memory {median(name, 2) / median(floor, 2):.2f} [{paired(name, 2):.2f}]")
 
 
 SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}

@@ -24,6 +24,9 @@ constexpr bool Contains(Rect r, int x, int y) {
 
 // Pixels as 0x00RRGGBB, rows top to bottom. This is the format every backend
 // presents directly, so a composed buffer goes to the screen with one copy.
+// Throws PaxteError for a negative or absurd size of a picture in memory.
+void CheckBitmapSize(int width, int height);
+
 class Bitmap {
  public:
   Bitmap() = default;

@@ -1,5 +1,6 @@
 #include "pixels/bmp_decoder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "pixels/bmp_header.h"
@@ -49,15 +50,29 @@ void DecodeRows(std::span<const std::uint8_t> data, const Header& h, bmp::Indexe
 
 }  // namespace
 
-Bitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::string_view name) {
+std::variant<IndexedBitmap, Bitmap> DecodeBmpKept(std::span<const std::uint8_t> bytes,
+                                                   std::string_view name, RowRange rows) {
   const Header header = bmp::ParseHeader(bytes, name);
-  bmp::IndexedImage image(header, name);
+  rows.top = std::clamp(rows.top, 0, header.height);
+  rows.bottom = std::clamp(rows.bottom, rows.top, header.height);
+  bmp::IndexedImage image(header, name, rows);
   const auto data = bytes.subspan(header.pixelOffset);
   if (header.compression == bmp::Compression::kNone)
     DecodeRows(data, header, image, name);
   else
     bmp::DecodeRle(data, header, image, name);
   return image.Take();
+}
+
+BmpSize ReadBmpSize(std::span<const std::uint8_t> bytes, std::string_view name) {
+  const Header header = bmp::ParseHeader(bytes, name);
+  return {header.width, header.height};
+}
+
+Bitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::string_view name) {
+  auto kept = DecodeBmpKept(bytes, name);
+  if (auto* indexed = std::get_if<IndexedBitmap>(&kept)) return indexed->ToColours();
+  return std::get<Bitmap>(std::move(kept));
 }
 
 }  // namespace paxte

@@ -18,7 +18,8 @@ class RleReader {
       : data_(data), header_(h), image_(image), name_(name), nibbles_(h.bitCount == 4) {}
 
   void Run() {
-    while (pos_ < data_.size()) {
+    const int stop = image_.StopRow();
+    while (pos_ < data_.size() && row_ < stop) {
       const std::uint8_t count = Next();
       const std::uint8_t value = Next();
       if (count > 0) {
@@ -44,14 +45,19 @@ class RleReader {
     return data_[pos_++];
   }
 
-  // Checks that `count` pixels fit at the current position before any is written.
+  // Checks that `count` pixels fit at the current position before any is
+  // written. Called for every code: the check stays inline, the message not.
   void Reserve(int count, const char* what) {
+    if (row_ >= header_.height || x_ + count > header_.width) [[unlikely]]
+      NoRoom(count, what);
+  }
+
+  [[noreturn, gnu::noinline]] void NoRoom(int count, const char* what) const {
     if (row_ >= header_.height)
       Fail(name_, std::string("BMP RLE ") + what + " lies past the last row of the picture");
-    if (x_ + count > header_.width)
-      Fail(name_, std::string("BMP RLE ") + what + " of " + std::to_string(count) +
-                      " pixels at x " + std::to_string(x_) + " runs past the end of row " +
-                      std::to_string(row_) + " (width " + std::to_string(header_.width) + ")");
+    Fail(name_, std::string("BMP RLE ") + what + " of " + std::to_string(count) +
+                    " pixels at x " + std::to_string(x_) + " runs past the end of row " +
+                    std::to_string(row_) + " (width " + std::to_string(header_.width) + ")");
   }
 
   // An RLE4 byte holds two pixels, high nibble first.

@@ -1,7 +1,6 @@
 #include "ui/main_face.h"
 
 #include "assets/pictures.h"
-#include "pixels/bmp_decoder.h"
 #include "ui/main_layout.h"
 
 namespace paxte {
@@ -9,7 +8,7 @@ namespace {
 
 constexpr Rect kOverlay{0, 0, kOverlayWidth, kOverlayHeight};
 
-Bitmap Picture(const char* name) { return DecodeBmp(PictureBytes(name), name); }
+Picture Stored(const char* name) { return Picture::FromBmp(PictureBytes(name), name); }
 
 // Slots 1..16 fill the sheet's first column, 17..32 its second.
 std::optional<Rect> SongStrip(SongSlot song) {
@@ -39,11 +38,11 @@ std::optional<Rect> EditionBadge(Edition edition) {
   return Rect{0, top, kBadgeWidth, top + kBadgeHeight};
 }
 
-void CopyTo(Bitmap& buffer, FaceElement element, const Bitmap& sheet, std::optional<Rect> src) {
+void CopyTo(Bitmap& buffer, FaceElement element, const Picture& sheet, std::optional<Rect> src) {
   if (src) CopyRect(buffer, PlaceOf(element).drawn, sheet, *src);
 }
 
-const Bitmap* LaunchOverlay(paxte::ChartStatus status, const MainPictures& pictures) {
+const Picture* LaunchOverlay(paxte::ChartStatus status, const MainPictures& pictures) {
   switch (status) {
     case ChartStatus::None: return &pictures.no;
     case ChartStatus::NotReady: return &pictures.notReady;
@@ -55,9 +54,16 @@ const Bitmap* LaunchOverlay(paxte::ChartStatus status, const MainPictures& pictu
 }  // namespace
 
 MainPictures MainPictures::FromAssets() {
-  return MainPictures{Picture("img_main"), Picture("img_About"),    Picture("img_songs"),
-                      Picture("img_modes"), Picture("img_no"),      Picture("img_notReady"),
-                      Picture("img_ver")};
+  return MainPictures{Stored("img_main"),  Stored("img_About"), Stored("img_songs"),
+                      Stored("img_modes"), Stored("img_no"),    Stored("img_notReady"),
+                      Stored("img_ver")};
+}
+
+std::size_t MainPictures::DecodedBytes() const {
+  std::size_t bytes = 0;
+  for (const Picture* p : {&main, &about, &songs, &modes, &no, &notReady, &ver})
+    bytes += p->DecodedBytes();
+  return bytes;
 }
 
 void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, Bitmap& buffer) {
@@ -69,7 +75,7 @@ void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, B
   CopyTo(buffer, FaceElement::SongBar, pictures.songs, SongStrip(state.Song()));
   CopyTo(buffer, FaceElement::ModeBar, pictures.modes, ModeStrip(state.Mode()));
   CopyTo(buffer, FaceElement::RankBar, pictures.modes, RankStrip(state.Rank()));
-  if (const Bitmap* overlay = LaunchOverlay(state.ChartStatus(), pictures)) {
+  if (const Picture* overlay = LaunchOverlay(state.ChartStatus(), pictures)) {
     CopyTo(buffer, FaceElement::LaunchButton, *overlay, kOverlay);
   }
   CopyTo(buffer, FaceElement::EditionBadge, pictures.ver, EditionBadge(state.Edition()));

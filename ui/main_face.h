@@ -4,21 +4,26 @@
 
 #include "core/launcher_state.h"
 #include "pixels/bitmap.h"
+#include "pixels/picture.h"
 #include "ui/main_layout.h"
 
 namespace paxte {
 
-// The main window's pictures, decoded once at set-up.
+// The main window's pictures. Those built into the program are each decoded
+// when a face first shows them, and kept as their palette indexes: the first
+// face never needs the information face or both overlays.
 struct MainPictures {
-  Bitmap main;
-  Bitmap about;
-  Bitmap songs;
-  Bitmap modes;
-  Bitmap no;
-  Bitmap notReady;
-  Bitmap ver;
+  Picture main;
+  Picture about;
+  Picture songs;
+  Picture modes;
+  Picture no;
+  Picture notReady;
+  Picture ver;
 
   static MainPictures FromAssets();
+  // The memory the decoded pictures hold now.
+  std::size_t DecodedBytes() const;
 };
 
 // Composes the face for the state as it stands (no resolution) into `buffer`,

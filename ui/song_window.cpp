@@ -1,7 +1,6 @@
 #include "ui/song_window.h"
 
 #include "assets/pictures.h"
-#include "pixels/bmp_decoder.h"
 #include "ui/song_grid.h"
 #include "ui/window_names.h"
 
@@ -11,13 +10,6 @@ namespace {
 constexpr WindowPos kDefinedPos{161, 263};
 // By Edition: 1.0, 1.5, 2.0.
 constexpr const char* kScreenNames[] = {"img_10", "img_15", "img_20"};
-
-// A screen is decoded when its edition is first shown: most runs never open
-// the window, and the three screens hold most of the program's pixels.
-const Bitmap& Decoded(Bitmap& screen, const char* name) {
-  if (screen.Width() == 0) screen = DecodeBmp(PictureBytes(name), name);
-  return screen;
-}
 
 // The defined place counts from the monitor of the main window, so the window
 // opens on the screen the player looks at, whatever the monitors' layout.
@@ -30,7 +22,13 @@ WindowPos FirstPlace(const Application& app, const Window& owner) {
 
 SongWindow::SongWindow(Application& app, Window& owner, SelectSongFn selectSong)
     : selectSong_(std::move(selectSong)),
-      window_(app.NewWindow({kSongWindowCaption, FirstPlace(app, owner), kSongsWidth, kSongsHeight, &owner, kSongWindowClass}, *this)) {}
+      window_(app.NewWindow({kSongWindowCaption, FirstPlace(app, owner), kSongsWidth, kSongsHeight, &owner, kSongWindowClass}, *this)) {
+  // A screen is decoded when its edition is first shown, and kept as palette
+  // indexes: most runs never open the window, and the three screens hold most
+  // of the program's pixels.
+  for (std::size_t i = 0; i < std::size(screens_); ++i)
+    screens_[i] = Picture::FromBmp(PictureBytes(kScreenNames[i]), kScreenNames[i]);
+}
 
 void SongWindow::ShowForEdition(Edition edition) {
   edition_ = edition;
@@ -40,7 +38,7 @@ void SongWindow::ShowForEdition(Edition edition) {
   // Any other edition keeps whatever screen the buffer last held.
   if (Known(edition)) {
     const std::size_t i = IndexOf(edition);
-    DrawPicture(buffer_, 0, 0, Decoded(screens_[i], kScreenNames[i]));
+    DrawPicture(buffer_, 0, 0, screens_[i]);
   }
   window_->Present(buffer_);
   window_->ShowModal();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/choice.h"
+#include "pixels/picture.h"
 #include "platform/window.h"
 
 namespace paxte {
@@ -37,7 +38,7 @@ class SongWindow final : public WindowEvents {
   SelectSongFn selectSong_;
   std::unique_ptr<Window> window_;
   Bitmap buffer_;
-  Bitmap screens_[3];
+  Picture screens_[3];
   Edition edition_ = Edition::V20;
 };
 

@@ -1,0 +1,132 @@
+#include "pixels/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/errors.h"
+#include "pixels/bmp_decoder.h"
+#include "pixels/tests/bmp_writer.h"
+
+namespace paxte {
+namespace {
+
+using testing::BmpSpec;
+using testing::PackRows;
+using testing::WriteBmp;
+
+const std::vector<std::uint32_t> kPalette = {0x102030, 0xA0B0C0, 0x00FF00, 0x0000FF};
+
+std::vector<std::uint8_t> PaletteFile(int bitCount) {
+  BmpSpec spec;
+  spec.width = 5;
+  spec.height = 3;
+  spec.bitCount = bitCount;
+  spec.palette = kPalette;
+  spec.colorsUsed = static_cast<std::uint32_t>(kPalette.size());
+  const std::vector<std::vector<std::uint32_t>> rows = {{0, 1, 2, 3, 0}, {3, 2, 1, 0, 3}, {1, 1, 0, 0, 2}};
+  if (bitCount == 24) {
+    spec.palette.clear();
+    spec.colorsUsed = 0;
+    std::vector<std::vector<std::uint32_t>> colours = rows;
+    for (auto& row : colours)
+      for (auto& v : row) v = kPalette[v];
+    spec.pixelData = PackRows(colours, 24, false);
+  } else {
+    spec.pixelData = PackRows(rows, bitCount, false);
+  }
+  return WriteBmp(spec);
+}
+
+// Palette pictures keep their indexes, and their colours are the decoder's.
+TEST(DecodeBmpKeptTest, PalettePicturesKeepTheirIndexes) {
+  for (int bits : {4, 8}) {
+    const std::vector<std::uint8_t> file = PaletteFile(bits);
+    const auto kept = DecodeBmpKept(file);
+    ASSERT_TRUE(std::holds_alternative<IndexedBitmap>(kept)) << bits;
+    const IndexedBitmap& indexed = std::get<IndexedBitmap>(kept);
+    EXPECT_EQ(indexed.Row(0)[1], 1) << bits;
+    EXPECT_EQ(indexed.Row(2)[4], 2) << bits;
+    EXPECT_EQ(indexed.ToColours(), DecodeBmp(file)) << bits;
+  }
+}
+
+TEST(DecodeBmpKeptTest, TwentyFourBitPicturesComeOutInColours) {
+  const std::vector<std::uint8_t> file = PaletteFile(24);
+  const auto kept = DecodeBmpKept(file);
+  ASSERT_TRUE(std::holds_alternative<Bitmap>(kept));
+  EXPECT_EQ(std::get<Bitmap>(kept), DecodeBmp(file));
+  EXPECT_EQ(std::get<Bitmap>(kept).At(1, 0), kPalette[1]);
+}
+
+// Nothing is decoded until the picture is drawn; then only its indexes.
+TEST(PictureTest, BuiltInPictureIsDecodedAtItsFirstDrawing) {
+  const std::vector<std::uint8_t> file = PaletteFile(8);
+  const Picture picture = Picture::FromBmp(file, "img_test");
+  EXPECT_EQ(picture.DecodedBytes(), 0u);
+  Bitmap drawn(5, 3);
+  DrawPicture(drawn, 0, 0, picture);
+  EXPECT_EQ(drawn, DecodeBmp(file));
+  EXPECT_EQ(picture.DecodedBytes(), 5u * 3u + 256u * 4u);
+  EXPECT_EQ(picture.Colours(), DecodeBmp(file));
+  EXPECT_EQ(picture.At(2, 0), kPalette[2]);
+}
+
+// A copy decodes the rows it reads; later copies add the rows still missing,
+// and every copy shows what the same copy from the whole picture shows.
+TEST(PictureTest, CopiesDecodeOnlyTheRowsTheyRead) {
+  const std::vector<std::uint8_t> file = PaletteFile(8);
+  const Bitmap whole = DecodeBmp(file);
+  const Picture picture = Picture::FromBmp(file, "img_test");
+  const Rect reads[] = {{1, 1, 4, 2}, {0, 0, 5, 1}, {2, -3, 9, 9}, {0, 0, 5, 3}};
+  const std::size_t decoded[] = {5 + 1024, 2 * (5 + 1024), 3 * (5 + 1024), 3 * (5 + 1024)};
+  for (std::size_t i = 0; i < std::size(reads); ++i) {
+    Bitmap fromPicture(6, 4, 0xFFFFFF);
+    Bitmap fromWhole(6, 4, 0xFFFFFF);
+    CopyRect(fromPicture, {1, 0, 6, 3}, picture, reads[i]);
+    CopyRect(fromWhole, {1, 0, 6, 3}, whole, reads[i]);
+    EXPECT_EQ(fromPicture, fromWhole) << "copy " << i;
+    EXPECT_EQ(picture.DecodedBytes(), decoded[i]) << "copy " << i;
+  }
+}
+
+// A copy of a picture holds its own decoded rows: it outlives the original.
+TEST(PictureTest, CopyKeepsItsRowsWhenTheOriginalIsGone) {
+  const std::vector<std::uint8_t> file = PaletteFile(8);
+  auto original = std::make_unique<Picture>(Picture::FromBmp(file, "img_test"));
+  Bitmap first(5, 3);
+  CopyRect(first, {0, 1, 5, 2}, *original, {0, 1, 5, 2});
+  const Picture copy = *original;
+  original.reset();
+  EXPECT_EQ(copy.Colours(), DecodeBmp(file));
+}
+
+TEST(PictureTest, BadFileFailsWhenFirstDrawnNamingThePicture) {
+  std::vector<std::uint8_t> file = PaletteFile(8);
+  file.resize(file.size() - 4);
+  const Picture picture = Picture::FromBmp(file, "img_cut");
+  Bitmap drawn(5, 3);
+  try {
+    CopyRect(drawn, {0, 0, 5, 3}, picture, {0, 0, 5, 3});
+    FAIL() << "a truncated picture was drawn";
+  } catch (const PaxteError& e) {
+    EXPECT_NE(std::string(e.what()).find("img_cut"), std::string::npos) << e.what();
+  }
+}
+
+TEST(PictureTest, PictureInColoursIsKeptAsItIs) {
+  Bitmap colours(4, 2, 0x123456);
+  colours.Set(3, 1, 0xABCDEF);
+  const Picture picture = colours;
+  EXPECT_EQ(picture.Width(), 4);
+  EXPECT_EQ(picture.Height(), 2);
+  EXPECT_EQ(picture.At(3, 1), 0xABCDEFu);
+  EXPECT_EQ(static_cast<const Bitmap&>(picture), colours);
+  Bitmap drawn(4, 2);
+  CopyRect(drawn, {0, 0, 4, 2}, picture, {0, 0, 4, 2});
+  EXPECT_EQ(drawn, colours);
+}
+
+}  // namespace
+}  // namespace paxte
