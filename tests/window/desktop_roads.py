@@ -244,10 +244,18 @@ def mode_click_shows(visit):
     visit.app.main.wait_shows(visit.face(), "the next mode")
 
 
+def ignored_minimise_leaves_a_live_face(visit):
+    """weston's XWayland window manager does not minimise: the window stays,
+    and what it shows must go on following the clicks."""
+    visit.app.main.click(*MINIMISE)
+    mode_click_shows(visit)
+
+
 ROADS = {
     "mutter": (Mutter, (stored_place_comes_back, face_is_right, minimise_and_restore,
                         mode_click_shows)),
-    "weston": (Weston, (stored_place_comes_back,)),
+    "weston": (Weston, (stored_place_comes_back, face_is_right,
+                        ignored_minimise_leaves_a_live_face)),
 }
 
 
