@@ -178,9 +178,11 @@ def ensure_x11_socket_folder():
     all with the sticky bit; when there is none it makes one itself that the
     umask closes, and then refuses it."""
     folder = Path("/tmp/.X11-unix")
-    if not folder.exists():
+    try:
         folder.mkdir()
-        folder.chmod(0o1777)
+    except FileExistsError:
+        return  # an X server's, or one made at boot
+    folder.chmod(0o1777)
 
 
 class Weston(Compositor):
