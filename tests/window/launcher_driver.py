@@ -123,6 +123,11 @@ def screen_area(x, y, width, height):
     return Image.from_ppm(data)
 
 
+def window_pixels(wid):
+    data = run("import", "-window", wid, "-depth", "8", "ppm:-", binary=True).stdout
+    return Image.from_ppm(data)
+
+
 def read_bmp(path):
     """An Image from a BMP file, decoded by PIL rather than the launcher's decoder."""
     with PIL.Image.open(path) as picture:
@@ -199,8 +204,12 @@ class Faces:
 # --- X windows -----------------------------------------------------------------------
 
 class XWindow:
-    def __init__(self, wid, what):
-        self.wid, self.what = str(wid), what
+    def __init__(self, wid, what, own_pixels=False):
+        """`own_pixels`: screenshots read the window's own pixels, for X servers
+        whose root window holds no picture of the screen (a rootless XWayland);
+        otherwise they read the screen where the window is, so that whatever
+        covers it shows too."""
+        self.wid, self.what, self.own_pixels = str(wid), what, own_pixels
 
     def info(self):
         """Absolute client position, size and map state, from xwininfo."""
@@ -231,6 +240,8 @@ class XWindow:
         info = self.info()
         if not info or not info["viewable"]:
             raise RoadFailure("%s is not on screen" % self.what)
+        if self.own_pixels:
+            return window_pixels(self.wid)
         return screen_area(info["x"], info["y"], *info["size"])
 
     def screen_point(self, x, y):
@@ -425,9 +436,18 @@ class LinuxTarget:
         """How the stand-in viewer reports its current directory."""
         return str(folder)
 
+    def settings_file(self):
+        return self.config / "Halvoria" / "PAXTE.ini"
+
+    def store_settings(self, values):
+        """Writes the section as an earlier run would have left it."""
+        path = self.settings_file()
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text("[PAXTE]\n" + "".join("%s=%s\n" % item for item in values.items()))
+
     def settings(self):
         """The section's values as texts, or None when there is no file."""
-        path = self.config / "Halvoria" / "PAXTE.ini"
+        path = self.settings_file()
         if not path.exists():
             return None
         values, section = {}, None
@@ -457,9 +477,11 @@ def expect_settings(target, top, left, song, mode, rank, edition, what):
 class Launcher:
     """One run of the program: started from `folders.cwd`, its main window found."""
 
-    def __init__(self, target, folders, scale=1):
-        """`scale`: how many screen pixels a face pixel takes on this desktop."""
+    def __init__(self, target, folders, scale=1, own_pixels=False):
+        """`scale`: how many screen pixels a face pixel takes on this desktop;
+        `own_pixels`: how its windows are photographed (see XWindow)."""
         self.target, self.folders, self.scale = target, folders, scale
+        self.own_pixels = own_pixels
         self.log = folders.root / "launcher.log"
         with open(self.log, "ab") as log:
             # A session of its own, so its message boxes (forked) go with it.
@@ -468,13 +490,13 @@ class Launcher:
                                             stderr=subprocess.STDOUT, start_new_session=True)
         self.main = until(self._find_main, "the main window")
         self.songs = XWindow(until(lambda: windows_named(exact(SONG_CAPTION), visible=False),
-                                   "the song window to exist")[0], "the song window")
+                                   "the song window to exist")[0], "the song window", own_pixels)
 
     def _find_main(self):
         if self.process.poll() is not None:
             raise RoadFailure("the launcher ended at once: %s" % self.log.read_text())
         for wid in windows_named(exact(TITLE)):
-            window = XWindow(wid, "the main window")
+            window = XWindow(wid, "the main window", self.own_pixels)
             info = window.info()
             if info and info["size"] == (MAIN_SIZE[0] * self.scale, MAIN_SIZE[1] * self.scale):
                 return window
