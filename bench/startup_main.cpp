@@ -19,7 +19,7 @@ int main() {
     app.StopAfterFirstFace();
     const auto starter = paxte::MakePosixViewerStarter();
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
-    return paxte::RunPaxte(app, *store, *starter, paxte::AsciiUpper, programPath);
+    return paxte::RunPaxte(app, *store, *starter, paxte::AsciiListRules(), programPath);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "paxte_startup: %s\n", e.what());
     return 1;

@@ -24,7 +24,7 @@ class PosixViewerStarterTest : public testing::TempDirTest {
 TEST_F(PosixViewerStarterTest, OpensTheViewerByItsWindowsName) {
   const testing::RecordingViewer viewer(dir_ / "Game/zoba.exe", dir_ / "record");
   // The program directory ends in "\" and the viewer's name in a blank.
-  starter_->Open(dir_.string() + "\\GAME\\zoba.exe ", "STEPS\\NEON01.STP");
+  starter_->Open(dir_.string() + "\\GAME\\zoba.exe ", {"STEPS\\NEON01.STP"});
   const auto seen = viewer.WaitForRecord();
   ASSERT_TRUE(seen.has_value());
   EXPECT_EQ(seen->argc, "1");
@@ -34,7 +34,7 @@ TEST_F(PosixViewerStarterTest, OpensTheViewerByItsWindowsName) {
 
 TEST_F(PosixViewerStarterTest, MissingViewerThrowsWithItsPath) {
   try {
-    starter_->Open(dir_.string() + "\\zoba.exe ", "A.STP");
+    starter_->Open(dir_.string() + "\\zoba.exe ", {"A.STP"});
     FAIL() << "a missing viewer started";
   } catch (const PaxteError& e) {
     EXPECT_NE(std::string(e.what()).find(dir_.string() + "/zoba.exe\""), std::string::npos)
@@ -44,8 +44,8 @@ TEST_F(PosixViewerStarterTest, MissingViewerThrowsWithItsPath) {
 
 TEST_F(PosixViewerStarterTest, FileExistsFollowsWindowsRules) {
   Write("steps/NEON01.STP", "chart");
-  EXPECT_TRUE(starter_->FileExists("STEPS\\neon01.stp"));
-  EXPECT_FALSE(starter_->FileExists("STEPS"));
+  EXPECT_TRUE(starter_->FileExists({"STEPS\\neon01.stp"}));
+  EXPECT_FALSE(starter_->FileExists({"STEPS"}));
 }
 
 TEST_F(PosixViewerStarterTest, CurrentFolderEndsWithItsSeparator) {
