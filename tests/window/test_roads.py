@@ -3,7 +3,7 @@
 
 Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
-list_is_a_pipe, bom_list.
+list_is_a_pipe, bom_list, shift_jis_list.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 """
 
@@ -392,8 +392,52 @@ def bom_list(road):
         app.kill()
 
 
+# --- road 7 ------------------------------------------------------------------------------
+
+def shift_jis_list(road):
+    """A Japanese player's list from Windows, in code page 932, on a Linux disk
+    where the step files have UTF-8 names: under LANG=ja_JP.UTF-8 "ソ" (83 5C,
+    whose second byte is a backslash) and "ＢＣ" (82 61 82 62, second bytes "a"
+    and "b") reach the viewer whole, in UTF-8, and a missing one is named
+    legibly."""
+    os.environ.pop("LC_ALL", None)
+    os.environ.pop("LC_CTYPE", None)
+    os.environ["LANG"] = "ja_JP.UTF-8"
+    edition3 = road.folders.program / LIST_FILES[3]
+    text = edition3.read_bytes().decode("ascii")
+    text = text.replace("steps\\e3_1.stp", "steps\\ソＢ.stp").replace("steps\\e3_2.stp",
+                                                                       "steps\\ＢＣ.stp")
+    edition3.write_bytes(text.encode("cp932"))
+    (road.folders.cwd / "steps" / "ソＢ.stp").write_bytes(b"steps\r\n")
+    app = road.start()
+    try:
+        main = app.main
+        main.wait_shows(road.face(1, 1, 5, 3, "ready"), "the first face")
+        main.click(*LAUNCH)
+        road.expect_viewer("STEPS\\ソＢ.STP", 1)
+        main.click(*RANK_BAR)
+        main.wait_shows(road.face(1, 1, 3, 3, "ready"), "rank Another")
+        main.click(*LAUNCH)  # its step file is missing
+        box = dialog(app)
+        shown = box.screenshot()
+        dismiss(box, "the error dialog")
+        text = ("脚譜ファイル「" + road.target.cwd_text(road.folders.cwd) + "/" +
+                "STEPS\\ＢＣ.STP」が発見できませんでした。")
+        if road.message_box:
+            wanted = with_reference_box(road, text, [main.wid, app.songs.wid], lambda: None)
+            if shown.difference(wanted) is not None:
+                keep_images("the missing-file dialog in Japanese", shown, wanted)
+                raise RoadFailure("the dialog does not read %r: %s"
+                                  % (text, describe(shown.difference(wanted))))
+        main.click(*CLOSE)
+        app.ended("the close button")
+    finally:
+        app.kill()
+    road.expect_viewer_starts(1, "no further viewer")
+
+
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
-                                 dense_screen, list_is_a_pipe, bom_list)}
+                                 dense_screen, list_is_a_pipe, bom_list, shift_jis_list)}
 
 
 def main():

@@ -48,6 +48,34 @@ TEST_F(PosixViewerStarterTest, FileExistsFollowsWindowsRules) {
   EXPECT_FALSE(starter_->FileExists({"STEPS"}));
 }
 
+// "STEPS\ソＢ.STP" from a list in code page 932, as the list rules give it.
+const StepFileName kSoB = {"STEPS\\\xE3\x82\xBD\xEF\xBC\xA2.STP", TextEncoding::Ansi, 932,
+                           "STEPS\\\x83\x5C\x82\x61.STP"};
+
+TEST_F(PosixViewerStarterTest, TheViewerGetsTheUtf8NameThatIsOnDisk) {
+  Write("steps/\xE3\x82\xBD\xEF\xBC\xA2.stp", "chart");
+  Write("steps/\x83\x5C\x82\x61.STP", "the list's bytes lose to the UTF-8 name");
+  EXPECT_TRUE(starter_->FileExists(kSoB));
+  const testing::RecordingViewer viewer(dir_ / "zoba.exe", dir_ / "record");
+  starter_->Open(dir_.string() + "\\zoba.exe ", kSoB);
+  const auto seen = viewer.WaitForRecord();
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->args, kSoB.text);
+}
+
+TEST_F(PosixViewerStarterTest, AFileNamedByTheListsBytesIsTakenWhenNoneHasTheUtf8Name) {
+  Write("steps/\x83\x5C\x82\x61.stp", "chart");
+  EXPECT_TRUE(starter_->FileExists(kSoB));
+  const testing::RecordingViewer viewer(dir_ / "zoba.exe", dir_ / "record");
+  starter_->Open(dir_.string() + "\\zoba.exe ", kSoB);
+  const auto seen = viewer.WaitForRecord();
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->args, kSoB.listBytes);
+  StepFileName utf8Only = kSoB;
+  utf8Only.listBytes.clear();
+  EXPECT_FALSE(starter_->FileExists(utf8Only));
+}
+
 TEST_F(PosixViewerStarterTest, CurrentFolderEndsWithItsSeparator) {
   EXPECT_EQ(starter_->CurrentFolder(), dir_.string() + "/");
   std::filesystem::current_path("/");
