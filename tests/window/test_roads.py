@@ -159,6 +159,27 @@ def with_reference_box(road, text, besides, meanwhile):
         kill_group(process)
 
 
+def missing_file_text(road, step_file):
+    """The missing-file dialog's text: it names where the launcher looked, its
+    current directory."""
+    return ("脚譜ファイル「" + road.target.cwd_text(road.folders.cwd) + "/" + step_file +
+            "」が発見できませんでした。")
+
+
+def expect_box_reads(road, app, shown, text, what, meanwhile):
+    """Checks that the picture `shown` of the launcher's box is the reference
+    box's with `text`, running `meanwhile` while that one has the focus.
+    Without a reference box only `meanwhile` runs."""
+    if not road.message_box:
+        meanwhile()
+        return
+    wanted = with_reference_box(road, text, [app.main.wid, app.songs.wid], meanwhile)
+    if shown.difference(wanted) is not None:
+        keep_images(what, shown, wanted)
+        raise RoadFailure("the dialog does not read %r: %s"
+                          % (text, describe(shown.difference(wanted))))
+
+
 def cycles_and_launch(road):
     """Mode, rank and edition cycles, the information face, and the launch button."""
     app = road.start()
@@ -188,24 +209,14 @@ def cycles_and_launch(road):
         main.click(*LAUNCH)
         box = dialog(app)
         shown = box.screenshot()
-        # The dialog names where the launcher looked: its current directory.
-        text = ("脚譜ファイル「" + road.target.cwd_text(road.folders.cwd) + "/" +
-                "STEPS\\E3_2.STP」が発見できませんでした。")
         dismiss(box, "the error dialog")
 
         def another_program_has_the_focus():
             # The click that activates the launcher counts like any other.
             main.click(*BADGE)  # edition 3 -> 1, Another stays
             main.wait_shows(road.face(1, 1, 3, 1), "edition 1, clicked while inactive")
-        if road.message_box:
-            wanted = with_reference_box(road, text, [main.wid, app.songs.wid],
-                                        another_program_has_the_focus)
-            if shown.difference(wanted) is not None:
-                keep_images("the missing-file dialog", shown, wanted)
-                raise RoadFailure("the dialog does not read %r: %s"
-                                  % (text, describe(shown.difference(wanted))))
-        else:
-            another_program_has_the_focus()
+        expect_box_reads(road, app, shown, missing_file_text(road, "STEPS\\E3_2.STP"),
+                         "the missing-file dialog", another_program_has_the_focus)
         main.click(*LAUNCH)
         road.expect_viewer("STEPS\\E1_3.STP", 2)
 
@@ -421,14 +432,8 @@ def shift_jis_list(road):
         box = dialog(app)
         shown = box.screenshot()
         dismiss(box, "the error dialog")
-        text = ("脚譜ファイル「" + road.target.cwd_text(road.folders.cwd) + "/" +
-                "STEPS\\ＢＣ.STP」が発見できませんでした。")
-        if road.message_box:
-            wanted = with_reference_box(road, text, [main.wid, app.songs.wid], lambda: None)
-            if shown.difference(wanted) is not None:
-                keep_images("the missing-file dialog in Japanese", shown, wanted)
-                raise RoadFailure("the dialog does not read %r: %s"
-                                  % (text, describe(shown.difference(wanted))))
+        expect_box_reads(road, app, shown, missing_file_text(road, "STEPS\\ＢＣ.STP"),
+                         "the missing-file dialog in Japanese", lambda: None)
         main.click(*CLOSE)
         app.ended("the close button")
     finally:
