@@ -107,7 +107,7 @@ def make_program_folder(build):
     folder = Path(tempfile.mkdtemp(prefix="paxte-wine-"))
     shutil.copy(build / "paxte.exe", folder / "paxte.exe")
     subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", "-mwindows", "-o",
-                    str(folder / "zoba.exe"), str(Path(__file__).with_name("zoba.c")), "-lshell32"],
+                    str(folder / "zoba.exe"), str(Path(__file__).with_name("zoba.c")), "-municode"],
                    check=True)
     for edition in LIST_SIZES:
         (folder / LIST_FILES[edition]).write_bytes(list_bytes(edition))

@@ -1,13 +1,12 @@
 /* A stand-in for the step viewer: appends what it was started with (its
    arguments and current directory) to zoba.log beside itself, then ends.
-   They are written in UTF-8 from the wide command line, so a name that the
+   They are written in UTF-8 from the wide arguments (wmain), so a name that the
    system code page cannot spell is recorded whole, whatever that page is.
    Before each start it notes that code page on a line of its own. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <windows.h>
-#include <shellapi.h>
 
 static void put_utf8(FILE* log, const wchar_t* text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, NULL, 0, NULL, NULL);
@@ -18,7 +17,7 @@ static void put_utf8(FILE* log, const wchar_t* text) {
   free(bytes);
 }
 
-int main(void) {
+int wmain(int argc, wchar_t** argv) {
   char path[MAX_PATH];
   DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
   if (n == 0 || n >= MAX_PATH) return 1;
@@ -27,9 +26,6 @@ int main(void) {
   strcpy(slash + 1, "zoba.log");
   wchar_t cwd[MAX_PATH];
   if (GetCurrentDirectoryW(MAX_PATH, cwd) == 0) return 1;
-  int argc = 0;
-  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argv == NULL) return 1;
   FILE* log = fopen(path, "ab");
   if (log == NULL) return 1;
   fprintf(log, "acp=%u\n", GetACP());
@@ -43,6 +39,5 @@ int main(void) {
   }
   fprintf(log, "end\n");
   fclose(log);
-  LocalFree(argv);
   return 0;
 }
