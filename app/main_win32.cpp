@@ -8,14 +8,14 @@
 #include "platform/win32/program_path.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/win32_backend.h"
-#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_list_rules.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const auto desktop = paxte::MakeWin32Desktop();
   paxte::RegistrySettingsStore store;
   try {
-    return paxte::RunPaxte(*desktop.app, store, *desktop.starter, paxte::WindowsAnsiUpper,
-                           paxte::ProgramPath());
+    const paxte::WindowsListRules lists;
+    return paxte::RunPaxte(*desktop.app, store, *desktop.starter, lists, paxte::ProgramPath());
   } catch (const std::exception& e) {
     // Only a window that cannot be created gets here.
     desktop.app->ShowErrorBox(e.what());

@@ -8,6 +8,7 @@
 #include "assets/pictures.h"
 #include "pixels/bmp_decoder.h"
 #include "platform/posix/file_settings_store.h"
+#include "platform/posix/list_code_page.h"
 #include "platform/posix/program_path.h"
 #include "platform/x11/x11_backend.h"
 #include "ui/song_window.h"
@@ -18,7 +19,8 @@ int main() {
     const auto desktop = paxte::MakeX11Desktop(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"),
                                                {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
-    return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, paxte::AsciiUpper, programPath);
+    const paxte::PosixListRules lists(paxte::CodePageForLocale(paxte::UserLocale()));
+    return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, lists, programPath);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "paxte: %s\n", e.what());
     return 1;

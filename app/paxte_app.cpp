@@ -32,11 +32,11 @@ class ReportingStore final : public SettingsStore {
 
 }  // namespace
 
-int RunPaxte(Application& app, SettingsStore& store, ViewerStarter& starter, UpperCaseFn upper,
+int RunPaxte(Application& app, SettingsStore& store, ViewerStarter& starter, const ListTextRules& rules,
              std::string_view programPath) {
   app.SetTitle(kAppTitle);
   ReportingStore reporting(store, app);
-  LauncherState state(reporting, upper);
+  LauncherState state(reporting, rules);
   MainWindow mainWindow(app, state, starter);
   try {
     mainWindow.SetUp(programPath);

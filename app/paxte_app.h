@@ -5,7 +5,7 @@
 #include "core/settings_store.h"
 #include "core/viewer_starter.h"
 #include "version.h"
-#include "core/text_case.h"
+#include "core/list_text_rules.h"
 #include "platform/window.h"
 
 namespace paxte {
@@ -14,7 +14,7 @@ namespace paxte {
 // The program from start to exit on any backend: title, main window (whose
 // set-up starts the launcher state), hidden song window, message loop.
 // Returns the process exit code.
-int RunPaxte(Application& app, SettingsStore& store, ViewerStarter& starter, UpperCaseFn upper,
+int RunPaxte(Application& app, SettingsStore& store, ViewerStarter& starter, const ListTextRules& rules,
              std::string_view programPath);
 
 }  // namespace paxte

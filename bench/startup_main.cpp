@@ -8,6 +8,7 @@
 #include "assets/pictures.h"
 #include "pixels/bmp_decoder.h"
 #include "platform/posix/file_settings_store.h"
+#include "platform/posix/list_code_page.h"
 #include "platform/posix/program_path.h"
 #include "platform/x11/x11_application.h"
 #include "platform/posix/posix_viewer_starter.h"
@@ -19,7 +20,9 @@ int main() {
     app.StopAfterFirstFace();
     const auto starter = paxte::MakePosixViewerStarter();
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
-    return paxte::RunPaxte(app, *store, *starter, paxte::AsciiUpper, programPath);
+    // The program's own rules: every list is checked for UTF-8 as it loads.
+    const paxte::PosixListRules lists(paxte::CodePageForLocale(paxte::UserLocale()));
+    return paxte::RunPaxte(app, *store, *starter, lists, programPath);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "paxte_startup: %s\n", e.what());
     return 1;

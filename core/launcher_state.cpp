@@ -30,13 +30,18 @@ void MendOutOfRange(Settings& s) {
   }
 }
 
+struct Entry {
+  std::string_view text;
+  int codePage = kSystemCodePage;
+};
+
 // The list entry a choice maps to, "NONE" when it has no chart, and nothing
 // for an edition without a list.
-std::string EntryText(const std::array<LoadedList, 3>& lists, Edition edition, SongSlot song,
+Entry EntryText(const std::array<LoadedList, 3>& lists, Edition edition, SongSlot song,
                       Mode mode, Rank rank) {
   if (!Known(edition)) return {};
   const std::int32_t n = EntryNumber(edition, song, mode, rank);
-  if (n == 0) return "NONE";
+  if (n == 0) return {"NONE"};
   const LoadedList& list = lists[IndexOf(edition)];
   const auto index = static_cast<std::size_t>(n - 1);
   if (index >= list.entries.size()) {
@@ -45,7 +50,7 @@ std::string EntryText(const std::array<LoadedList, 3>& lists, Edition edition, S
                      std::to_string(index) + " (counted from 0) is beyond its end. " +
                      "Add the missing lines to the file.");
   }
-  return std::string(list.entries[index]);
+  return {list.entries[index], list.codePage};
 }
 
 struct Marker {
@@ -63,8 +68,8 @@ ChartStatus StatusOf(const std::string& upperText) {
 
 }  // namespace
 
-LauncherState::LauncherState(SettingsStore& store, UpperCaseFn upper)
-    : store_(store), upper_(upper) {}
+LauncherState::LauncherState(SettingsStore& store, const ListTextRules& rules)
+    : store_(store), rules_(rules) {}
 
 void LauncherState::Start(std::string_view programPath, WindowPos& pos) {
   programDir_ = ProgramDirOf(programPath);
@@ -83,7 +88,7 @@ void LauncherState::Start(std::string_view programPath, WindowPos& pos) {
   rank_ = StartingRank(edition_, rank_);
   aboutShown_ = false;
   lists_.reset();  // a failed load must not leave older lists behind
-  lists_ = LoadStepLists(programDir_);
+  lists_ = LoadStepLists(programDir_, rules_);
 }
 
 void LauncherState::NextMode() { mode_ = NextModeOf(mode_); }
@@ -103,15 +108,16 @@ void LauncherState::SetSong(SongSlot slot) { song_ = slot; }
 void LauncherState::ResolveStepFile() {
   // Cleared first, so a failure never leaves the previous choice's step file
   // behind a face that shows another song.
-  stepFile_.clear();
+  stepFile_ = {};
   status_ = paxte::ChartStatus::None;
   if (!lists_) {
     throw PaxteError("The step lists have not been loaded, so no step file can be chosen. "
                      "Start the launcher again.");
   }
-  std::string text = upper_(EntryText(*lists_, edition_, song_, mode_, rank_));
-  status_ = StatusOf(text);
-  stepFile_ = std::move(text);
+  const Entry entry = EntryText(*lists_, edition_, song_, mode_, rank_);
+  paxte::StepFileName name = rules_.NameOf(entry.text, entry.codePage);
+  status_ = StatusOf(name.text);
+  stepFile_ = std::move(name);
 }
 
 void LauncherState::Save(std::int32_t top, std::int32_t left) {

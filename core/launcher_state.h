@@ -8,8 +8,8 @@
 
 #include "core/choice.h"
 #include "core/settings_store.h"
+#include "core/list_text_rules.h"
 #include "core/step_lists.h"
-#include "core/text_case.h"
 
 namespace paxte {
 
@@ -17,7 +17,8 @@ namespace paxte {
 // latest step-file resolution, the program directory and the three step lists.
 class LauncherState {
  public:
-  explicit LauncherState(SettingsStore& store, UpperCaseFn upper = AsciiUpper);
+  // `rules`: how the system reads the lists' text; they must outlive the state.
+  explicit LauncherState(SettingsStore& store, const ListTextRules& rules = AsciiListRules());
 
   // Reads and normalises the stored choice, then loads the step lists. Returns
   // the stored window position as soon as it is read, through `pos`, so the
@@ -43,20 +44,21 @@ class LauncherState {
   paxte::Edition Edition() const { return edition_; }
   bool AboutShown() const { return aboutShown_; }
   paxte::ChartStatus ChartStatus() const { return status_; }
-  const std::string& StepFile() const { return stepFile_; }
+  const std::string& StepFile() const { return stepFile_.text; }
+  const paxte::StepFileName& StepFileName() const { return stepFile_; }
   const std::string& ProgramDir() const { return programDir_; }
   bool ListsLoaded() const { return lists_.has_value(); }
 
  private:
   SettingsStore& store_;
-  UpperCaseFn upper_;
+  const ListTextRules& rules_;
   SongSlot song_ = 1;
   paxte::Mode mode_ = paxte::Mode::Single;
   paxte::Rank rank_ = paxte::Rank::Normal;
   paxte::Edition edition_ = paxte::Edition::V20;
   bool aboutShown_ = false;
   paxte::ChartStatus status_ = paxte::ChartStatus::Ready;
-  std::string stepFile_;
+  paxte::StepFileName stepFile_;
   std::string programDir_;
   std::optional<std::array<LoadedList, 3>> lists_;
 };

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/regular_file.h"
@@ -22,11 +23,14 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-std::array<LoadedList, 3> LoadStepLists(const std::string& programDir) {
+std::array<LoadedList, 3> LoadStepLists(const std::string& programDir,
+                                        const ListTextRules& rules) {
   std::array<LoadedList, 3> lists;
   for (std::size_t i = 0; i < lists.size(); ++i) {
     lists[i].file = programDir + kStepListFiles[i];
-    lists[i].entries = ParseStepList(ReadAll(lists[i].file));
+    std::string bytes = ReadAll(lists[i].file);
+    lists[i].codePage = rules.CodePageOf(bytes);
+    lists[i].entries = ParseStepList(std::move(bytes));
   }
   return lists;
 }

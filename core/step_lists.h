@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/choice.h"
+#include "core/list_text_rules.h"
 
 namespace paxte {
 
@@ -47,10 +48,12 @@ class StepList {
   std::vector<Span> spans_;
 };
 
-// One edition's list and the file it came from (named in errors).
+// One edition's list, the file it came from (named in errors) and the code
+// page its text is in.
 struct LoadedList {
   std::string file;
   StepList entries;
+  int codePage = kSystemCodePage;
 };
 
 // By Edition: 1.0, 1.5, 2.0.
@@ -63,8 +66,10 @@ inline constexpr std::array<const char*, 3> kStepListFiles = {"paxte_10.ini", "p
 StepList ParseStepList(std::string_view bytes);
 StepList ParseStepList(std::string&& bytes);
 
-// Reads the three files from programDir, edition 1 first. Throws PaxteError
-// naming the file and the reason when one cannot be read.
-std::array<LoadedList, 3> LoadStepLists(const std::string& programDir);
+// Reads the three files from programDir, edition 1 first, each in the code
+// page `rules` find for it. Throws PaxteError naming the file and the reason
+// when one cannot be read.
+std::array<LoadedList, 3> LoadStepLists(const std::string& programDir,
+                                        const ListTextRules& rules = AsciiListRules());
 
 }  // namespace paxte

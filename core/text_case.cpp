@@ -1,6 +1,19 @@
 #include "core/text_case.h"
 
+#include "core/list_text_rules.h"
+
 namespace paxte {
+namespace {
+
+class AsciiRules final : public ListTextRules {
+ public:
+  int CodePageOf(std::string_view) const override { return kSystemCodePage; }
+  StepFileName NameOf(std::string_view entry, int codePage) const override {
+    return {AsciiUpper(entry), TextEncoding::Ansi, codePage, {}};
+  }
+};
+
+}  // namespace
 
 std::string AsciiUpper(std::string_view text) {
   std::string upper(text);
@@ -8,6 +21,11 @@ std::string AsciiUpper(std::string_view text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return upper;
+}
+
+const ListTextRules& AsciiListRules() {
+  static const AsciiRules rules;
+  return rules;
 }
 
 }  // namespace paxte

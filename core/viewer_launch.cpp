@@ -25,23 +25,24 @@ std::string LookedUpFolder(const std::string& programDir, const std::string& cur
   return AsciiUpper(currentFolder) == AsciiUpper(programDir) ? programDir : currentFolder;
 }
 
-DialogText MissingStepFileText(const std::string& folder, const std::string& stepFile) {
+DialogText MissingStepFileText(const std::string& folder, const StepFileName& stepFile) {
   return {
       {TextEncoding::Utf8, "脚譜ファイル「"},
       {TextEncoding::Ansi, folder},
-      {TextEncoding::Ansi, stepFile},
+      {stepFile.encoding, stepFile.text},
       {TextEncoding::Utf8, "」が発見できませんでした。"},
   };
 }
 
 void LaunchViewer(const LauncherState& state, ViewerStarter& starter, ErrorReporter& reporter) {
-  const std::string& stepFile = state.StepFile();
+  const StepFileName& stepFile = state.StepFileName();
   if (starter.FileExists(stepFile)) {
     starter.Open(ViewerFile(state.ProgramDir()), stepFile);
     return;
   }
   reporter.ErrorBeep();
-  const std::string folder = LookedUpFolder(state.ProgramDir(), starter.CurrentFolder(), stepFile);
+  const std::string folder =
+      LookedUpFolder(state.ProgramDir(), starter.CurrentFolder(), stepFile.text);
   reporter.ShowErrorDialog(MissingStepFileText(folder, stepFile));
 }
 

@@ -26,7 +26,7 @@ std::string LookedUpFolder(const std::string& programDir, const std::string& cur
                            const std::string& stepFile);
 
 // "The step file was not found" dialog, naming `folder` followed by StepFile.
-DialogText MissingStepFileText(const std::string& folder, const std::string& stepFile);
+DialogText MissingStepFileText(const std::string& folder, const StepFileName& stepFile);
 
 // Starts the viewer on the resolved step file, or beeps and shows the missing-file
 // dialog. A viewer that cannot be started throws PaxteError from

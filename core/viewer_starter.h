@@ -2,21 +2,23 @@
 
 #include <string>
 
+#include "core/list_text_rules.h"
+
 namespace paxte {
 
 // What the viewer launch asks of the system: whether the step file is there,
-// and starting the viewer. Texts are ANSI bytes in the system code page, as
-// the step lists hold them.
+// and starting the viewer. The viewer's file and the folder are ANSI bytes in
+// the system code page; the step file comes in the forms its list gave.
 class ViewerStarter {
  public:
   virtual ~ViewerStarter() = default;
   // True when a regular file of that name exists; a directory does not count.
   // A relative name is taken from the current directory.
-  virtual bool FileExists(const std::string& name) = 0;
-  // Starts `file` with `parameter` as its one argument, in the current directory,
+  virtual bool FileExists(const StepFileName& name) = 0;
+  // Starts `file` with the step file as its one argument, in the current directory,
   // without waiting for it. Throws PaxteError naming the file and the reason
   // when it cannot be started.
-  virtual void Open(const std::string& file, const std::string& parameter) = 0;
+  virtual void Open(const std::string& file, const StepFileName& stepFile) = 0;
   // The current directory, ending with its separator; empty when the system
   // cannot tell it.
   virtual std::string CurrentFolder() = 0;

@@ -1,10 +1,14 @@
 // List-file bytes go to the parser, and then, as all three lists of a program
 // folder, through the launcher state's resolution of choices in every edition,
 // mode and rank. Whatever it hands out must be an entry the parser produced; an entry past the end must
-// come back as an error naming the file and the index.
+// come back as an error naming the file and the index. The entries are also
+// read in every code page the Linux program may take a list in: upper-casing
+// never touches a byte of a double-byte character, and the name handed on is
+// the UTF-8 form of the upper-cased entry.
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -13,11 +17,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/code_pages.h"
 #include "core/errors.h"
 #include "core/launcher_state.h"
 #include "core/step_lists.h"
 #include "core/step_tables.h"
+#include "core/text_case.h"
+#include "core/utf8_rules.h"
 #include "fuzz/fuzz_check.h"
+#include "platform/posix/list_code_page.h"
 
 namespace {
 
@@ -150,6 +158,53 @@ void CheckResolution(const StepList& list) {
   }
 }
 
+// Every code page wine gives a locale, and UTF-8.
+constexpr int kCodePages[] = {874,  932,  936,  949,  950,  1250, 1251, 1252,
+                              1253, 1254, 1255, 1256, 1257, 1258, kUtf8CodePage};
+
+// Names cost a conversion each; a list's first entries are enough.
+constexpr std::size_t kNamesChecked = 16;
+
+// Upper-cased in `codePage`, `upper` has the characters of `text`: a
+// double-byte one unchanged, ASCII letters capitals, other ASCII bytes kept,
+// and nothing left to upper-case.
+void CheckUpper(int codePage, std::string_view text, const std::string& upper) {
+  PAXTE_FUZZ_CHECK(upper.size() == text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t bytes = CodePageCharBytes(codePage, text, at);
+    PAXTE_FUZZ_CHECK(CodePageCharBytes(codePage, upper, at) == bytes);
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (bytes > 1) {
+      PAXTE_FUZZ_CHECK(upper.compare(at, bytes, text.substr(at, bytes)) == 0);
+    } else if (c < 0x80) {
+      PAXTE_FUZZ_CHECK(upper[at] == AsciiUpper(text.substr(at, 1))[0]);
+    }
+    at += bytes;
+  }
+  PAXTE_FUZZ_CHECK(CodePageUpper(codePage, upper) == upper);
+}
+
+void CheckNames(std::string_view bytes, const StepList& list) {
+  const bool utf8 = IsWellFormedUtf8(bytes);
+  for (const int locale : kCodePages) {
+    const PosixListRules rules(locale);
+    PAXTE_FUZZ_CHECK(rules.CodePageOf(bytes) == (utf8 ? kUtf8CodePage : locale));
+    for (std::size_t i = 0; i < list.size() && i < kNamesChecked; ++i) {
+      const std::string_view entry = list[i];
+      const std::string upper = CodePageUpper(locale, entry);
+      CheckUpper(locale, entry, upper);
+      const StepFileName name = rules.NameOf(entry, locale);
+      PAXTE_FUZZ_CHECK(name.codePage == locale && name.encoding == TextEncoding::Ansi);
+      PAXTE_FUZZ_CHECK(name.text == Utf8Form(upper, locale));
+      PAXTE_FUZZ_CHECK(name.listBytes.empty() ? name.text == upper : name.listBytes == upper);
+      if (locale == kUtf8CodePage) PAXTE_FUZZ_CHECK(name.text == AsciiUpper(entry));
+      const bool ascii = std::all_of(entry.begin(), entry.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      if (ascii) PAXTE_FUZZ_CHECK(name.text == AsciiUpper(entry) && name.listBytes.empty());
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -158,6 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const StepList list = ParseStepList(bytes);
   CheckParse(bytes, list);
+  CheckNames(bytes, list);
   WriteLists(bytes);
   CheckResolution(list);
   return 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/paxte_app.h"
+#include "core/text_case.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/support/program_folder.h"
 
@@ -15,20 +16,25 @@ struct Frame {
   FakeApplication app;
   MemorySettingsStore store;
   FakeViewerStarter shell;
-  UpperCaseFn upper = AsciiUpper;
-  int Run() { return RunPaxte(app, store, shell, upper, folder.programPath()); }
+  const ListTextRules* rules = &AsciiListRules();
+  int Run() { return RunPaxte(app, store, shell, *rules, folder.programPath()); }
 };
 
-// Not the default: the frame must hand the system's upper-casing to the state.
-std::string BracketedUpper(std::string_view text) {
-  std::string out(1, '[');
-  out.append(AsciiUpper(text)).push_back(']');
-  return out;
-}
+// Not the default: the frame must hand the system's rules to the state.
+class BracketedRules final : public ListTextRules {
+ public:
+  int CodePageOf(std::string_view) const override { return kSystemCodePage; }
+  StepFileName NameOf(std::string_view entry, int) const override {
+    std::string out(1, '[');
+    out.append(AsciiUpper(entry)).push_back(']');
+    return {out};
+  }
+};
 
 TEST(Frame, StepFilesAreUpperCasedByTheFunctionItIsGiven) {
   Frame f;
-  f.upper = BracketedUpper;
+  const BracketedRules bracketed;
+  f.rules = &bracketed;
   f.folder.WriteFile("paxte_10.ini", ";list\r\n00=songs\\e1-1.stp\r\n");
   // Edition 1, song 1, single Normal: entry 1.
   f.store.stored = {

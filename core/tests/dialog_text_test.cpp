@@ -109,7 +109,7 @@ TEST(ShortenedForDialog, LeavesFixedTextsAlone) {
 TEST(ShortenedForDialog, AHugeEntryGivesAShortDialog) {
   const std::string huge(10 * 1024 * 1024, 'S');
   const DialogText shown =
-      ShortenedForDialog(MissingStepFileText("C:\\PAXTE\\", huge), Utf8CharBytes);
+      ShortenedForDialog(MissingStepFileText("C:\\PAXTE\\", {huge}), Utf8CharBytes);
   std::size_t bytes = 0;
   for (const TextPart& part : shown) bytes += part.bytes.size();
   EXPECT_LT(bytes, 400u);

@@ -178,12 +178,34 @@ TEST_F(LauncherStateTest, ClassifiesEntriesAfterUpperCasing) {
   }
 }
 
-TEST_F(LauncherStateTest, UsesTheGivenUpperCasing) {
-  LauncherState withRec(store, [](std::string_view) { return std::string("REC"); });
-  store.stored = Settings{};
-  withRec.Start(folder.programPath(), pos);
-  withRec.ResolveStepFile();
-  EXPECT_EQ(withRec.ChartStatus(), ChartStatus::NotReady);
+// Gives each list the code page its first byte names, and every entry the
+// name "REC" in a form that tells what it came from.
+class MarkingRules final : public ListTextRules {
+ public:
+  int CodePageOf(std::string_view fileBytes) const override {
+    return fileBytes.empty() ? 0 : static_cast<unsigned char>(fileBytes[0]);
+  }
+  StepFileName NameOf(std::string_view entry, int codePage) const override {
+    return {"REC", TextEncoding::Utf8, codePage, std::string(entry)};
+  }
+};
+
+TEST_F(LauncherStateTest, NamesEachEntryByItsListsCodePage) {
+  folder.WriteFile("paxte_10.ini", "A0=steps\\one.stp\r\n");
+  folder.WriteFile("paxte_20.ini", "B0=steps\\three.stp\r\n");
+  const MarkingRules rules;
+  LauncherState marked(store, rules);
+  store.stored = Stored({1, 1, 1, 1});
+  marked.Start(folder.programPath(), pos);
+  marked.ResolveStepFile();
+  EXPECT_EQ(marked.StepFileName(),
+            (StepFileName{"REC", TextEncoding::Utf8, 'A', "steps\\one.stp"}));
+  EXPECT_EQ(marked.ChartStatus(), ChartStatus::NotReady);  // classified by the name's text
+  marked.NextEdition();
+  marked.NextEdition();  // edition 3, rank Normal becomes Basic: entry 1
+  marked.ResolveStepFile();
+  EXPECT_EQ(marked.StepFileName(),
+            (StepFileName{"REC", TextEncoding::Utf8, 'B', "steps\\three.stp"}));
 }
 
 TEST_F(LauncherStateTest, EntryBeyondTheEndClearsTheChoiceAndNamesTheList) {

@@ -14,12 +14,12 @@ namespace {
 // Records what the launch asked of the system, in order.
 class RecordingShell final : public ViewerStarter, public ErrorReporter {
  public:
-  bool FileExists(const std::string& name) override {
-    calls.push_back("exists " + name);
-    return files.count(name) != 0;
+  bool FileExists(const StepFileName& name) override {
+    calls.push_back("exists " + name.text);
+    return files.count(name.text) != 0;
   }
-  void Open(const std::string& file, const std::string& parameter) override {
-    calls.push_back("open [" + file + "] [" + parameter + "]");
+  void Open(const std::string& file, const StepFileName& parameter) override {
+    calls.push_back("open [" + file + "] [" + parameter.text + "]");
     if (failOpen) throw PaxteError("cannot start " + file);
   }
   std::string CurrentFolder() override { return currentFolder; }
@@ -53,7 +53,7 @@ TEST(MissingStepFileText, NamesTheFolderAndStepFile) {
                            "\x8D\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93\xE3\x81\xA7\xE3\x81\x97\xE3"
                            "\x81\x9F\xE3\x80\x82"},
   };
-  EXPECT_EQ(MissingStepFileText("C:\\PAXTE\\", "SONGS\\\x83\x5C.DWI"), expected);
+  EXPECT_EQ(MissingStepFileText("C:\\PAXTE\\", {"SONGS\\\x83\x5C.DWI"}), expected);
 }
 
 TEST(LookedUpFolder, IsTheCurrentFolderForARelativeNameOnly) {
@@ -116,7 +116,7 @@ TEST_F(LaunchViewerTest, MissingStepFileBeepsThenShowsTheDialog) {
   const std::vector<std::string> expected = {"exists E3-1", "beep", "dialog"};
   EXPECT_EQ(shell.calls, expected);
   ASSERT_EQ(shell.dialogs.size(), 1u);
-  EXPECT_EQ(shell.dialogs[0], MissingStepFileText(state.ProgramDir(), "E3-1"));
+  EXPECT_EQ(shell.dialogs[0], MissingStepFileText(state.ProgramDir(), {"E3-1"}));
 }
 
 TEST_F(LaunchViewerTest, TheDialogNamesTheCurrentFolderWhereTheTestLooked) {
@@ -124,7 +124,7 @@ TEST_F(LaunchViewerTest, TheDialogNamesTheCurrentFolderWhereTheTestLooked) {
   shell.files.insert(state.ProgramDir() + "E3-1");  // only the current directory counts
   LaunchViewer(state, shell, shell);
   ASSERT_EQ(shell.dialogs.size(), 1u);
-  EXPECT_EQ(shell.dialogs[0], MissingStepFileText("/home/ayu/links/", "E3-1"));
+  EXPECT_EQ(shell.dialogs[0], MissingStepFileText("/home/ayu/links/", {"E3-1"}));
 }
 
 TEST_F(LaunchViewerTest, EachLaunchStartsAnotherViewer) {

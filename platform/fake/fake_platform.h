@@ -103,8 +103,8 @@ class FakeApplication final : public Application {
 
 class FakeViewerStarter final : public ViewerStarter {
  public:
-  bool FileExists(const std::string& name) override { return files.count(name) != 0; }
-  void Open(const std::string& file, const std::string& parameter) override;
+  bool FileExists(const StepFileName& name) override { return files.count(name.text) != 0; }
+  void Open(const std::string& file, const StepFileName& stepFile) override;
   std::string CurrentFolder() override { return currentFolder; }
 
   std::map<std::string, bool> files;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/text_case.h"
+
 namespace paxte {
 namespace {
 
@@ -31,30 +33,24 @@ bool IsRegular(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return AsciiLower(x) == AsciiLower(y);
-         });
-}
-
 std::string Join(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
   return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
-// The entry of `dir` spelled like `name` but for ASCII case. Several such
-// entries can exist on Linux; the smallest spelling is taken so the choice
-// does not depend on directory order.
-std::optional<std::string> MatchInDirectory(const std::string& dir, const std::string& name) {
+// The entry of `dir` spelled like `name` but for case. Several such entries
+// can exist on Linux; the smallest spelling is taken so the choice does not
+// depend on directory order.
+std::optional<std::string> MatchInDirectory(const std::string& dir, const std::string& name,
+                                            const NameRules& rules) {
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(dir.empty() ? "." : dir.c_str()),
                                                     ::closedir);
   if (!listing) return std::nullopt;
+  const std::string wanted = rules.upper(name);
   std::optional<std::string> best;
   while (const dirent* entry = ::readdir(listing.get())) {
     const std::string_view candidate = entry->d_name;
-    if (SameIgnoringAsciiCase(candidate, name) && (!best || candidate < *best)) {
+    if (rules.upper(candidate) == wanted && (!best || candidate < *best)) {
       best = std::string(candidate);
     }
   }
@@ -63,28 +59,38 @@ std::optional<std::string> MatchInDirectory(const std::string& dir, const std::s
 
 }  // namespace
 
-std::string PosixSpelling(std::string_view windowsName) {
+const NameRules& AsciiNameRules() {
+  static const NameRules rules{[](std::string_view, std::size_t) -> std::size_t { return 1; },
+                               AsciiUpper};
+  return rules;
+}
+
+std::string PosixSpelling(std::string_view windowsName, const NameRules& rules) {
   std::string out;
   out.reserve(windowsName.size());
   std::size_t componentStart = 0;
   auto dropTrailingBlanks = [&] {
     while (out.size() > componentStart && out.back() == ' ') out.pop_back();
   };
-  for (const char c : windowsName) {
-    if (c == '\\' || c == '/') {
+  for (std::size_t at = 0; at < windowsName.size();) {
+    const std::size_t bytes = rules.charBytes(windowsName, at);
+    const char c = windowsName[at];
+    if (bytes == 1 && (c == '\\' || c == '/')) {
       dropTrailingBlanks();
       out += '/';
       componentStart = out.size();
     } else {
-      out += c;
+      out.append(windowsName.substr(at, bytes));
     }
+    at += bytes;
   }
   dropTrailingBlanks();
   return out;
 }
 
-std::optional<std::string> ResolveWindowsName(std::string_view windowsName) {
-  const std::string exact = PosixSpelling(windowsName);
+std::optional<std::string> ResolveWindowsName(std::string_view windowsName,
+                                              const NameRules& rules) {
+  const std::string exact = PosixSpelling(windowsName, rules);
   if (exact.empty()) return std::nullopt;
   if (Exists(exact)) return exact;
   std::string path = exact.front() == '/' ? "/" : "";
@@ -92,7 +98,7 @@ std::optional<std::string> ResolveWindowsName(std::string_view windowsName) {
     std::string next = Join(path, part);
     if (!Exists(next)) {
       if (part == "." || part == "..") return std::nullopt;
-      const std::optional<std::string> match = MatchInDirectory(path, part);
+      const std::optional<std::string> match = MatchInDirectory(path, part, rules);
       if (!match) return std::nullopt;
       next = Join(path, *match);
     }
@@ -101,8 +107,8 @@ std::optional<std::string> ResolveWindowsName(std::string_view windowsName) {
   return path;
 }
 
-bool IsRegularFileByWindowsName(std::string_view windowsName) {
-  const std::optional<std::string> path = ResolveWindowsName(windowsName);
+bool IsRegularFileByWindowsName(std::string_view windowsName, const NameRules& rules) {
+  const std::optional<std::string> path = ResolveWindowsName(windowsName, rules);
   return path && IsRegular(*path);
 }
 

@@ -21,6 +21,16 @@ std::wstring WideFromAnsi(std::string_view bytes) { return Widen(bytes, CP_ACP);
 
 std::wstring WideFromUtf8(std::string_view bytes) { return Widen(bytes, CP_UTF8); }
 
+std::string Utf8FromWide(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return {};
+  std::string out(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, out.data(), bytes, nullptr, nullptr);
+  return out;
+}
+
 std::wstring WideFromDialogText(const DialogText& text) {
   std::wstring out;
   for (const TextPart& part : text) {

@@ -13,6 +13,7 @@ namespace paxte {
 std::wstring WideFromAnsi(std::string_view bytes);
 std::wstring WideFromUtf8(std::string_view bytes);
 std::wstring WideFromDialogText(const DialogText& text);
+std::string Utf8FromWide(std::wstring_view wide);
 
 // The bytes of the character at `text[at]` in the system code page: two for a
 // lead byte of a double-byte code page (Shift-JIS and the like), the UTF-8 rule

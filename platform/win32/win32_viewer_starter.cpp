@@ -53,15 +53,20 @@ std::string ShellExecuteErrorText(long long code) {
 
 Win32ViewerStarter::Win32ViewerStarter(OwnerFn owner) : owner_(std::move(owner)) {}
 
-bool Win32ViewerStarter::FileExists(const std::string& name) {
-  const DWORD attributes = GetFileAttributesA(name.c_str());
+bool Win32ViewerStarter::FileExists(const StepFileName& name) {
+  const DWORD attributes = name.encoding == TextEncoding::Utf8
+                               ? GetFileAttributesW(WideFromUtf8(name.text).c_str())
+                               : GetFileAttributesA(name.text.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-void Win32ViewerStarter::Open(const std::string& file, const std::string& parameter) {
+void Win32ViewerStarter::Open(const std::string& file, const StepFileName& stepFile) {
+  const std::string parameter = ViewerParameter(stepFile.text);
   const HINSTANCE result =
-      ShellExecuteA(owner_(), "OPEN", file.c_str(), ViewerParameter(parameter).c_str(), nullptr,
-                    SW_SHOW);
+      stepFile.encoding == TextEncoding::Utf8
+          ? ShellExecuteW(owner_(), L"OPEN", WideFromAnsi(file).c_str(),
+                          WideFromUtf8(parameter).c_str(), nullptr, SW_SHOW)
+          : ShellExecuteA(owner_(), "OPEN", file.c_str(), parameter.c_str(), nullptr, SW_SHOW);
   const auto code = static_cast<long long>(reinterpret_cast<std::intptr_t>(result));
   if (code > 32) return;
   std::string message =

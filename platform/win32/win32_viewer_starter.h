@@ -9,15 +9,17 @@ struct HWND__;
 
 namespace paxte {
 
-// The viewer started on Windows through ShellExecute. `owner` gives the window
+// The viewer started on Windows through ShellExecute: a step file in the
+// system code page through the ANSI calls, one it cannot spell through the
+// wide ones. `owner` gives the window
 // that owns the started viewer (the main window, or null before it exists).
 class Win32ViewerStarter final : public ViewerStarter {
  public:
   using OwnerFn = std::function<HWND__*()>;
   explicit Win32ViewerStarter(OwnerFn owner);
 
-  bool FileExists(const std::string& name) override;
-  void Open(const std::string& file, const std::string& parameter) override;
+  bool FileExists(const StepFileName& name) override;
+  void Open(const std::string& file, const StepFileName& stepFile) override;
   std::string CurrentFolder() override;
 
  private:

@@ -4,7 +4,7 @@
 Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
 list_is_a_pipe, bom_list, no_window_manager, session_end, scale_fits, twm_frames,
-odd_program_folders.
+odd_program_folders, shift_jis_list.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 The roads from no_window_manager on bring X servers of their own (Xvfb).
 """
@@ -182,6 +182,27 @@ def reference_box_shows_every_character(road, text, besides):
                           % (text, errors.decode(errors="replace").strip()))
 
 
+def missing_file_text(road, step_file):
+    """The missing-file dialog's text: it names where the launcher looked, its
+    current directory."""
+    return ("脚譜ファイル「" + road.target.cwd_text(road.folders.cwd) + "/" + step_file +
+            "」が発見できませんでした。")
+
+
+def expect_box_reads(road, app, shown, text, what, meanwhile):
+    """Checks that the picture `shown` of the launcher's box is the reference
+    box's with `text`, running `meanwhile` while that one has the focus.
+    Without a reference box only `meanwhile` runs."""
+    if not road.message_box:
+        meanwhile()
+        return
+    wanted = with_reference_box(road, text, [app.main.wid, app.songs.wid], meanwhile)
+    if shown.difference(wanted) is not None:
+        keep_images(what, shown, wanted)
+        raise RoadFailure("the dialog does not read %r: %s"
+                          % (text, describe(shown.difference(wanted))))
+
+
 def cycles_and_launch(road):
     """Mode, rank and edition cycles, the information face, and the launch button."""
     app = road.start()
@@ -211,29 +232,20 @@ def cycles_and_launch(road):
         main.click(*LAUNCH)
         box = dialog(app)
         shown = box.screenshot()
-        # The dialog names where the launcher looked: its current directory.
-        text = ("脚譜ファイル「" + road.target.cwd_text(road.folders.cwd) + "/" +
-                "STEPS\\E3_2.STP」が発見できませんでした。")
         dismiss(box, "the error dialog")
 
         def another_program_has_the_focus():
             # The click that activates the launcher counts like any other.
             main.click(*BADGE)  # edition 3 -> 1, Another stays
             main.wait_shows(road.face(1, 1, 3, 1), "edition 1, clicked while inactive")
+        expect_box_reads(road, app, shown, missing_file_text(road, "STEPS\\E3_2.STP"),
+                         "the missing-file dialog", another_program_has_the_focus)
         if road.message_box:
-            wanted = with_reference_box(road, text, [main.wid, app.songs.wid],
-                                        another_program_has_the_focus)
-            if shown.difference(wanted) is not None:
-                keep_images("the missing-file dialog", shown, wanted)
-                raise RoadFailure("the dialog does not read %r: %s"
-                                  % (text, describe(shown.difference(wanted))))
             # A folder named in Korean: neither of the box's own fonts has
             # Hangul, so fontconfig's fallback draws it.
             reference_box_shows_every_character(
                 road, "脚譜ファイル「/home/플레이어/노래/STEPS\\E3_2.STP」が発見できませんでした。",
                 [main.wid, app.songs.wid])
-        else:
-            another_program_has_the_focus()
         main.click(*LAUNCH)
         road.expect_viewer("STEPS\\E1_3.STP", 2)
 
@@ -660,9 +672,49 @@ def odd_program_folders(road):
         (folder / "zoba.log").unlink()
 
 
+# --- a Japanese list ------------------------------------------------------------------------------
+
+def shift_jis_list(road):
+    """A Japanese player's list from Windows, in code page 932, on a Linux disk
+    where the step files have UTF-8 names: under LANG=ja_JP.UTF-8 "ソ" (83 5C,
+    whose second byte is a backslash) and "ＢＣ" (82 61 82 62, second bytes "a"
+    and "b") reach the viewer whole, in UTF-8, and a missing one is named
+    legibly."""
+    os.environ.pop("LC_ALL", None)
+    os.environ.pop("LC_CTYPE", None)
+    os.environ["LANG"] = "ja_JP.UTF-8"
+    edition3 = road.folders.program / LIST_FILES[3]
+    text = edition3.read_bytes().decode("ascii")
+    text = text.replace("steps\\e3_1.stp", "steps\\ソＢ.stp").replace("steps\\e3_2.stp",
+                                                                       "steps\\ＢＣ.stp")
+    edition3.write_bytes(text.encode("cp932"))
+    (road.folders.cwd / "steps" / "ソＢ.stp").write_bytes(b"steps\r\n")
+    app = road.start()
+    try:
+        main = app.main
+        main.wait_shows(road.face(1, 1, 5, 3, "ready"), "the first face")
+        main.click(*LAUNCH)
+        road.expect_viewer("STEPS\\ソＢ.STP", 1)
+        main.click(*RANK_BAR)
+        main.wait_shows(road.face(1, 1, 3, 3, "ready"), "rank Another")
+        main.click(*LAUNCH)  # its step file is missing
+        box = dialog(app)
+        shown = box.screenshot()
+        dismiss(box, "the error dialog")
+        expect_box_reads(road, app, shown, missing_file_text(road, "STEPS\\ＢＣ.STP"),
+                         "the missing-file dialog in Japanese", lambda: None)
+        main.click(*CLOSE)
+        app.ended("the close button")
+    finally:
+        app.kill()
+    road.expect_viewer_starts(1, "no further viewer")
+
+
+
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
                                  dense_screen, list_is_a_pipe, bom_list, no_window_manager,
-                                 session_end, scale_fits, twm_frames, odd_program_folders)}
+                                 session_end, scale_fits, twm_frames, odd_program_folders,
+                                 shift_jis_list)}
 
 
 def main():

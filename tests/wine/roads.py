@@ -107,7 +107,7 @@ def make_program_folder(build):
     folder = Path(tempfile.mkdtemp(prefix="paxte-wine-"))
     shutil.copy(build / "paxte.exe", folder / "paxte.exe")
     subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", "-mwindows", "-o",
-                    str(folder / "zoba.exe"), str(Path(__file__).with_name("zoba.c"))],
+                    str(folder / "zoba.exe"), str(Path(__file__).with_name("zoba.c")), "-municode"],
                    check=True)
     for edition in LIST_SIZES:
         (folder / LIST_FILES[edition]).write_bytes(list_bytes(edition))
@@ -117,13 +117,13 @@ def make_program_folder(build):
     return folder
 
 
-def list_bytes(edition, entries=None):
+def list_bytes(edition, entries=None, encoding="ascii"):
     """A step list of the program folder; `entries` maps entry numbers to other entries."""
     lines = [";PAXTE wine roads"]
     for n in range(1, LIST_SIZES[edition] + 1):
         entry = (entries or {}).get(n) or MARKERS.get((edition, n), step_name(edition, n))
         lines.append("%02d=" % (n % 100) + entry)
-    return ("\r\n".join(lines) + "\r\n").encode("ascii")
+    return ("\r\n".join(lines) + "\r\n").encode(encoding)
 
 
 def windows_path(path):
@@ -165,8 +165,15 @@ def forget_settings():
 # --- the launcher ---------------------------------------------------------------------
 
 class Launcher:
-    def __init__(self, folder):
-        self.process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
+    def __init__(self, folder, lang=None):
+        """`lang`: the locale wine runs the program in (its code page follows
+        it); by default the environment's."""
+        env = dict(os.environ)
+        if lang:
+            env.pop("LC_ALL", None)
+            env.pop("LC_CTYPE", None)
+            env["LANG"] = lang
+        self.process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder, env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.main = wait_window(TITLE, MAIN_SIZE, "the main window")
 
@@ -510,16 +517,26 @@ class ListOfEdition3:
         self.path.write_bytes(self.kept)
 
 
-def launch_first_choice(folder, what):
-    """Starts from a fresh store (edition 3, song 1, Basic: entry 1), launches,
-    closes, and returns the viewer's one start."""
+def launch_first_choices(folder, what, lang=None, another=False):
+    """Starts from a fresh store (edition 3, song 1, Basic: entry 1) in the
+    locale `lang`, launches, with `another` also single Another (entry 2),
+    closes, and returns the viewer's starts."""
     forget_settings()
     before = len(starts(folder))
-    app = Launcher(folder)
+    app = Launcher(folder, lang)
     try:
         wait_shows(app.main, main_face(1, 5, 3), what + ": the first face", True)
         app.main.click(290, 70)  # launch
         until(lambda: len(starts(folder)) == before + 1, what + ": the viewer to start")
+        if another:
+            # As a player's next click would find it: the viewer gone, the
+            # launcher given back the focus.
+            until(lambda: not viewer_running(), "the stand-in viewer to end")
+            app.main.activate()
+            app.main.click(175, 70)  # rank bar: Basic -> Another
+            wait_shows(app.main, main_face(1, 3, 3), what + ": rank Another", True)
+            app.main.click(290, 70)
+            until(lambda: len(starts(folder)) == before + 2, what + ": the viewer to start again")
         until(lambda: not viewer_running(), "the stand-in viewer to end")
         if dialog_windows():
             raise RoadFailure(what + ": a message came up")
@@ -527,7 +544,12 @@ def launch_first_choice(folder, what):
         app.ended(what + ": the close button")
     finally:
         app.kill()
-    return starts(folder)[before]
+    return starts(folder)[before:]
+
+
+def launch_first_choice(folder, what):
+    """The viewer's one start from entry 1 (see launch_first_choices)."""
+    return launch_first_choices(folder, what)[0]
 
 
 def road_spaced_name(folder):
@@ -551,8 +573,51 @@ def road_bom_list(folder):
         raise RoadFailure("the viewer got %d argument(s) %s" % (argc, args))
 
 
+def viewer_code_pages(folder):
+    """The system code page of every start of the stand-in viewer, in order."""
+    log = folder / "zoba.log"
+    return [int(n) for n in re.findall(r"^acp=(\d+)$", log.read_text(), re.M)] if log.exists() else []
+
+
+def utf8_list_road(folder, lang, code_page, entries, expected):
+    """A list saved as "UTF-8 with BOM" naming two step files that exist
+    (`entries`: entry number -> name) reaches the viewer with `expected`,
+    wine running in `lang` and so in `code_page`."""
+    files = [folder / name.replace("\\", "/") for name in entries.values()]
+    for path in files:
+        path.parent.mkdir(exist_ok=True)
+        path.write_bytes(b"steps\r\n")
+    try:
+        with ListOfEdition3(folder, b"\xef\xbb\xbf" + list_bytes(3, entries, "utf-8")):
+            got = launch_first_choices(folder, "a UTF-8 list in " + lang, lang, another=True)
+    finally:
+        for path in files:
+            path.unlink()
+        forget_settings()  # the roads after it start from nothing stored
+    if [(argc, args) for argc, _, args in got] != [(1, [name]) for name in expected]:
+        raise RoadFailure("the viewer got %s, not %s" % (got, expected))
+    if viewer_code_pages(folder)[-2:] != [code_page] * 2:
+        raise RoadFailure("the viewer ran in code pages %s, not %d"
+                          % (viewer_code_pages(folder)[-2:], code_page))
+
+
+def road_utf8_list_western(folder):
+    """Code page 1252: café has a form there and is upper-cased by its rules;
+    激しい has none and goes to the viewer through the wide calls, whole."""
+    utf8_list_road(folder, "C.UTF-8", 1252, {1: "steps\\café.stp", 2: "steps\\激しい.stp"},
+                   ["STEPS\\CAFÉ.STP", "STEPS\\激しい.STP"])
+
+
+def road_utf8_list_japanese(folder):
+    """Code page 932: 舞踏会\\激しい has a form there; café has none (é) and
+    goes through the wide calls, upper-cased as Unicode."""
+    utf8_list_road(folder, "ja_JP.UTF-8", 932, {1: "舞踏会\\激しい.stp", 2: "steps\\café.stp"},
+                   ["舞踏会\\激しい.STP", "STEPS\\CAFÉ.STP"])
+
+
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
-         road_close_after_box_repeated, road_spaced_name, road_bom_list, road_dense_screen]
+         road_close_after_box_repeated, road_spaced_name, road_bom_list, road_dense_screen,
+         road_utf8_list_western, road_utf8_list_japanese]
 
 
 def main():

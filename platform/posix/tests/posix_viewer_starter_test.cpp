@@ -24,7 +24,7 @@ class PosixViewerStarterTest : public test_support::TempDirTest {
 TEST_F(PosixViewerStarterTest, OpensTheViewerByItsWindowsName) {
   const test_support::RecordingViewer viewer(dir_ / "Game/zoba.exe", dir_ / "record");
   // The program directory ends in "\" and the viewer's name in a blank.
-  starter_->Open(dir_.string() + "\\GAME\\zoba.exe ", "STEPS\\NEON01.STP");
+  starter_->Open(dir_.string() + "\\GAME\\zoba.exe ", {"STEPS\\NEON01.STP"});
   const auto seen = viewer.WaitForRecord();
   ASSERT_TRUE(seen.has_value());
   EXPECT_EQ(seen->argc, "1");
@@ -48,7 +48,7 @@ TEST_F(PosixViewerStarterTest, TheProgramsOwnFolderIsTakenAsItIsSpelled) {
 
 TEST_F(PosixViewerStarterTest, MissingViewerThrowsWithItsPath) {
   try {
-    starter_->Open(dir_.string() + "\\zoba.exe ", "A.STP");
+    starter_->Open(dir_.string() + "\\zoba.exe ", {"A.STP"});
     FAIL() << "a missing viewer started";
   } catch (const PaxteError& e) {
     EXPECT_NE(std::string(e.what()).find(dir_.string() + "/zoba.exe\""), std::string::npos)
@@ -58,8 +58,36 @@ TEST_F(PosixViewerStarterTest, MissingViewerThrowsWithItsPath) {
 
 TEST_F(PosixViewerStarterTest, FileExistsFollowsWindowsRules) {
   Write("steps/NEON01.STP", "chart");
-  EXPECT_TRUE(starter_->FileExists("STEPS\\neon01.stp"));
-  EXPECT_FALSE(starter_->FileExists("STEPS"));
+  EXPECT_TRUE(starter_->FileExists({"STEPS\\neon01.stp"}));
+  EXPECT_FALSE(starter_->FileExists({"STEPS"}));
+}
+
+// "STEPS\ソＢ.STP" from a list in code page 932, as the list rules give it.
+const StepFileName kSoB = {"STEPS\\\xE3\x82\xBD\xEF\xBC\xA2.STP", TextEncoding::Ansi, 932,
+                           "STEPS\\\x83\x5C\x82\x61.STP"};
+
+TEST_F(PosixViewerStarterTest, TheViewerGetsTheUtf8NameThatIsOnDisk) {
+  Write("steps/\xE3\x82\xBD\xEF\xBC\xA2.stp", "chart");
+  Write("steps/\x83\x5C\x82\x61.STP", "the list's bytes lose to the UTF-8 name");
+  EXPECT_TRUE(starter_->FileExists(kSoB));
+  const testing::RecordingViewer viewer(dir_ / "zoba.exe", dir_ / "record");
+  starter_->Open(dir_.string() + "\\zoba.exe ", kSoB);
+  const auto seen = viewer.WaitForRecord();
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->args, kSoB.text);
+}
+
+TEST_F(PosixViewerStarterTest, AFileNamedByTheListsBytesIsTakenWhenNoneHasTheUtf8Name) {
+  Write("steps/\x83\x5C\x82\x61.stp", "chart");
+  EXPECT_TRUE(starter_->FileExists(kSoB));
+  const testing::RecordingViewer viewer(dir_ / "zoba.exe", dir_ / "record");
+  starter_->Open(dir_.string() + "\\zoba.exe ", kSoB);
+  const auto seen = viewer.WaitForRecord();
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->args, kSoB.listBytes);
+  StepFileName utf8Only = kSoB;
+  utf8Only.listBytes.clear();
+  EXPECT_FALSE(starter_->FileExists(utf8Only));
 }
 
 TEST_F(PosixViewerStarterTest, CurrentFolderEndsWithItsSeparator) {

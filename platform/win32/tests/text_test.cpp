@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/win32/win32_list_rules.h"
 #include "platform/win32/win32_text.h"
 
 namespace paxte {
@@ -60,6 +61,41 @@ TEST(WideTextTest, DialogPartsAreConvertedByTheirOwnEncoding) {
   };
   EXPECT_EQ(WideFromDialogText(text),
             L"\u811A\u8B5C\u300CC:\\PAXTE\\\u00C9T\u00C9.STP\u300D");
+}
+
+TEST(WindowsListRulesTest, OnlyTheByteOrderMarkMakesAListUtf8) {
+  const WindowsListRules rules;
+  EXPECT_EQ(rules.CodePageOf("\xEF\xBB\xBF;list\r\n"), kUtf8CodePage);
+  EXPECT_EQ(rules.CodePageOf(";list\r\n00=caf\xC3\xA9.stp\r\n"), kSystemCodePage);  // UTF-8, unmarked
+  EXPECT_EQ(rules.CodePageOf(""), kSystemCodePage);
+}
+
+TEST(WindowsListRulesTest, AUtf8EntryIsInTheCodePageWhereItCanBe) {
+  ASSERT_EQ(GetACP(), kTestCodePage) << "these cases are for the Western code page";
+  const WindowsListRules rules;
+  const struct {
+    const char* what;
+    std::string entry;
+    int codePage;
+    StepFileName name;
+  } cases[] = {
+      {"a list without the mark", "caf\xE9.stp", kSystemCodePage,
+       {"CAF\xC9.STP", TextEncoding::Ansi, kSystemCodePage}},
+      {"café: in 1252, then its rules", "lieder\\caf\xC3\xA9.stp", kUtf8CodePage,
+       {"LIEDER\\CAF\xC9.STP", TextEncoding::Ansi, kUtf8CodePage}},
+      {"šœÿ: letters 1252 adds", "\xC5\xA1\xC5\x93\xC3\xBF", kUtf8CodePage,
+       {"\x8A\x8C\x9F", TextEncoding::Ansi, kUtf8CodePage}},
+      {"激しい: not in 1252, upper-cased as Unicode",
+       "\xE6\xBF\x80\xE3\x81\x97\xE3\x81\x84.stp", kUtf8CodePage,
+       {"\xE6\xBF\x80\xE3\x81\x97\xE3\x81\x84.STP", TextEncoding::Utf8, kUtf8CodePage}},
+      {"a Greek letter beside café", "caf\xC3\xA9-\xCE\xB1", kUtf8CodePage,
+       {"CAF\xC3\x89-\xCE\x91", TextEncoding::Utf8, kUtf8CodePage}},
+      {"no UTF-8 after all: as without the mark", "caf\xE9", kUtf8CodePage,
+       {"CAF\xC9", TextEncoding::Ansi, kUtf8CodePage}},
+      {"rec", "rec", kUtf8CodePage, {"REC", TextEncoding::Ansi, kUtf8CodePage}},
+      {"empty", "", kUtf8CodePage, {"", TextEncoding::Ansi, kUtf8CodePage}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rules.NameOf(c.entry, c.codePage), c.name) << c.what;
 }
 
 TEST(SystemErrorTextTest, IsOneLineOfWords) {

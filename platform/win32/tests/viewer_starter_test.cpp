@@ -26,11 +26,31 @@ TEST(Win32ViewerStarterTest, OnlyARegularFileExists) {
   std::fclose(file);
 
   Win32ViewerStarter shell = NoOwnerShell();
-  EXPECT_TRUE(shell.FileExists((dir / "STEP.TXT").string()));
-  EXPECT_TRUE(shell.FileExists((dir / "step.txt").string()));  // the file system ignores case
-  EXPECT_FALSE(shell.FileExists((dir / "STEPS.DIR").string()));
-  EXPECT_FALSE(shell.FileExists((dir / "MISSING.TXT").string()));
-  EXPECT_FALSE(shell.FileExists(""));
+  EXPECT_TRUE(shell.FileExists({(dir / "STEP.TXT").string()}));
+  EXPECT_TRUE(shell.FileExists({(dir / "step.txt").string()}));  // the file system ignores case
+  EXPECT_FALSE(shell.FileExists({(dir / "STEPS.DIR").string()}));
+  EXPECT_FALSE(shell.FileExists({(dir / "MISSING.TXT").string()}));
+  EXPECT_FALSE(shell.FileExists({""}));
+  std::filesystem::remove_all(dir);
+}
+
+// A name the system code page cannot spell is looked up through the wide calls.
+TEST(Win32ViewerStarterTest, AUtf8NameIsLookedUpWhole) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("paxte-wide-" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / L"\u6FC0\u3057\u3044.stp";  // 激しい.stp
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  CloseHandle(handle);
+
+  Win32ViewerStarter shell = NoOwnerShell();
+  const std::string folder = dir.string() + "\\";  // ASCII: a temporary folder
+  EXPECT_TRUE(shell.FileExists(
+      {folder + "\xE6\xBF\x80\xE3\x81\x97\xE3\x81\x84.STP", TextEncoding::Utf8}));
+  EXPECT_FALSE(shell.FileExists(
+      {folder + "\xE6\xBF\x80\xE3\x81\x97.STP", TextEncoding::Utf8}));  // 激し.STP
   std::filesystem::remove_all(dir);
 }
 
@@ -38,7 +58,7 @@ TEST(Win32ViewerStarterTest, AViewerThatIsMissingIsReportedWithItsPathAndReason)
   const std::string viewer = "C:\\paxte-no-such-folder\\zoba.exe ";
   Win32ViewerStarter shell = NoOwnerShell();
   try {
-    shell.Open(viewer, "STEPS\\A.STP");
+    shell.Open(viewer, {"STEPS\\A.STP"});
     FAIL() << "a missing viewer was started";
   } catch (const PaxteError& e) {
     const std::string message = e.what();

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/code_pages.h"
+#include "core/utf8_rules.h"
+
+namespace paxte {
+namespace {
+
+TEST(CodePageForLocale, IsWinesChoiceForTheLanguage) {
+  const struct {
+    const char* locale;
+    int codePage;
+  } cases[] = {
+      {"ja_JP.UTF-8", 932},     {"ja_JP.eucJP", 932},   {"ja", 932},
+      {"zh_CN.UTF-8", 936},     {"zh_SG.GBK", 936},     {"zh_TW.UTF-8", 950},
+      {"zh_HK.UTF-8", 950},     {"ko_KR.UTF-8", 949},   {"th_TH.UTF-8", 874},
+      {"cs_CZ.UTF-8", 1250},    {"pl_PL", 1250},        {"hu_HU.UTF-8", 1250},
+      {"ru_RU.UTF-8", 1251},    {"uk_UA.UTF-8", 1251},  {"sr_RS.UTF-8", 1251},
+      {"sr_RS.UTF-8@latin", 1250}, {"el_GR.UTF-8", 1253}, {"tr_TR.UTF-8", 1254},
+      {"he_IL.UTF-8", 1255},    {"ar_EG.UTF-8", 1256},  {"lt_LT.UTF-8", 1257},
+      {"vi_VN.UTF-8", 1258},    {"de_DE.UTF-8@euro", 1252}, {"en_US.UTF-8", 1252},
+      {"C", 1252},              {"C.UTF-8", 1252},      {"POSIX", 1252},
+      {"", 1252},               {"jav_ID", 1252},  // a language is matched whole
+  };
+  for (const auto& c : cases) EXPECT_EQ(CodePageForLocale(c.locale), c.codePage) << c.locale;
+}
+
+TEST(IsWellFormedUtf8, TellsUtf8ListsFromOthers) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool utf8;
+  } cases[] = {
+      {"ASCII", "00=steps\\neon01.stp\r\n", true},
+      {"empty", "", true},
+      {"UTF-8", "00=\xE8\x88\x9E\xE8\xB8\x8F\\\xE3\x82\xBD.stp\r\n", true},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" "00=caf\xC3\xA9.stp", true},
+      {"Shift-JIS, 5C trail byte", "00=\x83\x5C.stp", false},
+      {"Shift-JIS, trail bytes in a..z", "00=\x82\x61\x82\x62.stp", false},
+      {"1252", "00=caf\xE9.stp", false},
+      {"UTF-8 then one 1252 byte", "00=\xC3\xA9\r\n01=\xE9\r\n", false},
+      {"cut at the end", "00=\xE3\x82", false},
+      {"overlong", "\xC0\xAF", false},
+      {"surrogate", "\xED\xA0\x80", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsWellFormedUtf8(c.bytes), c.utf8) << c.what;
+}
+
+TEST(CodePageUpper, FollowsTheCodePagesLetters) {
+  const struct {
+    int codePage;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      // Trail bytes that look like "a", "b" and "\" stay.
+      {932, "steps\\\x83\x5C\x82\x61.stp", "STEPS\\\x83\x5C\x82\x61.STP"},
+      {932, "\x82\x61\x82\x62", "\x82\x61\x82\x62"},
+      {932, "\xB1z", "\xB1Z"},  // a half-width kana stands alone
+      {932, "a\x82", "A\x82"},  // a lead byte at the end is a byte of its own
+      {936, "\x81\x61z", "\x81\x61Z"},
+      {949, "\xB0\x61q", "\xB0\x61Q"},
+      {950, "\xA4\x61q", "\xA4\x61Q"},
+      {1252, "caf\xE9 \x9A\xFF\xF7\xDF", "CAF\xC9 \x8A\x9F\xF7\xDF"},  // ÷ and ß stay
+      {1250, "\xB3\xF3" "d\xBF", "\xA3\xD3" "D\xAF"},  // łódż
+      {1251, "\xEC\xEE\xF1\xEA\xE2\xE0", "\xCC\xCE\xD1\xCA\xC2\xC0"},  // москва
+      {1253, "\xE1\xF2\xDC", "\xC1\xD3\xA2"},                          // ας ά
+      {1254, "\xFDz\xFE", "IZ\xDE"},  // the dotless i has the plain I
+      {1255, "\xE0\xE1z", "\xE0\xE1Z"},  // Hebrew has no case
+      {kUtf8CodePage, "caf\xC3\xA9", "CAF\xC3\xA9"},
+      {kSystemCodePage, "caf\xE9", "CAF\xE9"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CodePageUpper(c.codePage, c.in), c.out) << c.codePage << ": " << c.in;
+  }
+}
+
+TEST(CodePageCharBytes, NeverSplitsADoubleByteCharacter) {
+  const struct {
+    int codePage;
+    std::string text;
+    std::vector<std::size_t> starts;
+  } cases[] = {
+      {932, "\x83\x5C\\\x82\x61", {0, 2, 3}},
+      {932, "\x5C\xB1\x83", {0, 1, 2}},
+      {936, "\x81\x5C\x5C", {0, 2}},
+      {950, "\xA5\x5C\x5C", {0, 2}},
+      {1252, "\x83\x5C", {0, 1}},
+      {kUtf8CodePage, "\xE3\x82\xBD\\", {0, 3}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < c.text.size(); at += CodePageCharBytes(c.codePage, c.text, at)) {
+      starts.push_back(at);
+    }
+    EXPECT_EQ(starts, c.starts) << c.codePage;
+  }
+}
+
+TEST(IconvName, NamesEveryCodePageWineChooses) {
+  for (const char* locale : {"ja", "zh_CN", "zh_TW", "ko", "th", "cs", "ru", "el", "tr", "he", "ar",
+                             "lt", "vi", "en"}) {
+    EXPECT_NE(IconvName(CodePageForLocale(locale)), nullptr) << locale;
+  }
+  EXPECT_EQ(IconvName(437), nullptr);
+}
+
+}  // namespace
+}  // namespace paxte

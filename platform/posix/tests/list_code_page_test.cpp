@@ -1,0 +1,110 @@
+#include "platform/posix/list_code_page.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/posix/tests/scoped_env.h"
+
+namespace paxte {
+namespace {
+
+// ソＢ, ＢＣ, café and Москва in the code pages players save lists in.
+constexpr const char* kSoB932 = "\x83\x5C\x82\x61";
+constexpr const char* kSoBUtf8 = "\xE3\x82\xBD\xEF\xBC\xA2";
+
+TEST(Utf8Form, ConvertsEachCodePage) {
+  const struct {
+    int codePage;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {932, std::string("STEPS\\") + kSoB932 + ".STP", std::string("STEPS\\") + kSoBUtf8 + ".STP"},
+      {932, "\x82\x61\x82\x62", "\xEF\xBC\xA2\xEF\xBC\xA3"},
+      {936, "\xC4\xE3\\A", "\xE4\xBD\xA0\\A"},               // 你
+      {949, "\xB0\xA1", "\xEA\xB0\x80"},                     // 가
+      {950, "\xA4\x40", "\xE4\xB8\x80"},                     // 一
+      {1252, "CAF\xC9", "CAF\xC3\x89"},
+      {1251, "\xCC\xEE", "\xD0\x9C\xD0\xBE"},
+      {1258, "A\xEC", "\xC3\x81"},  // A and a combining acute: Á
+      {1258, "\xC3", "\xC4\x82"},                // the last character is not held back
+      {kUtf8CodePage, "caf\xC3\xA9", "caf\xC3\xA9"},
+      {kSystemCodePage, "caf\xE9", "caf\xE9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8Form(c.in, c.codePage), c.out) << c.codePage;
+}
+
+TEST(Utf8Form, KeepsBytesThatDoNotConvert) {
+  // 0x80 and 0xA0 are no characters of code page 932; a lead byte at the end
+  // has no second byte.
+  EXPECT_EQ(Utf8Form("A\x80" "B\xA0" "C\x83", 932), "A\x80" "B\xA0" "C\x83");
+  EXPECT_EQ(Utf8Form(std::string("\x81\x39") + kSoB932, 932),
+            std::string("\x81\x39") + kSoBUtf8);
+  EXPECT_EQ(Utf8Form("\x81", 1252), "\x81");
+}
+
+TEST(Utf8Upper, MakesTheCodePagesLettersCapitals) {
+  const struct {
+    int codePage;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {1252, "caf\xC3\xA9 \xC3\xBF", "CAF\xC3\x89 \xC5\xB8"},   // é ÿ
+      {1252, "\xC3\x9F\xC2\xB5", "\xC3\x9F\xC2\xB5"},         // ß and µ have no capital there
+      {1251, "\xD0\xBC\xD0\xBE", "\xD0\x9C\xD0\x9E"},         // мо
+      {1252, "\xD0\xBC", "\xD0\xBC"},                         // not a letter of 1252
+      {932, "caf\xC3\xA9 \xEF\xBD\x82", "CAF\xC3\xA9 \xEF\xBD\x82"},  // ASCII only
+      {kUtf8CodePage, "caf\xC3\xA9", "CAF\xC3\xA9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8Upper(c.in, c.codePage), c.out) << c.codePage;
+}
+
+TEST(PosixListRules, ReadsUtf8AsUtf8AndOtherListsInTheLocalesCodePage) {
+  const PosixListRules rules(932);
+  EXPECT_EQ(rules.CodePageOf("00=steps\\a.stp\r\n"), kUtf8CodePage);
+  EXPECT_EQ(rules.CodePageOf("00=\xE3\x82\xBD.stp\r\n"), kUtf8CodePage);
+  EXPECT_EQ(rules.CodePageOf(std::string("00=") + kSoB932 + ".stp\r\n"), 932);
+  EXPECT_EQ(PosixListRules(1252).CodePageOf("00=caf\xE9.stp"), 1252);
+}
+
+TEST(PosixListRules, NamesTheUtf8FormOfTheUpperCasedEntry) {
+  const PosixListRules rules(932);
+  const struct {
+    std::string entry;
+    int codePage;
+    StepFileName name;
+  } cases[] = {
+      {"steps\\neon01.stp", kUtf8CodePage, {"STEPS\\NEON01.STP", TextEncoding::Ansi, kUtf8CodePage, ""}},
+      {"steps\\\xE3\x82\xBD.stp", kUtf8CodePage,
+       {"STEPS\\\xE3\x82\xBD.STP", TextEncoding::Ansi, kUtf8CodePage, ""}},
+      {"steps\\neon01.stp", 932, {"STEPS\\NEON01.STP", TextEncoding::Ansi, 932, ""}},
+      {std::string("steps\\") + kSoB932 + ".stp", 932,
+       {std::string("STEPS\\") + kSoBUtf8 + ".STP", TextEncoding::Ansi, 932,
+        std::string("STEPS\\") + kSoB932 + ".STP"}},
+      {"caf\xE9.stp", 1252, {"CAF\xC3\x89.STP", TextEncoding::Ansi, 1252, "CAF\xC9.STP"}},
+      {"rec", 932, {"REC", TextEncoding::Ansi, 932, ""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rules.NameOf(c.entry, c.codePage), c.name) << c.entry;
+}
+
+TEST(UserLocale, TakesLcAllThenLcCtypeThenLang) {
+  {
+    testing::ScopedEnv all("LC_ALL", nullptr), ctype("LC_CTYPE", nullptr), lang("LANG", nullptr);
+    EXPECT_EQ(UserLocale(), "C");
+  }
+  {
+    testing::ScopedEnv all("LC_ALL", ""), ctype("LC_CTYPE", nullptr), lang("LANG", "ja_JP.UTF-8");
+    EXPECT_EQ(UserLocale(), "ja_JP.UTF-8");  // empty counts as unset
+  }
+  {
+    testing::ScopedEnv all("LC_ALL", nullptr), ctype("LC_CTYPE", "ko_KR.UTF-8"),
+        lang("LANG", "ja_JP.UTF-8");
+    EXPECT_EQ(UserLocale(), "ko_KR.UTF-8");
+  }
+  {
+    testing::ScopedEnv all("LC_ALL", "ru_RU.UTF-8"), ctype("LC_CTYPE", "ko_KR.UTF-8"),
+        lang("LANG", "ja_JP.UTF-8");
+    EXPECT_EQ(UserLocale(), "ru_RU.UTF-8");
+  }
+}
+
+}  // namespace
+}  // namespace paxte
