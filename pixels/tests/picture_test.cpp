@@ -12,9 +12,9 @@
 namespace paxte {
 namespace {
 
-using testing::BmpSpec;
-using testing::PackRows;
-using testing::WriteBmp;
+using test_support::BmpSpec;
+using test_support::PackRows;
+using test_support::WriteBmp;
 
 const std::vector<std::uint32_t> kPalette = {0x102030, 0xA0B0C0, 0x00FF00, 0x0000FF};
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/memory_settings_store.h"
+#include "platform/fake/memory_settings_store.h"
 #include "tests/support/program_folder.h"
 #include "ui/main_face.h"
 
@@ -11,7 +11,7 @@ namespace {
 // picture, and of the sheets the strips it copies. The information face and
 // the overlays wait until a face shows them.
 TEST(FirstFaceTest, DecodesOnlyWhatItShows) {
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   MemorySettingsStore store;
   store.stored = {10, 10, 3, 2, 2, 1, 1};
   LauncherState state{store};
@@ -44,7 +44,7 @@ TEST(FirstFaceTest, DecodesOnlyWhatItShows) {
 
 // Strips decoded one by one make the same face as the whole sheet.
 TEST(FirstFaceTest, StripsDecodedApartMakeTheWholeSheetsFace) {
-  testing::ProgramFolder folder;
+  test_support::ProgramFolder folder;
   MemorySettingsStore store;
   LauncherState state{store};
   WindowPos pos;

@@ -87,20 +87,20 @@ TEST(PosixListRules, NamesTheUtf8FormOfTheUpperCasedEntry) {
 
 TEST(UserLocale, TakesLcAllThenLcCtypeThenLang) {
   {
-    testing::ScopedEnv all("LC_ALL", nullptr), ctype("LC_CTYPE", nullptr), lang("LANG", nullptr);
+    test_support::ScopedEnv all("LC_ALL", nullptr), ctype("LC_CTYPE", nullptr), lang("LANG", nullptr);
     EXPECT_EQ(UserLocale(), "C");
   }
   {
-    testing::ScopedEnv all("LC_ALL", ""), ctype("LC_CTYPE", nullptr), lang("LANG", "ja_JP.UTF-8");
+    test_support::ScopedEnv all("LC_ALL", ""), ctype("LC_CTYPE", nullptr), lang("LANG", "ja_JP.UTF-8");
     EXPECT_EQ(UserLocale(), "ja_JP.UTF-8");  // empty counts as unset
   }
   {
-    testing::ScopedEnv all("LC_ALL", nullptr), ctype("LC_CTYPE", "ko_KR.UTF-8"),
+    test_support::ScopedEnv all("LC_ALL", nullptr), ctype("LC_CTYPE", "ko_KR.UTF-8"),
         lang("LANG", "ja_JP.UTF-8");
     EXPECT_EQ(UserLocale(), "ko_KR.UTF-8");
   }
   {
-    testing::ScopedEnv all("LC_ALL", "ru_RU.UTF-8"), ctype("LC_CTYPE", "ko_KR.UTF-8"),
+    test_support::ScopedEnv all("LC_ALL", "ru_RU.UTF-8"), ctype("LC_CTYPE", "ko_KR.UTF-8"),
         lang("LANG", "ja_JP.UTF-8");
     EXPECT_EQ(UserLocale(), "ru_RU.UTF-8");
   }

@@ -38,8 +38,8 @@ TEST_F(PosixViewerStarterTest, TheProgramsOwnFolderIsTakenAsItIsSpelled) {
                                  "  /lead/"};
   for (const char* folder : folders) {
     const std::string dir = (dir_ / folder).string();
-    const testing::RecordingViewer viewer(dir + "ZOBA.EXE", dir_ / "record");
-    starter_->Open(dir + "zoba.exe ", "A.STP");
+    const test_support::RecordingViewer viewer(dir + "ZOBA.EXE", dir_ / "record");
+    starter_->Open(dir + "zoba.exe ", {"A.STP"});
     const auto seen = viewer.WaitForRecord();
     ASSERT_TRUE(seen.has_value()) << "the viewer in \"" << folder << "\" did not start";
     EXPECT_EQ(seen->args, "A.STP") << folder;
@@ -70,7 +70,7 @@ TEST_F(PosixViewerStarterTest, TheViewerGetsTheUtf8NameThatIsOnDisk) {
   Write("steps/\xE3\x82\xBD\xEF\xBC\xA2.stp", "chart");
   Write("steps/\x83\x5C\x82\x61.STP", "the list's bytes lose to the UTF-8 name");
   EXPECT_TRUE(starter_->FileExists(kSoB));
-  const testing::RecordingViewer viewer(dir_ / "zoba.exe", dir_ / "record");
+  const test_support::RecordingViewer viewer(dir_ / "zoba.exe", dir_ / "record");
   starter_->Open(dir_.string() + "\\zoba.exe ", kSoB);
   const auto seen = viewer.WaitForRecord();
   ASSERT_TRUE(seen.has_value());
@@ -80,7 +80,7 @@ TEST_F(PosixViewerStarterTest, TheViewerGetsTheUtf8NameThatIsOnDisk) {
 TEST_F(PosixViewerStarterTest, AFileNamedByTheListsBytesIsTakenWhenNoneHasTheUtf8Name) {
   Write("steps/\x83\x5C\x82\x61.stp", "chart");
   EXPECT_TRUE(starter_->FileExists(kSoB));
-  const testing::RecordingViewer viewer(dir_ / "zoba.exe", dir_ / "record");
+  const test_support::RecordingViewer viewer(dir_ / "zoba.exe", dir_ / "record");
   starter_->Open(dir_.string() + "\\zoba.exe ", kSoB);
   const auto seen = viewer.WaitForRecord();
   ASSERT_TRUE(seen.has_value());
