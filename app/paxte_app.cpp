@@ -33,7 +33,7 @@ class ReportingStore final : public SettingsStore {
 }  // namespace
 
 int RunPaxte(Application& app, SettingsStore& store, ViewerStarter& starter, UpperCaseFn upper,
-             std::string_view programPath) {
+             const OwnPath& programPath) {
   app.SetTitle(kAppTitle);
   ReportingStore reporting(store, app);
   LauncherState state(reporting, upper);

@@ -80,8 +80,8 @@ Mode NextModeOf(Mode mode) {
 LauncherState::LauncherState(SettingsStore& store, UpperCaseFn upper)
     : store_(store), upper_(upper) {}
 
-void LauncherState::Start(std::string_view programPath, WindowPos& pos) {
-  programDir_ = ProgramDirOf(programPath);
+void LauncherState::Start(const OwnPath& programPath, WindowPos& pos) {
+  programDir_ = ProgramFolderOf(programPath);
   Settings s = store_.LoadSettings();
   pos = WindowPos{s.top, s.left};
   MendOutOfRange(s);

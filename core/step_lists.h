@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/choice.h"
+#include "core/own_path.h"
 
 namespace paxte {
 
@@ -47,7 +48,7 @@ class StepList {
   std::vector<Span> spans_;
 };
 
-// One edition's list and the file it came from (named in errors).
+// One edition's list and the file it came from (named in errors, so as text).
 struct LoadedList {
   std::string file;
   StepList entries;
@@ -65,7 +66,7 @@ StepList ParseStepList(std::string&& bytes);
 
 // Reads the three files from programDir, edition 1 first. Throws PaxteError
 // naming the file and the reason when one cannot be read.
-std::array<LoadedList, 3> LoadStepLists(const std::string& programDir);
+std::array<LoadedList, 3> LoadStepLists(const OwnPath& programDir);
 
 // Entry number (from 1) that a choice maps to, or 0 when it has no chart.
 // Unknown choices and songs outside 1..32 give 0.

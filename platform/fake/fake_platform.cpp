@@ -82,8 +82,8 @@ bool FakeApplication::IsOnSomeDisplay(Rect r) const {
          r.bottom > display.top;
 }
 
-void FakeViewerStarter::Open(const std::string& file, const std::string& parameter) {
-  calls.push_back("open " + file + "|" + parameter);
+void FakeViewerStarter::Open(const OwnPath& file, const std::string& parameter) {
+  calls.push_back("open " + file.text + "|" + parameter);
   if (!openError.empty()) throw PaxteError(openError);
 }
 

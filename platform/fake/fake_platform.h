@@ -102,7 +102,7 @@ class FakeApplication final : public Application {
 class FakeViewerStarter final : public ViewerStarter {
  public:
   bool FileExists(const std::string& name) override { return files.count(name) != 0; }
-  void Open(const std::string& file, const std::string& parameter) override;
+  void Open(const OwnPath& file, const std::string& parameter) override;
   std::string CurrentFolder() override { return currentFolder; }
 
   std::map<std::string, bool> files;

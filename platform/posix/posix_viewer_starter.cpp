@@ -18,9 +18,10 @@ class PosixViewerStarter final : public ViewerStarter {
  public:
   bool FileExists(const std::string& name) override { return IsRegularFileByWindowsName(name); }
 
-  void Open(const std::string& file, const std::string& parameter) override {
-    const std::optional<std::string> resolved = ResolveWindowsName(file);
-    StartDetached(resolved ? *resolved : PosixSpelling(file), parameter);
+  void Open(const OwnPath& file, const std::string& parameter) override {
+    const std::string& name = file.native.native();
+    const std::optional<std::string> resolved = ResolveWindowsName(name);
+    StartDetached(resolved ? *resolved : PosixSpelling(name), parameter);
   }
 
   std::string CurrentFolder() override {

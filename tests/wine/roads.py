@@ -165,8 +165,10 @@ def forget_settings():
 # --- the launcher ---------------------------------------------------------------------
 
 class Launcher:
-    def __init__(self, folder):
+    def __init__(self, folder, env=None):
+        """`env` adds to the environment the launcher starts in."""
         self.process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
+                                        env=dict(os.environ, **(env or {})),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.main = wait_window(TITLE, MAIN_SIZE, "the main window")
 
@@ -466,12 +468,12 @@ class ListOfEdition3:
         self.path.write_bytes(self.kept)
 
 
-def launch_first_choice(folder, what):
+def launch_first_choice(folder, what, env=None):
     """Starts from a fresh store (edition 3, song 1, Basic: entry 1), launches,
     closes, and returns the viewer's one start."""
     forget_settings()
     before = len(starts(folder))
-    app = Launcher(folder)
+    app = Launcher(folder, env)
     try:
         wait_shows(app.main, main_face(1, 5, 3), what + ": the first face", True)
         app.main.click(290, 70)  # launch
@@ -507,8 +509,174 @@ def road_bom_list(folder):
         raise RoadFailure("the viewer got %d argument(s) %s" % (argc, args))
 
 
+# --- program folders of any name and length ----------------------------------------
+
+def in_locale(name):
+    """The environment that starts the launcher in the locale `name`: it
+    decides the code page (C.UTF-8 gives Western 1252, ja_JP.UTF-8 Japanese
+    932), and a UTF-8 one lets wine read folder names that are not ASCII."""
+    return {"LANG": name, "LC_ALL": name}
+
+
+def program_folder_at(source, folder):
+    """A copy of the program folder `source` (the launcher, its lists, the
+    stand-in viewer and the step files) at `folder`, made with its parents."""
+    folder.mkdir(parents=True)
+    for name in ["paxte.exe", "zoba.exe"] + [LIST_FILES[e] for e in LIST_SIZES]:
+        shutil.copy(source / name, folder / name)
+    shutil.copytree(source / "steps", folder / "steps")
+    return folder
+
+
+class FolderRoot:
+    """A throwaway folder beside the program folder, for folders of other names."""
+
+    def __enter__(self):
+        self.path = Path(tempfile.mkdtemp(prefix="paxte-wine-names-"))
+        return self.path
+
+    def __exit__(self, *exc):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+def expect_first_start(start, args, what, cwd=None):
+    argc, started_in, got = start
+    if (argc, got) != (len(args), args):
+        raise RoadFailure("%s: the viewer got %d argument(s) %s, not %s" % (what, argc, got, args))
+    if cwd is not None and started_in.lower() != cwd.lower():
+        raise RoadFailure("%s: the viewer started in %s, not %s" % (what, started_in, cwd))
+
+
+# Folders the code page cannot name: read through the ANSI calls they were
+# "????", and no window opened.
+UNNAMED = {"C.UTF-8": ["Игры", "ゲーム", "게임"], "ja_JP.UTF-8": ["게임", "ライブ〜ツアー"]}
+
+
+def road_folders_the_code_page_cannot_name(folder):
+    """The launcher reads its lists and starts its viewer from a folder whose
+    name the system code page lacks, Western and Japanese."""
+    with FolderRoot() as root:
+        for locale, names in UNNAMED.items():
+            for name in names:
+                what = "a folder named %s under %s" % (name, locale)
+                program = program_folder_at(folder, root / locale / name)
+                start = launch_first_choice(program, what, in_locale(locale))
+                expect_first_start(start, ["STEPS\\E3_1.STP"], what)
+
+
+def road_best_fit_picks_no_other_folder(folder):
+    """Beside "Ālbum" (Western) and "Café" (Japanese) lies the folder that the
+    code page's best fit names them by: the launcher reads and starts its own."""
+    with FolderRoot() as root:
+        for locale, name, look_alike in (("C.UTF-8", "Ālbum", "Album"),
+                                         ("ja_JP.UTF-8", "Café", "Cafe")):
+            what = "%s beside %s under %s" % (name, look_alike, locale)
+            decoy = program_folder_at(folder, root / look_alike)
+            (decoy / LIST_FILES[3]).write_bytes(list_bytes(3, {1: "steps\\decoy.stp"}))
+            program = program_folder_at(folder, root / name)
+            start = launch_first_choice(program, what, in_locale(locale))
+            expect_first_start(start, ["STEPS\\E3_1.STP"], what)
+            if starts(decoy):
+                raise RoadFailure("%s: the viewer of %s was started" % (what, look_alike))
+
+
+def road_long_folder(folder):
+    """A program folder past MAX_PATH: the lists load, the launcher opens and
+    its close saves. (wine starts no program from such a folder: neither the
+    launcher in it, which it starts in C:\\windows, nor the viewer.)"""
+    with FolderRoot() as root:
+        program = program_folder_at(folder, root.joinpath(*["long folder %02d " % i + "d" * 40
+                                                            for i in range(6)]))
+        if len(windows_path(program)) <= 260:
+            raise RoadFailure("the long folder is only %d characters" % len(windows_path(program)))
+        forget_settings()
+        app = Launcher(program)
+        try:
+            wait_shows(app.main, main_face(1, 5, 3), "a long folder: the first face", True)
+            if dialog_windows():
+                raise RoadFailure("a long folder: a message came up")
+            app.main.click(340, 10)
+            app.ended("a long folder: the close button")
+        finally:
+            app.kill()
+        expect_settings({"Top": "10", "Left": "10", "Song": "1", "Mode": "1", "Rank": "5",
+                         "ZOBAer": "3", "LastVer": "1"}, "after the close in a long folder")
+
+
+def road_folder_named_like_a_variable(folder):
+    """A folder named %PATH%: the viewer's path reaches the system as it is."""
+    with FolderRoot() as root:
+        program = program_folder_at(folder, root / "%PATH%")
+        start = launch_first_choice(program, "a folder named %PATH%")
+        expect_first_start(start, ["STEPS\\E3_1.STP"], "a folder named %PATH%",
+                           cwd=windows_path(program))
+
+
+def road_viewer_that_is_a_folder(folder):
+    """zoba.exe a folder: the missing-viewer box, where the shell used to open
+    a file manager on it and say nothing."""
+    with FolderRoot() as root:
+        program = program_folder_at(folder, root / "program")
+        (program / "zoba.exe").unlink()
+        (program / "zoba.exe").mkdir()
+        forget_settings()
+        app = Launcher(program)
+        try:
+            wait_shows(app.main, main_face(1, 5, 3), "the first face", True)
+            app.main.click(290, 70)  # launch
+            box = until(lambda: (dialog_windows() or [None])[0], "the missing-viewer box")
+            save_shot("viewer-is-a-folder")
+            dismiss(box)
+            until(lambda: not dialog_windows(), "the box to close")
+            app.main.click(340, 10)
+            app.ended("the close button after the box")
+        finally:
+            app.kill()
+
+
+def compile_windows(source, program, *flags):
+    subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", *flags, "-o", str(program),
+                    str(Path(__file__).with_name(source))], check=True)
+
+
+def road_list_held_open(folder):
+    """A list that another program holds open without sharing: the box, then
+    the end; once the other program lets go, the launcher starts."""
+    with FolderRoot() as root:
+        holder = root / "hold.exe"
+        compile_windows("hold.c", holder, "-municode")
+        forget_settings()
+        held = subprocess.Popen([WINE, str(holder), windows_path(folder / LIST_FILES[2])],
+                                stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL)
+        try:
+            if held.stdout.readline().strip() != b"held":
+                raise RoadFailure("the holder could not open %s" % LIST_FILES[2])
+            process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                box = until(lambda: (visible_windows(TITLE, "the error box") or [None])[0],
+                            "the error box")
+                if geometry(box)[2:] == MAIN_SIZE:
+                    raise RoadFailure("the main window opened without the held list")
+                save_shot("list-held-open")
+                dismiss(box)
+                process.wait(timeout=WAIT)
+            finally:
+                if process.poll() is None:
+                    process.kill()
+        finally:
+            held.stdin.close()
+            held.wait(timeout=WAIT)
+    start = launch_first_choice(folder, "after the list was let go")
+    expect_first_start(start, ["STEPS\\E3_1.STP"], "after the list was let go")
+
+
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
          road_spaced_name, road_bom_list, road_dense_screen]
+ROADS += [road_folders_the_code_page_cannot_name, road_best_fit_picks_no_other_folder,
+          road_long_folder, road_folder_named_like_a_variable, road_viewer_that_is_a_folder,
+          road_list_held_open]
 
 
 def main():
