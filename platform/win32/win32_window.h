@@ -49,6 +49,7 @@ class Win32Window final : public Window {
   void Rescale(int scale, const RECT* suggested = nullptr);
   void RescaleToMonitor();
   void Mouse(void (WindowEvents::*handler)(int, int), LPARAM lp);
+  void KeepInsideOwnersWorkArea();
   bool AskToClose();
   void CloseMain();
   void Hide();

@@ -4,11 +4,11 @@
 #include <X11/Xutil.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <climits>
 
 #include "core/errors.h"
 #include "platform/guarded_call.h"
+#include "platform/kept_inside.h"
 #include "pixels/scaled_present.h"
 #include "platform/x11/x11_application.h"
 #include "platform/x11/x11_pure.h"
@@ -206,9 +206,7 @@ void X11Window::Minimize() {
 WindowPos X11Window::KeptOnScreen(WindowPos pos) const {
   for (const Rect& m : app_.X().Monitors()) {
     if (!OverlapsAny({pos.left, pos.top, pos.left + width_, pos.top + height_}, {m})) continue;
-    const int left = std::max(m.left, std::min(pos.left, m.right - width_));
-    const int top = std::max(m.top, std::min(pos.top, m.bottom - height_));
-    return {top, left};
+    return KeptInside(pos, width_, height_, m);
   }
   return pos;
 }

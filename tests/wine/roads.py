@@ -672,11 +672,89 @@ def road_list_held_open(folder):
     expect_first_start(start, ["STEPS\\E3_1.STP"], "after the list was let go")
 
 
+# --- a small screen ------------------------------------------------------------------
+
+# A prefix of its own, made while its X server runs, so that no other road's
+# screen reaches it.
+SMALL_PREFIX = ROOT / "build" / "wineprefix-small"
+
+
+class SmallScreen:
+    """A private X server of `size` with openbox, made the DISPLAY of the
+    road's own tools while it runs."""
+
+    def __init__(self, size):
+        self.size = size
+        self.kept = os.environ.get("DISPLAY")
+
+    def __enter__(self):
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                      "%dx%dx24" % self.size, "-nolisten", "tcp"],
+                                     pass_fds=(write,), stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            os.environ["DISPLAY"] = ":" + numbers.readline().strip()
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        until(lambda: run("wmctrl", "-m", check=False).returncode == 0, "openbox to start")
+        return os.environ["DISPLAY"]
+
+    def __exit__(self, *exc):
+        small_wine("--wineserver", "-k", check=False)
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            process.wait()
+        if self.kept is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.kept
+
+
+def small_wine(*args, check=True):
+    env = dict(os.environ, WINEPREFIX=str(SMALL_PREFIX))
+    # The first use creates the prefix, which takes longer than a road's step.
+    result = subprocess.run([WINE] + [str(a) for a in args], env=env, capture_output=True,
+                            timeout=300)
+    if check and result.returncode != 0:
+        raise RoadFailure("wine %s failed (%d)" % (" ".join(map(str, args)), result.returncode))
+    return result
+
+
+def road_small_screens(folder):
+    """On 640 x 480 and 500 x 400 desktops the song window opens just inside
+    the work area, not at (263, 161) with its rows off the screen."""
+    for size, place in (((640, 480), (116, 39)), ((500, 400), (0, 0))):
+        what = "%d x %d" % size
+        with SmallScreen(size):
+            small_wine("reg", "delete", KEY, "/f", check=False)
+            app = Launcher(folder, {"WINEPREFIX": str(SMALL_PREFIX)})
+            try:
+                wait_shows(app.main, main_face(1, 5, 3), what + ": the first face", True)
+                app.main.click(200, 30)  # song bar
+                songs = until(lambda: (visible_windows(SONG_CAPTION) or [None])[0],
+                              what + ": the song window")
+                # A window larger than the screen is cut to it by the window
+                # manager; its place is the launcher's.
+                if geometry(songs)[:2] != place:
+                    raise RoadFailure("%s: song window at %s, not %s"
+                                      % (what, geometry(songs)[:2], place))
+                if size == (640, 480):  # it fills the screen exactly
+                    songs.wait_shows(skin("img_20"), what + ": edition 3's song screen", WAIT)
+                songs.click(100, 200, button=3)
+                until(lambda: not visible_windows(SONG_CAPTION), what + ": the song window to close")
+                app.main.click(340, 10)
+                app.ended(what + ": the close button")
+            finally:
+                app.kill()
+
+
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
          road_spaced_name, road_bom_list, road_dense_screen]
 ROADS += [road_folders_the_code_page_cannot_name, road_best_fit_picks_no_other_folder,
           road_long_folder, road_folder_named_like_a_variable, road_viewer_that_is_a_folder,
-          road_list_held_open]
+          road_list_held_open, road_small_screens]
 
 
 def main():
