@@ -481,6 +481,7 @@ def launch_first_choice(folder, what, env=None):
         until(lambda: not viewer_running(), "the stand-in viewer to end")
         if dialog_windows():
             raise RoadFailure(what + ": a message came up")
+        app.main.activate()  # back from the viewer, as road_session does
         app.main.click(340, 10)
         app.ended(what + ": the close button")
     finally:
@@ -627,7 +628,7 @@ def road_viewer_that_is_a_folder(folder):
             box = until(lambda: (dialog_windows() or [None])[0], "the missing-viewer box")
             save_shot("viewer-is-a-folder")
             dismiss(box)
-            until(lambda: not dialog_windows(), "the box to close")
+            until(lambda: not box.viewable(), "the box to close")
             app.main.click(340, 10)
             app.ended("the close button after the box")
         finally:
@@ -732,6 +733,7 @@ def road_small_screens(folder):
             app = Launcher(folder, {"WINEPREFIX": str(SMALL_PREFIX)})
             try:
                 wait_shows(app.main, main_face(1, 5, 3), what + ": the first face", True)
+                app.main.activate()
                 app.main.click(200, 30)  # song bar
                 songs = until(lambda: (visible_windows(SONG_CAPTION) or [None])[0],
                               what + ": the song window")
@@ -742,12 +744,17 @@ def road_small_screens(folder):
                                       % (what, geometry(songs)[:2], place))
                 if size == (640, 480):  # it fills the screen exactly
                     songs.wait_shows(skin("img_20"), what + ": edition 3's song screen", WAIT)
-                songs.click(100, 200, button=3)
-                until(lambda: not visible_windows(SONG_CAPTION), what + ": the song window to close")
+                # Slot 2: a window placed where Windows does not believe it is
+                # would take this press as one above the rows, a drag.
+                songs.press_until(100, 46 + 24 + 12, lambda: not visible_windows(SONG_CAPTION),
+                                  what + ": the pick to close the song window")
                 app.main.click(340, 10)
                 app.ended(what + ": the close button")
             finally:
                 app.kill()
+            song = small_wine("reg", "query", SECTION, "/v", "Song", check=False).stdout
+            if not re.search(rb"Song\s+REG_SZ\s+2\s", song):
+                raise RoadFailure("%s: after the pick the registry holds %r" % (what, song))
 
 
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
