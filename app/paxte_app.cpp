@@ -33,7 +33,7 @@ class ReportingStore final : public SettingsStore {
 }  // namespace
 
 int RunPaxte(Application& app, SettingsStore& store, ViewerStarter& starter, const ListTextRules& rules,
-             std::string_view programPath) {
+             const OwnPath& programPath) {
   app.SetTitle(kAppTitle);
   ReportingStore reporting(store, app);
   LauncherState state(reporting, rules);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-
+#include "core/own_path.h"
 #include "core/settings_store.h"
 #include "core/viewer_starter.h"
 #include "version.h"
@@ -15,6 +14,6 @@ namespace paxte {
 // set-up starts the launcher state), hidden song window, message loop.
 // Returns the process exit code.
 int RunPaxte(Application& app, SettingsStore& store, ViewerStarter& starter, const ListTextRules& rules,
-             std::string_view programPath);
+             const OwnPath& programPath);
 
 }  // namespace paxte

@@ -71,8 +71,8 @@ ChartStatus StatusOf(const std::string& upperText) {
 LauncherState::LauncherState(SettingsStore& store, const ListTextRules& rules)
     : store_(store), rules_(rules) {}
 
-void LauncherState::Start(std::string_view programPath, WindowPos& pos) {
-  programDir_ = ProgramDirOf(programPath);
+void LauncherState::Start(const OwnPath& programPath, WindowPos& pos) {
+  programDir_ = ProgramFolderOf(programPath);
   Settings s = store_.LoadSettings();
   pos = WindowPos{s.top, s.left};
   MendOutOfRange(s);

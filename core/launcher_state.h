@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/choice.h"
+#include "core/own_path.h"
 #include "core/settings_store.h"
 #include "core/list_text_rules.h"
 #include "core/step_lists.h"
@@ -23,7 +24,7 @@ class LauncherState {
   // Reads and normalises the stored choice, then loads the step lists. Returns
   // the stored window position as soon as it is read, through `pos`, so the
   // caller can place the window even when loading the lists fails afterwards.
-  void Start(std::string_view programPath, WindowPos& pos);
+  void Start(const OwnPath& programPath, WindowPos& pos);
 
   void NextMode();
   void NextRank();
@@ -46,7 +47,10 @@ class LauncherState {
   paxte::ChartStatus ChartStatus() const { return status_; }
   const std::string& StepFile() const { return stepFile_.text; }
   const paxte::StepFileName& StepFileName() const { return stepFile_; }
-  const std::string& ProgramDir() const { return programDir_; }
+  // The program's folder as ANSI text, ending with its separator.
+  const std::string& ProgramDir() const { return programDir_.text; }
+  // The same folder as the system opens files in it.
+  const OwnPath& ProgramFolder() const { return programDir_; }
   bool ListsLoaded() const { return lists_.has_value(); }
 
  private:
@@ -59,7 +63,7 @@ class LauncherState {
   bool aboutShown_ = false;
   paxte::ChartStatus status_ = paxte::ChartStatus::Ready;
   paxte::StepFileName stepFile_;
-  std::string programDir_;
+  OwnPath programDir_;
   std::optional<std::array<LoadedList, 3>> lists_;
 };
 

@@ -1,13 +1,32 @@
 #include "core/program_dir.h"
 
 namespace paxte {
+namespace {
 
-// "C:\Games\paxte.exe" gives "C:\Games\", "C:paxte.exe" gives "C:" (the drive's
-// current directory) and a bare name gives "", the current directory.
-std::string ProgramDirOf(std::string_view programPath) {
-  const auto last = programPath.find_last_of("\\/:");
-  if (last == std::string_view::npos) return {};
-  return std::string(programPath.substr(0, last + 1));
+template <class Char>
+std::basic_string<Char> DirPart(std::basic_string_view<Char> path) {
+  constexpr Char kSeparators[] = {Char('\\'), Char('/'), Char(':'), Char(0)};
+  const auto last = path.find_last_of(kSeparators);
+  if (last == std::basic_string_view<Char>::npos) return {};
+  return std::basic_string<Char>(path.substr(0, last + 1));
+}
+
+}  // namespace
+
+std::string ProgramDirOf(std::string_view programPath) { return DirPart(programPath); }
+
+OwnPath ProgramFolderOf(const OwnPath& programPath) {
+  // On Windows the native form is wide, elsewhere it is bytes.
+  using NativeView = std::basic_string_view<std::filesystem::path::value_type>;
+  return {std::filesystem::path(DirPart(NativeView(programPath.native.native()))),
+          ProgramDirOf(programPath.text)};
+}
+
+OwnPath Joined(const OwnPath& folder, std::string_view name) {
+  std::filesystem::path native = folder.native;
+  // The names joined are ASCII, the same in every form and code page.
+  native += std::string(name);
+  return {std::move(native), folder.text + std::string(name)};
 }
 
 }  // namespace paxte

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 namespace paxte {
@@ -9,13 +10,17 @@ namespace paxte {
 // not a plain file on disk; a directory gives its own errno value (EISDIR on
 // POSIX, EACCES on Windows).
 inline constexpr int kNotARegularFile = -1;
+// What it gives on Windows for a file that another program holds open without
+// sharing it (the system's sharing violation).
+inline constexpr int kHeldByAnotherProgram = -2;
 
 // Reads the whole file at `path` into `bytes`. The open never waits (a named
 // pipe with no writer would block it forever), and only a regular file (a
-// disk file on Windows) is read. Returns 0, kNotARegularFile, or the C
-// library's errno value of the failure. Each platform provides it
-// (platform/posix, platform/win32), so that core holds no system header.
-int ReadRegularFile(const std::string& path, std::string& bytes);
+// disk file on Windows) is read. Returns 0, kNotARegularFile,
+// kHeldByAnotherProgram, or the C library's errno value of the failure. Each
+// platform provides it (platform/posix, platform/win32), so that core holds no
+// system header.
+int ReadRegularFile(const std::filesystem::path& path, std::string& bytes);
 
 // The platforms' shared loop: one read of the size the file reported, then
 // on in chunks for whatever follows it (a file that grew meanwhile).

@@ -9,26 +9,31 @@ namespace paxte {
 namespace {
 
 [[noreturn]] void ThrowUnreadable(const std::string& path, int error) {
+  const std::string start = "Cannot read the step list \"" + path + "\": ";
+  if (error == kHeldByAnotherProgram) {
+    throw PaxteError(start + "another program has it open and lets no other program read it. "
+                     "Close that program and start the launcher again.");
+  }
   const std::string reason =
       error == kNotARegularFile ? "it is not a regular file" : std::strerror(error);
-  throw PaxteError("Cannot read the step list \"" + path + "\": " + reason +
+  throw PaxteError(start + reason +
                    ". Put the file beside the program, readable, and start it again.");
 }
 
-std::string ReadAll(const std::string& path) {
+std::string ReadAll(const OwnPath& path) {
   std::string bytes;
-  if (const int error = ReadRegularFile(path, bytes)) ThrowUnreadable(path, error);
+  if (const int error = ReadRegularFile(path.native, bytes)) ThrowUnreadable(path.text, error);
   return bytes;
 }
 
 }  // namespace
 
-std::array<LoadedList, 3> LoadStepLists(const std::string& programDir,
-                                        const ListTextRules& rules) {
+std::array<LoadedList, 3> LoadStepLists(const OwnPath& programDir, const ListTextRules& rules) {
   std::array<LoadedList, 3> lists;
   for (std::size_t i = 0; i < lists.size(); ++i) {
-    lists[i].file = programDir + kStepListFiles[i];
-    std::string bytes = ReadAll(lists[i].file);
+    const OwnPath file = Joined(programDir, kStepListFiles[i]);
+    lists[i].file = file.text;
+    std::string bytes = ReadAll(file);
     lists[i].codePage = rules.CodePageOf(bytes);
     lists[i].entries = ParseStepList(std::move(bytes));
   }

@@ -10,6 +10,7 @@
 
 #include "core/choice.h"
 #include "core/list_text_rules.h"
+#include "core/own_path.h"
 
 namespace paxte {
 
@@ -48,8 +49,8 @@ class StepList {
   std::vector<Span> spans_;
 };
 
-// One edition's list, the file it came from (named in errors) and the code
-// page its text is in.
+// One edition's list, the file it came from (named in errors, so as text) and
+// the code page its text is in.
 struct LoadedList {
   std::string file;
   StepList entries;
@@ -69,7 +70,7 @@ StepList ParseStepList(std::string&& bytes);
 // Reads the three files from programDir, edition 1 first, each in the code
 // page `rules` find for it. Throws PaxteError naming the file and the reason
 // when one cannot be read.
-std::array<LoadedList, 3> LoadStepLists(const std::string& programDir,
+std::array<LoadedList, 3> LoadStepLists(const OwnPath& programDir,
                                         const ListTextRules& rules = AsciiListRules());
 
 }  // namespace paxte

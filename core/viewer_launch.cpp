@@ -9,7 +9,7 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 }  // namespace
 
-std::string ViewerFile(const std::string& programDir) { return programDir + "zoba.exe "; }
+OwnPath ViewerFile(const OwnPath& programDir) { return Joined(programDir, "zoba.exe "); }
 
 bool IsAbsoluteName(std::string_view name) {
   if (name.empty()) return false;
@@ -37,7 +37,7 @@ DialogText MissingStepFileText(const std::string& folder, const StepFileName& st
 void LaunchViewer(const LauncherState& state, ViewerStarter& starter, ErrorReporter& reporter) {
   const StepFileName& stepFile = state.StepFileName();
   if (starter.FileExists(stepFile)) {
-    starter.Open(ViewerFile(state.ProgramDir()), stepFile);
+    starter.Open(ViewerFile(state.ProgramFolder()), stepFile);
     return;
   }
   reporter.ErrorBeep();

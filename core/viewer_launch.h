@@ -13,7 +13,7 @@ namespace paxte {
 // The viewer's file as the starter is given it: the program directory and
 // "zoba.exe " (the name ends with one blank; Windows drops it, and so must any
 // other system that resolves it).
-std::string ViewerFile(const std::string& programDir);
+OwnPath ViewerFile(const OwnPath& programDir);
 
 // True for a name that does not start from the current folder: rooted at "\"
 // or "/" (UNC names too), or with a drive ("C:\...", "C:...").

@@ -22,7 +22,7 @@ MainWindow::MainWindow(Application& app, LauncherState& state, ViewerStarter& st
       starter_(starter),
       window_(app.NewWindow({kMainWindowCaption, kDefinedPos, kMainWidth, kMainHeight, nullptr, kMainWindowClass}, *this)) {}
 
-void MainWindow::SetUp(std::string_view programPath) {
+void MainWindow::SetUp(const OwnPath& programPath) {
   WindowPos pos;
   state_.Start(programPath, pos);
   window_->SetPosition(Reachable(pos));

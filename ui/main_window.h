@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "core/launcher_state.h"
 #include "core/viewer_starter.h"
@@ -19,7 +18,7 @@ class MainWindow final : public WindowEvents {
   MainWindow(Application& app, LauncherState& state, ViewerStarter& starter);
 
   // Set-up: starts the launcher state, places the window, draws the first face.
-  void SetUp(std::string_view programPath);
+  void SetUp(const OwnPath& programPath);
   void SetSongWindow(SongWindow& songs) { songs_ = &songs; }
 
   void Redraw();

@@ -18,9 +18,9 @@ class RecordingShell final : public ViewerStarter, public ErrorReporter {
     calls.push_back("exists " + name.text);
     return files.count(name.text) != 0;
   }
-  void Open(const std::string& file, const StepFileName& parameter) override {
-    calls.push_back("open [" + file + "] [" + parameter.text + "]");
-    if (failOpen) throw PaxteError("cannot start " + file);
+  void Open(const OwnPath& file, const StepFileName& parameter) override {
+    calls.push_back("open [" + file.text + "] [" + parameter.text + "]");
+    if (failOpen) throw PaxteError("cannot start " + file.text);
   }
   std::string CurrentFolder() override { return currentFolder; }
   void ShowErrorBox(const std::string& message) override { calls.push_back("box " + message); }
@@ -38,9 +38,9 @@ class RecordingShell final : public ViewerStarter, public ErrorReporter {
 };
 
 TEST(ViewerFile, EndsWithOneBlank) {
-  EXPECT_EQ(ViewerFile("C:\\PAXTE\\"), "C:\\PAXTE\\zoba.exe ");
-  EXPECT_EQ(ViewerFile("/opt/paxte/"), "/opt/paxte/zoba.exe ");
-  EXPECT_EQ(ViewerFile(""), "zoba.exe ");
+  EXPECT_EQ(ViewerFile("C:\\PAXTE\\").text, "C:\\PAXTE\\zoba.exe ");
+  EXPECT_EQ(ViewerFile("/opt/paxte/").text, "/opt/paxte/zoba.exe ");
+  EXPECT_EQ(ViewerFile("").text, "zoba.exe ");
 }
 
 TEST(MissingStepFileText, NamesTheFolderAndStepFile) {

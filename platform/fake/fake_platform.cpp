@@ -83,8 +83,8 @@ bool FakeApplication::IsOnSomeDisplay(Rect r) const {
          r.bottom > display.top;
 }
 
-void FakeViewerStarter::Open(const std::string& file, const StepFileName& stepFile) {
-  calls.push_back("open " + file + "|" + stepFile.text);
+void FakeViewerStarter::Open(const OwnPath& file, const StepFileName& stepFile) {
+  calls.push_back("open " + file.text + "|" + stepFile.text);
   if (!openError.empty()) throw PaxteError(openError);
 }
 

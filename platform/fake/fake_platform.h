@@ -104,7 +104,7 @@ class FakeApplication final : public Application {
 class FakeViewerStarter final : public ViewerStarter {
  public:
   bool FileExists(const StepFileName& name) override { return files.count(name.text) != 0; }
-  void Open(const std::string& file, const StepFileName& stepFile) override;
+  void Open(const OwnPath& file, const StepFileName& stepFile) override;
   std::string CurrentFolder() override { return currentFolder; }
 
   std::map<std::string, bool> files;

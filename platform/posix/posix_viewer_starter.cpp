@@ -83,8 +83,9 @@ class PosixViewerStarter final : public ViewerStarter {
   bool FileExists(const StepFileName& name) override { return SpellingOnDisk(name).has_value(); }
 
   // The viewer gets the spelling that names the file, so it finds it too.
-  void Open(const std::string& file, const StepFileName& stepFile) override {
-    StartDetached(ViewerPath(file), SpellingOnDisk(stepFile).value_or(stepFile.text));
+  void Open(const OwnPath& file, const StepFileName& stepFile) override {
+    StartDetached(ViewerPath(file.native.native()),
+                  SpellingOnDisk(stepFile).value_or(stepFile.text));
   }
 
   std::string CurrentFolder() override {

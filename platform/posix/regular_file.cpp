@@ -10,7 +10,7 @@
 
 namespace paxte {
 
-int ReadRegularFile(const std::string& path, std::string& bytes) {
+int ReadRegularFile(const std::filesystem::path& path, std::string& bytes) {
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
   const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return errno;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <string>
+#include "core/own_path.h"
 
 namespace paxte {
 
-// The full path of the running program, ANSI bytes (GetModuleFileNameA).
-std::string ProgramPath();
+// The full path of the running program, as Windows has it (GetModuleFileNameW)
+// and as ANSI text for messages.
+OwnPath ProgramPath();
 
 }  // namespace paxte

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+
+#include "platform/win32/long_path.h"
 
 namespace paxte {
 namespace {
@@ -28,13 +31,22 @@ class Fd {
 // _read takes an unsigned count; a gigabyte at a time is plenty.
 constexpr std::size_t kMostAtOnce = std::size_t{1} << 30;
 
+// A file that another program holds open without sharing gives EACCES, as a
+// folder does; only the system's own code tells the two apart.
+int OpenFailure() {
+  const int error = errno;
+  if (error == EACCES && _doserrno == ERROR_SHARING_VIOLATION) return kHeldByAnotherProgram;
+  return error;
+}
+
 }  // namespace
 
 // Through the C library, so that the errno values (and so the messages) stay
-// those that fopen gave; only the file type comes from Windows.
-int ReadRegularFile(const std::string& path, std::string& bytes) {
-  const Fd fd(::_open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT));
-  if (fd.get() < 0) return errno;
+// those that fopen gave; only the file type comes from Windows. The name is
+// wide, so any folder opens, and in its long form beyond MAX_PATH.
+int ReadRegularFile(const std::filesystem::path& path, std::string& bytes) {
+  const Fd fd(::_wopen(LongPathForm(path.native()).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT));
+  if (fd.get() < 0) return OpenFailure();
   const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd.get()));
   if (handle == INVALID_HANDLE_VALUE || ::GetFileType(handle) != FILE_TYPE_DISK) {
     return kNotARegularFile;

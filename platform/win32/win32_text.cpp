@@ -17,6 +17,20 @@ std::wstring Widen(std::string_view bytes, UINT codePage) {
 
 }  // namespace
 
+std::string AnsiText(std::wstring_view text) {
+  if (text.empty()) return {};
+  // UTF-8 names every character; it takes no flags and no default character.
+  const bool utf8 = GetACP() == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const char* fallback = utf8 ? nullptr : "?";
+  const int size = static_cast<int>(text.size());
+  const int bytes = WideCharToMultiByte(CP_ACP, flags, text.data(), size, nullptr, 0, fallback, nullptr);
+  if (bytes <= 0) return {};
+  std::string out(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_ACP, flags, text.data(), size, out.data(), bytes, fallback, nullptr);
+  return out;
+}
+
 std::wstring WideFromAnsi(std::string_view bytes) { return Widen(bytes, CP_ACP); }
 
 std::wstring WideFromUtf8(std::string_view bytes) { return Widen(bytes, CP_UTF8); }

@@ -15,6 +15,12 @@ std::wstring WideFromUtf8(std::string_view bytes);
 std::wstring WideFromDialogText(const DialogText& text);
 std::string Utf8FromWide(std::wstring_view wide);
 
+// Wide text as ANSI bytes in the system code page, for showing and comparing
+// only. A character the code page lacks becomes "?", never the look-alike the
+// system's best fit would pick ("Caf\u00e9" is "Caf?" under code page 932, not
+// "Cafe", which may name another folder).
+std::string AnsiText(std::wstring_view text);
+
 // The bytes of the character at `text[at]` in the system code page: two for a
 // lead byte of a double-byte code page (Shift-JIS and the like), the UTF-8 rule
 // where the code page is UTF-8, one otherwise.

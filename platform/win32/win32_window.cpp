@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "platform/guarded_call.h"
+#include "platform/kept_inside.h"
 #include "pixels/scaled_present.h"
 #include "platform/desktop_scale.h"
 #include "platform/win32/win32_application.h"
@@ -227,7 +228,10 @@ void Win32Window::Show() {
 
 void Win32Window::ShowModal() {
   if (hwnd_ == nullptr || modal_) return;
-  if (owner_ != nullptr) EnableWindow(owner_, FALSE);
+  if (owner_ != nullptr) {
+    KeepInsideOwnersWorkArea();
+    EnableWindow(owner_, FALSE);
+  }
   ShowWindow(hwnd_, SW_SHOW);
   SetForegroundWindow(hwnd_);
   UpdateWindow(hwnd_);
@@ -245,6 +249,21 @@ void Win32Window::ShowModal() {
   }
   Hide();
   if (owner_ != nullptr && IsWindow(owner_)) SetForegroundWindow(owner_);
+}
+
+// From its fixed place a window could reach past the edges of a small screen,
+// or of any screen at its size on a dense one: it is moved just inside the
+// work area (the screen less the taskbar) of the monitor its owner is on.
+void Win32Window::KeepInsideOwnersWorkArea() {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoA(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT& work = monitor.rcWork;
+  const Rect area{work.left, work.top, work.right, work.bottom};
+  // Twice: the first move may take it to another density, and so another size.
+  for (int i = 0; i < 2; ++i) {
+    SetPosition(KeptInside(Position(), width_ * scale_, height_ * scale_, area));
+  }
 }
 
 bool Win32Window::AskToClose() {

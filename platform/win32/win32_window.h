@@ -51,6 +51,7 @@ class Win32Window final : public Window {
   void MoveTo(WindowPos pos);
   void KeepPlace(WindowPos now);
   void Mouse(void (WindowEvents::*handler)(int, int), LPARAM lp);
+  void KeepInsideOwnersWorkArea();
   bool AskToClose();
   void CloseMain();
   void Hide();

@@ -4,7 +4,6 @@
 #include <X11/Xutil.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <climits>
 
 #include "core/errors.h"

@@ -165,15 +165,10 @@ def forget_settings():
 # --- the launcher ---------------------------------------------------------------------
 
 class Launcher:
-    def __init__(self, folder, lang=None):
-        """`lang`: the locale wine runs the program in (its code page follows
-        it); by default the environment's."""
-        env = dict(os.environ)
-        if lang:
-            env.pop("LC_ALL", None)
-            env.pop("LC_CTYPE", None)
-            env["LANG"] = lang
-        self.process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder, env=env,
+    def __init__(self, folder, env=None):
+        """`env` adds to the environment the launcher starts in."""
+        self.process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
+                                        env=dict(os.environ, **(env or {})),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.main = wait_window(TITLE, MAIN_SIZE, "the main window")
 
@@ -517,13 +512,13 @@ class ListOfEdition3:
         self.path.write_bytes(self.kept)
 
 
-def launch_first_choices(folder, what, lang=None, another=False):
-    """Starts from a fresh store (edition 3, song 1, Basic: entry 1) in the
-    locale `lang`, launches, with `another` also single Another (entry 2),
-    closes, and returns the viewer's starts."""
+def launch_first_choices(folder, what, env=None, another=False):
+    """Starts from a fresh store (edition 3, song 1, Basic: entry 1) with `env`
+    added to its environment, launches, with `another` also single Another
+    (entry 2), closes, and returns the viewer's starts."""
     forget_settings()
     before = len(starts(folder))
-    app = Launcher(folder, lang)
+    app = Launcher(folder, env)
     try:
         wait_shows(app.main, main_face(1, 5, 3), what + ": the first face", True)
         app.main.click(290, 70)  # launch
@@ -540,6 +535,7 @@ def launch_first_choices(folder, what, lang=None, another=False):
         until(lambda: not viewer_running(), "the stand-in viewer to end")
         if dialog_windows():
             raise RoadFailure(what + ": a message came up")
+        app.main.activate()  # back from the viewer, as road_session does
         app.main.click(340, 10)
         app.ended(what + ": the close button")
     finally:
@@ -547,9 +543,9 @@ def launch_first_choices(folder, what, lang=None, another=False):
     return starts(folder)[before:]
 
 
-def launch_first_choice(folder, what):
+def launch_first_choice(folder, what, env=None):
     """The viewer's one start from entry 1 (see launch_first_choices)."""
-    return launch_first_choices(folder, what)[0]
+    return launch_first_choices(folder, what, env)[0]
 
 
 def road_spaced_name(folder):
@@ -589,7 +585,8 @@ def utf8_list_road(folder, lang, code_page, entries, expected):
         path.write_bytes(b"steps\r\n")
     try:
         with ListOfEdition3(folder, b"\xef\xbb\xbf" + list_bytes(3, entries, "utf-8")):
-            got = launch_first_choices(folder, "a UTF-8 list in " + lang, lang, another=True)
+            got = launch_first_choices(folder, "a UTF-8 list in " + lang, in_locale(lang),
+                                       another=True)
     finally:
         for path in files:
             path.unlink()
@@ -615,9 +612,259 @@ def road_utf8_list_japanese(folder):
                    ["舞踏会\\激しい.STP", "STEPS\\CAFÉ.STP"])
 
 
+# --- program folders of any name and length ----------------------------------------
+
+def in_locale(name):
+    """The environment that starts the launcher in the locale `name`: it
+    decides the code page (C.UTF-8 gives Western 1252, ja_JP.UTF-8 Japanese
+    932), and a UTF-8 one lets wine read folder names that are not ASCII."""
+    return {"LANG": name, "LC_ALL": name}
+
+
+def program_folder_at(source, folder):
+    """A copy of the program folder `source` (the launcher, its lists, the
+    stand-in viewer and the step files) at `folder`, made with its parents."""
+    folder.mkdir(parents=True)
+    for name in ["paxte.exe", "zoba.exe"] + [LIST_FILES[e] for e in LIST_SIZES]:
+        shutil.copy(source / name, folder / name)
+    shutil.copytree(source / "steps", folder / "steps")
+    return folder
+
+
+class FolderRoot:
+    """A throwaway folder beside the program folder, for folders of other names."""
+
+    def __enter__(self):
+        self.path = Path(tempfile.mkdtemp(prefix="paxte-wine-names-"))
+        return self.path
+
+    def __exit__(self, *exc):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+def expect_first_start(start, args, what, cwd=None):
+    argc, started_in, got = start
+    if (argc, got) != (len(args), args):
+        raise RoadFailure("%s: the viewer got %d argument(s) %s, not %s" % (what, argc, got, args))
+    if cwd is not None and started_in.lower() != cwd.lower():
+        raise RoadFailure("%s: the viewer started in %s, not %s" % (what, started_in, cwd))
+
+
+# Folders the code page cannot name: read through the ANSI calls they were
+# "????", and no window opened.
+UNNAMED = {"C.UTF-8": ["Игры", "ゲーム", "게임"], "ja_JP.UTF-8": ["게임", "ライブ〜ツアー"]}
+
+
+def road_folders_the_code_page_cannot_name(folder):
+    """The launcher reads its lists and starts its viewer from a folder whose
+    name the system code page lacks, Western and Japanese."""
+    with FolderRoot() as root:
+        for locale, names in UNNAMED.items():
+            for name in names:
+                what = "a folder named %s under %s" % (name, locale)
+                program = program_folder_at(folder, root / locale / name)
+                start = launch_first_choice(program, what, in_locale(locale))
+                expect_first_start(start, ["STEPS\\E3_1.STP"], what)
+
+
+def road_best_fit_picks_no_other_folder(folder):
+    """Beside "Ālbum" (Western) and "Café" (Japanese) lies the folder that the
+    code page's best fit names them by: the launcher reads and starts its own."""
+    with FolderRoot() as root:
+        for locale, name, look_alike in (("C.UTF-8", "Ālbum", "Album"),
+                                         ("ja_JP.UTF-8", "Café", "Cafe")):
+            what = "%s beside %s under %s" % (name, look_alike, locale)
+            decoy = program_folder_at(folder, root / look_alike)
+            (decoy / LIST_FILES[3]).write_bytes(list_bytes(3, {1: "steps\\decoy.stp"}))
+            program = program_folder_at(folder, root / name)
+            start = launch_first_choice(program, what, in_locale(locale))
+            expect_first_start(start, ["STEPS\\E3_1.STP"], what)
+            if starts(decoy):
+                raise RoadFailure("%s: the viewer of %s was started" % (what, look_alike))
+
+
+def road_long_folder(folder):
+    """A program folder past MAX_PATH: the lists load, the launcher opens and
+    its close saves. (wine starts no program from such a folder: neither the
+    launcher in it, which it starts in C:\\windows, nor the viewer.)"""
+    with FolderRoot() as root:
+        program = program_folder_at(folder, root.joinpath(*["long folder %02d " % i + "d" * 40
+                                                            for i in range(6)]))
+        if len(windows_path(program)) <= 260:
+            raise RoadFailure("the long folder is only %d characters" % len(windows_path(program)))
+        forget_settings()
+        app = Launcher(program)
+        try:
+            wait_shows(app.main, main_face(1, 5, 3), "a long folder: the first face", True)
+            if dialog_windows():
+                raise RoadFailure("a long folder: a message came up")
+            app.main.click(340, 10)
+            app.ended("a long folder: the close button")
+        finally:
+            app.kill()
+        expect_settings({"Top": "10", "Left": "10", "Song": "1", "Mode": "1", "Rank": "5",
+                         "ZOBAer": "3", "LastVer": "1"}, "after the close in a long folder")
+
+
+def road_folder_named_like_a_variable(folder):
+    """A folder named %PATH%: the viewer's path reaches the system as it is."""
+    with FolderRoot() as root:
+        program = program_folder_at(folder, root / "%PATH%")
+        start = launch_first_choice(program, "a folder named %PATH%")
+        expect_first_start(start, ["STEPS\\E3_1.STP"], "a folder named %PATH%",
+                           cwd=windows_path(program))
+
+
+def road_viewer_that_is_a_folder(folder):
+    """zoba.exe a folder: the missing-viewer box, where the shell used to open
+    a file manager on it and say nothing."""
+    with FolderRoot() as root:
+        program = program_folder_at(folder, root / "program")
+        (program / "zoba.exe").unlink()
+        (program / "zoba.exe").mkdir()
+        forget_settings()
+        app = Launcher(program)
+        try:
+            wait_shows(app.main, main_face(1, 5, 3), "the first face", True)
+            app.main.click(290, 70)  # launch
+            box = until(lambda: (dialog_windows() or [None])[0], "the missing-viewer box")
+            save_shot("viewer-is-a-folder")
+            dismiss(box)
+            until(lambda: not box.viewable(), "the box to close")
+            app.main.click(340, 10)
+            app.ended("the close button after the box")
+        finally:
+            app.kill()
+
+
+def compile_windows(source, program, *flags):
+    subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", *flags, "-o", str(program),
+                    str(Path(__file__).with_name(source))], check=True)
+
+
+def road_list_held_open(folder):
+    """A list that another program holds open without sharing: the box, then
+    the end; once the other program lets go, the launcher starts."""
+    with FolderRoot() as root:
+        holder = root / "hold.exe"
+        compile_windows("hold.c", holder, "-municode")
+        forget_settings()
+        held = subprocess.Popen([WINE, str(holder), windows_path(folder / LIST_FILES[2])],
+                                stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL)
+        try:
+            if held.stdout.readline().strip() != b"held":
+                raise RoadFailure("the holder could not open %s" % LIST_FILES[2])
+            process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                box = until(lambda: (visible_windows(TITLE, "the error box") or [None])[0],
+                            "the error box")
+                if geometry(box)[2:] == MAIN_SIZE:
+                    raise RoadFailure("the main window opened without the held list")
+                save_shot("list-held-open")
+                dismiss(box)
+                process.wait(timeout=WAIT)
+            finally:
+                if process.poll() is None:
+                    process.kill()
+        finally:
+            held.stdin.close()
+            held.wait(timeout=WAIT)
+    start = launch_first_choice(folder, "after the list was let go")
+    expect_first_start(start, ["STEPS\\E3_1.STP"], "after the list was let go")
+
+
+# --- a small screen ------------------------------------------------------------------
+
+# A prefix of its own, made while its X server runs, so that no other road's
+# screen reaches it.
+SMALL_PREFIX = ROOT / "build" / "wineprefix-small"
+
+
+class SmallScreen:
+    """A private X server of `size` with openbox, made the DISPLAY of the
+    road's own tools while it runs."""
+
+    def __init__(self, size):
+        self.size = size
+        self.kept = os.environ.get("DISPLAY")
+
+    def __enter__(self):
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                      "%dx%dx24" % self.size, "-nolisten", "tcp"],
+                                     pass_fds=(write,), stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            os.environ["DISPLAY"] = ":" + numbers.readline().strip()
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        until(lambda: run("wmctrl", "-m", check=False).returncode == 0, "openbox to start")
+        return os.environ["DISPLAY"]
+
+    def __exit__(self, *exc):
+        small_wine("--wineserver", "-k", check=False)
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            process.wait()
+        if self.kept is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.kept
+
+
+def small_wine(*args, check=True):
+    env = dict(os.environ, WINEPREFIX=str(SMALL_PREFIX))
+    # The first use creates the prefix, which takes longer than a road's step.
+    result = subprocess.run([WINE] + [str(a) for a in args], env=env, capture_output=True,
+                            timeout=300)
+    if check and result.returncode != 0:
+        raise RoadFailure("wine %s failed (%d)" % (" ".join(map(str, args)), result.returncode))
+    return result
+
+
+def road_small_screens(folder):
+    """On 640 x 480 and 500 x 400 desktops the song window opens just inside
+    the work area, not at (263, 161) with its rows off the screen."""
+    for size, place in (((640, 480), (116, 39)), ((500, 400), (0, 0))):
+        what = "%d x %d" % size
+        with SmallScreen(size):
+            small_wine("reg", "delete", KEY, "/f", check=False)
+            app = Launcher(folder, {"WINEPREFIX": str(SMALL_PREFIX)})
+            try:
+                wait_shows(app.main, main_face(1, 5, 3), what + ": the first face", True)
+                app.main.activate()
+                app.main.click(200, 30)  # song bar
+                songs = until(lambda: (visible_windows(SONG_CAPTION) or [None])[0],
+                              what + ": the song window")
+                # A window larger than the screen is cut to it by the window
+                # manager; its place is the launcher's.
+                if geometry(songs)[:2] != place:
+                    raise RoadFailure("%s: song window at %s, not %s"
+                                      % (what, geometry(songs)[:2], place))
+                if size == (640, 480):  # it fills the screen exactly
+                    songs.wait_shows(skin("img_20"), what + ": edition 3's song screen", WAIT)
+                # Slot 2: a window placed where Windows does not believe it is
+                # would take this press as one above the rows, a drag.
+                songs.press_until(100, 46 + 24 + 12, lambda: not visible_windows(SONG_CAPTION),
+                                  what + ": the pick to close the song window")
+                app.main.click(340, 10)
+                app.ended(what + ": the close button")
+            finally:
+                app.kill()
+            song = small_wine("reg", "query", SECTION, "/v", "Song", check=False).stdout
+            if not re.search(rb"Song\s+REG_SZ\s+2\s", song):
+                raise RoadFailure("%s: after the pick the registry holds %r" % (what, song))
+
+
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
          road_close_after_box_repeated, road_spaced_name, road_bom_list, road_dense_screen,
          road_utf8_list_western, road_utf8_list_japanese]
+ROADS += [road_folders_the_code_page_cannot_name, road_best_fit_picks_no_other_folder,
+          road_long_folder, road_folder_named_like_a_variable, road_viewer_that_is_a_folder,
+          road_list_held_open, road_small_screens]
 
 
 def main():

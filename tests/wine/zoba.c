@@ -1,42 +1,49 @@
 /* A stand-in for the step viewer: appends what it was started with (its
    arguments and current directory) to zoba.log beside itself, then ends.
-   They are written in UTF-8 from the wide arguments (wmain), so a name that the
-   system code page cannot spell is recorded whole, whatever that page is.
-   Before each start it notes that code page on a line of its own. */
+   Its own folder is found wide and the log opened behind \\?\, so that it
+   logs from folders the code page cannot name and from paths beyond MAX_PATH;
+   what it logs is UTF-8, whatever the code page. Before each start it notes
+   that code page on a line of its own. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 #include <windows.h>
+#include <shellapi.h>
 
-static void put_utf8(FILE* log, const wchar_t* text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, NULL, 0, NULL, NULL);
-  char* bytes = size > 0 ? malloc((size_t)size) : NULL;
-  if (bytes == NULL) return;
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, size, NULL, NULL);
-  fputs(bytes, log);
-  free(bytes);
+#define LONGEST 32768
+
+static wchar_t own[LONGEST];
+static wchar_t logPath[LONGEST + 8];
+static wchar_t cwd[LONGEST];
+static char utf8[LONGEST * 3];
+
+static const char* Utf8(const wchar_t* text) {
+  if (WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, NULL, NULL) == 0) utf8[0] = 0;
+  return utf8;
 }
 
-int wmain(int argc, wchar_t** argv) {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return 1;
-  char* slash = strrchr(path, '\\');
+int main(void) {
+  DWORD n = GetModuleFileNameW(NULL, own, LONGEST);
+  if (n == 0 || n >= LONGEST) return 1;
+  wchar_t* slash = wcsrchr(own, L'\\');
   if (slash == NULL) return 1;
-  strcpy(slash + 1, "zoba.log");
-  wchar_t cwd[MAX_PATH];
-  if (GetCurrentDirectoryW(MAX_PATH, cwd) == 0) return 1;
-  FILE* log = fopen(path, "ab");
+  wcscpy(slash + 1, L"zoba.log");
+  wcscpy(logPath, L"\\\\?\\");
+  n = GetFullPathNameW(own, LONGEST, logPath + 4, NULL);
+  if (n == 0 || n >= LONGEST) return 1;
+  /* A network path already starts with \\ and stays as it is. */
+  const wchar_t* name = wcsncmp(logPath + 4, L"\\\\", 2) == 0 ? logPath + 4 : logPath;
+  n = GetCurrentDirectoryW(LONGEST, cwd);
+  if (n == 0 || n >= LONGEST) return 1;
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argv == NULL) return 1;
+  FILE* log = _wfopen(name, L"ab");
   if (log == NULL) return 1;
   fprintf(log, "acp=%u\n", GetACP());
-  fprintf(log, "start argc=%d cwd=", argc - 1);
-  put_utf8(log, cwd);
-  fputs("\n", log);
-  for (int i = 1; i < argc; ++i) {
-    fputs("arg=", log);
-    put_utf8(log, argv[i]);
-    fputs("\n", log);
-  }
+  fprintf(log, "start argc=%d cwd=%s\n", argc - 1, Utf8(cwd));
+  for (int i = 1; i < argc; ++i) fprintf(log, "arg=%s\n", Utf8(argv[i]));
   fprintf(log, "end\n");
   fclose(log);
   return 0;

@@ -9,8 +9,14 @@
 #include <fstream>
 #include <string>
 
+#include "core/errors.h"
+#include "core/step_lists.h"
+#include "platform/win32/tests/wide_folder.h"
+
 namespace paxte {
 namespace {
+
+using testing::WideFolder;
 
 TEST(ReadRegularFile, ReadsOnlyDiskFiles) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
@@ -33,6 +39,31 @@ TEST(ReadRegularFile, ReadsOnlyDiskFiles) {
     EXPECT_EQ(bytes, c.bytes) << c.path;
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(ReadRegularFile, AFileHeldWithoutSharingIsToldApart) {
+  WideFolder folder({});
+  for (const char* name : kStepListFiles) {
+    folder.Write(std::wstring(name, name + std::char_traits<char>::length(name)), "00=A\r\n");
+  }
+  const std::wstring list = folder.path() + L"paxte_15.ini";
+  const HANDLE held = CreateFileW(list.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  std::string bytes;
+  EXPECT_EQ(ReadRegularFile(list, bytes), kHeldByAnotherProgram);
+  try {
+    LoadStepLists(folder.Own());
+    ADD_FAILURE() << "a list held open was read";
+  } catch (const PaxteError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(folder.Own().text + "paxte_15.ini\": another program has it open"),
+              std::string::npos) << message;
+    EXPECT_NE(message.find("Close that program"), std::string::npos) << message;
+  }
+  CloseHandle(held);
+  EXPECT_EQ(ReadRegularFile(list, bytes), 0);
+  EXPECT_EQ(bytes, "00=A\r\n");
 }
 
 }  // namespace

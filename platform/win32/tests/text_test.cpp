@@ -49,6 +49,20 @@ TEST(WideTextTest, AnsiBytesAreReadInTheSystemCodePage) {
   for (const auto& [bytes, wide] : cases) EXPECT_EQ(WideFromAnsi(bytes), wide) << bytes;
 }
 
+TEST(WideTextTest, AnsiTextNeverPicksALookAlike) {
+  ASSERT_EQ(GetACP(), kTestCodePage) << "these cases are for the Western code page";
+  const std::pair<const wchar_t*, const char*> cases[] = {
+      {L"Z:\\Caf\u00E9\\", "Z:\\Caf\xE9\\"},          // in the code page
+      {L"\u0100lbum", "?lbum"},                          // best fit: "Album"
+      {L"\u0418\u0433\u0440\u044B", "????"},              // Cyrillic
+      {L"\u30B2\u30FC\u30E0\\", "???\\"},                // Japanese
+      {L"\uAC8C\uC784", "??"},                           // Korean
+      {L"\u301C\u00E9", "?\xE9"},                        // a wave dash
+      {L"", ""},
+  };
+  for (const auto& [wide, bytes] : cases) EXPECT_EQ(AnsiText(wide), bytes) << bytes;
+}
+
 TEST(WindowsAnsiUpperTest, KeepsEmbeddedNulBytes) {
   EXPECT_EQ(WindowsAnsiUpper(std::string("a\0b", 3)), std::string("A\0B", 3));
 }

@@ -7,11 +7,16 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/viewer_launch.h"
 #include "platform/win32/program_path.h"
+#include "platform/win32/tests/wide_folder.h"
 #include "platform/win32/win32_viewer_starter.h"
 
 namespace paxte {
 namespace {
+
+using testing::LongLevels;
+using testing::WideFolder;
 
 Win32ViewerStarter NoOwnerShell() {
   return Win32ViewerStarter([]() -> HWND { return nullptr; });
@@ -64,7 +69,68 @@ TEST(Win32ViewerStarterTest, AViewerThatIsMissingIsReportedWithItsPathAndReason)
     const std::string message = e.what();
     EXPECT_NE(message.find(viewer), std::string::npos) << message;
     EXPECT_NE(message.find("not found"), std::string::npos) << message;
+    // The name's trailing blank is for the start, not for the message.
+    EXPECT_EQ(message.find("  "), std::string::npos) << message;
   }
+}
+
+std::string StartFailure(const OwnPath& viewer) {
+  try {
+    NoOwnerShell().Open(viewer, "STEPS\\A.STP");
+  } catch (const PaxteError& e) {
+    return e.what();
+  }
+  return "started";
+}
+
+TEST(Win32ViewerStarterTest, AViewerThatIsAFolderIsAMissingViewer) {
+  WideFolder folder({L"\u30B2\u30FC\u30E0"});
+  const OwnPath viewer = ViewerFile(folder.Own());
+  const std::string missing = "The step viewer " + folder.Own().text +
+                              "zoba.exe could not be started: file not found. "
+                              "Put zoba.exe in the launcher's folder.";
+  EXPECT_EQ(StartFailure(viewer), missing);
+  folder.MakeFolder(L"zoba.exe");
+  EXPECT_EQ(StartFailure(viewer), missing);
+}
+
+TEST(Win32ViewerStarterTest, AViewerBeyondWhatWindowsStartsIsSaidPlainly) {
+  // Thirty folders: even their short names pass MAX_PATH.
+  WideFolder folder(LongLevels(30));
+  folder.Write(L"zoba.exe", "MZ");
+  const std::string message = StartFailure(ViewerFile(folder.Own()));
+  EXPECT_NE(message.find("zoba.exe could not be started: its path is longer than the 259 "
+                         "characters that Windows starts a program from"),
+            std::string::npos) << message;
+  EXPECT_NE(message.find("Move the launcher's folder to a shorter path."), std::string::npos)
+      << message;
+}
+
+TEST(Win32ViewerStarterTest, FileExistsBeyondMaxPath) {
+  WideFolder folder(LongLevels(6));
+  folder.Write(L"STEP.TXT", "steps");
+  folder.MakeFolder(L"STEPS.DIR");
+  const std::string text = folder.Own().text;
+  Win32ViewerStarter shell = NoOwnerShell();
+  EXPECT_TRUE(shell.FileExists(text + "STEP.TXT"));
+  EXPECT_FALSE(shell.FileExists(text + "STEPS.DIR"));
+  EXPECT_FALSE(shell.FileExists(text + "MISSING.TXT"));
+  const std::string here = shell.CurrentFolder();
+  ASSERT_TRUE(SetCurrentDirectoryW(LongPathForm(folder.path()).c_str()));
+  EXPECT_TRUE(shell.FileExists("STEP.TXT"));  // relative, from the long current folder
+  ASSERT_TRUE(SetCurrentDirectoryA(here.c_str()));
+}
+
+TEST(Win32ViewerStarterTest, TheCurrentFolderIsReadWide) {
+  // Read through the ANSI call, "\u0100lbum" would come back as "Album".
+  WideFolder decoy({L"Album"});
+  WideFolder named({L"\u0100lbum"});
+  Win32ViewerStarter shell = NoOwnerShell();
+  const std::string here = shell.CurrentFolder();
+  ASSERT_TRUE(SetCurrentDirectoryW(named.path().c_str()));
+  EXPECT_EQ(shell.CurrentFolder(), named.Own().text);
+  EXPECT_EQ(named.Own().text.substr(named.Own().text.size() - 6), "?lbum\\");
+  ASSERT_TRUE(SetCurrentDirectoryA(here.c_str()));
 }
 
 TEST(Win32ViewerStarterTest, ABlankOrTabInTheStepFileIsQuotedForTheViewer) {
@@ -108,7 +174,7 @@ TEST(Win32ViewerStarterTest, ShellErrorCodesHaveWords) {
 }
 
 TEST(ProgramPathTest, NamesThisProgram) {
-  const std::filesystem::path path = ProgramPath();
+  const std::filesystem::path path = ProgramPath().native;
   EXPECT_TRUE(path.is_absolute()) << path;
   EXPECT_EQ(path.filename().string(), "win32_tests.exe");
 }
