@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/kept_inside.h"
 #include "platform/x11/x11_pure.h"
 
 namespace paxte::x11 {
@@ -34,9 +35,7 @@ int FittingScale(int desktopScale, const Rect& area, int width, int height) {
 WindowPos KeptInside(WindowPos pos, int width, int height, const std::vector<Rect>& areas) {
   for (const Rect& a : areas) {
     if (!OverlapsAny({pos.left, pos.top, pos.left + width, pos.top + height}, {a})) continue;
-    const int left = std::max(a.left, std::min(pos.left, a.right - width));
-    const int top = std::max(a.top, std::min(pos.top, a.bottom - height));
-    return {top, left};
+    return paxte::KeptInside(pos, width, height, a);
   }
   return pos;
 }
