@@ -5,8 +5,6 @@ namespace {
 
 constexpr const char* kEllipsis = "\xE2\x80\xA6";  // U+2026, in a fixed part
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
 // Where the first kDialogKeptChars characters end and the last ones begin, for
 // a text of more than kDialogPartChars characters. Double-byte code pages can
 // only be walked from the start (a trail byte may look like any other), so the
@@ -33,16 +31,6 @@ Cuts FindCuts(std::string_view text, CharBytesFn charBytes) {
 }
 
 }  // namespace
-
-std::size_t Utf8CharBytes(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1 || at + length > text.size()) return 1;
-  for (std::size_t i = 1; i < length; ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(text[at + i]))) return 1;
-  }
-  return length;
-}
 
 DialogText ShortenedForDialog(const DialogText& text, CharBytesFn charBytes) {
   DialogText shown;

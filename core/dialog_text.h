@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/utf8_rules.h"
+
 namespace paxte {
 
 // A message made of fixed texts (UTF-8 in our source) and texts that came from
@@ -23,9 +25,6 @@ using DialogText = std::vector<TextPart>;
 // The number of bytes of the character that starts at `text[at]` in the
 // system code page (at least 1, never past the end of `text`).
 using CharBytesFn = std::size_t (*)(std::string_view text, std::size_t at);
-
-// The rule of UTF-8; an ill-formed or cut sequence counts byte by byte.
-std::size_t Utf8CharBytes(std::string_view text, std::size_t at);
 
 // A system part holds at most this many characters in a dialog...
 inline constexpr std::size_t kDialogPartChars = 260;

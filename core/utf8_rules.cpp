@@ -62,4 +62,28 @@ bool IsWellFormedUtf8(std::string_view text) {
   return true;
 }
 
+std::size_t Utf8CharBytes(std::string_view text, std::size_t at) {
+  std::size_t consumed = 0;
+  const std::size_t length = WellFormedUtf8Length(text, at, consumed);
+  return length == 0 ? 1 : length;
+}
+
+char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
+  std::size_t consumed = 0;
+  const std::size_t length = WellFormedUtf8Length(utf8, at, consumed);
+  if (length == 0) {
+    at += consumed;
+    return U'\uFFFD';
+  }
+  const auto lead = static_cast<std::uint8_t>(utf8[at]);
+  // The lead keeps 7, 5, 4 or 3 bits of the code point; each continuation 6.
+  constexpr std::uint8_t kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
+  char32_t code = lead & kLeadBits[length - 1];
+  for (std::size_t i = 1; i < length; ++i) {
+    code = (code << 6) | (static_cast<std::uint8_t>(utf8[at + i]) & 0x3F);
+  }
+  at += length;
+  return code;
+}
+
 }  // namespace paxte

@@ -15,4 +15,12 @@ std::size_t WellFormedUtf8Length(std::string_view s, std::size_t at, std::size_t
 // pure ASCII is.
 bool IsWellFormedUtf8(std::string_view text);
 
+// The bytes of the character at `text[at]`: a well-formed sequence whole,
+// any other byte alone.
+std::size_t Utf8CharBytes(std::string_view text, std::size_t at);
+
+// The code point at `utf8[at]`, moving `at` past it; an ill-formed part reads
+// as U+FFFD and is passed over whole.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& at);
+
 }  // namespace paxte

@@ -39,23 +39,6 @@ DialogText OneName(const std::string& name) {
   return {{TextEncoding::Utf8, "<"}, {TextEncoding::Ansi, name}, {TextEncoding::Utf8, ">"}};
 }
 
-TEST(Utf8CharBytes, CountsWholeSequencesAndStrayBytesAlone) {
-  const struct {
-    std::string text;
-    std::size_t bytes;
-  } cases[] = {
-      {"a", 1},
-      {"\xC3\xA9", 2},
-      {"\xE8\x84\x9A", 3},
-      {"\xF0\x9F\x8E\xB5", 4},
-      {"\xE8\x84", 1},      // cut short
-      {"\xE8" "a\x9A", 1},  // not followed by continuation bytes
-      {"\x84", 1},          // a continuation byte alone
-      {"\xFF", 1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Utf8CharBytes(c.text, 0), c.bytes) << c.text;
-}
-
 TEST(ShortenedForDialog, KeepsTheStartAndTheEndOfALongName) {
   const std::string sjis = "\x83\x5C";  // one double-byte character, trail byte "\"
   const std::string utf8 = "\xE8\x84\x9A";

@@ -134,20 +134,6 @@ int WidestLine(const std::vector<std::string>& lines, const MeasureText& measure
 
 }  // namespace
 
-char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
-  const auto lead = static_cast<std::uint8_t>(utf8[at++]);
-  const int continuations = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  if (continuations == 0) return lead;
-  char32_t code = lead & (0x3F >> continuations);
-  for (int i = 0; i < continuations && at < utf8.size(); ++i) {
-    const auto next = static_cast<std::uint8_t>(utf8[at]);
-    if ((next & 0xC0) != 0x80) break;
-    code = (code << 6) | (next & 0x3F);
-    ++at;
-  }
-  return code;
-}
-
 std::vector<std::string> WrapText(std::string_view utf8, const MeasureText& measure,
                                   int maxWidth) {
   std::vector<std::string> lines;

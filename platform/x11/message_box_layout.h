@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/utf8_rules.h"
 #include "pixels/bitmap.h"
 
 // The message box's geometry, apart from X: the text wrapped to lines and the
@@ -14,10 +15,6 @@ namespace paxte::x11 {
 
 // Width in pixels of a run of UTF-8 text, as the box's fonts draw it.
 using MeasureText = std::function<int(std::string_view utf8)>;
-
-// The code point at `at` in valid UTF-8; `at` moves past it. A byte that
-// starts no sequence (the text is meant to be clean already) reads as itself.
-char32_t NextCodePoint(std::string_view utf8, std::size_t& at);
 
 // `utf8` broken into lines no wider than `maxWidth`: at '\n', after spaces
 // (which the break swallows), after '/' and '\', and between Chinese or

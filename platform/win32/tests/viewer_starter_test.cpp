@@ -76,7 +76,7 @@ TEST(Win32ViewerStarterTest, AViewerThatIsMissingIsReportedWithItsPathAndReason)
 
 std::string StartFailure(const OwnPath& viewer) {
   try {
-    NoOwnerShell().Open(viewer, "STEPS\\A.STP");
+    NoOwnerShell().Open(viewer, {"STEPS\\A.STP"});
   } catch (const PaxteError& e) {
     return e.what();
   }
@@ -112,12 +112,12 @@ TEST(Win32ViewerStarterTest, FileExistsBeyondMaxPath) {
   folder.MakeFolder(L"STEPS.DIR");
   const std::string text = folder.Own().text;
   Win32ViewerStarter shell = NoOwnerShell();
-  EXPECT_TRUE(shell.FileExists(text + "STEP.TXT"));
-  EXPECT_FALSE(shell.FileExists(text + "STEPS.DIR"));
-  EXPECT_FALSE(shell.FileExists(text + "MISSING.TXT"));
+  EXPECT_TRUE(shell.FileExists({text + "STEP.TXT"}));
+  EXPECT_FALSE(shell.FileExists({text + "STEPS.DIR"}));
+  EXPECT_FALSE(shell.FileExists({text + "MISSING.TXT"}));
   const std::string here = shell.CurrentFolder();
   ASSERT_TRUE(SetCurrentDirectoryW(LongPathForm(folder.path()).c_str()));
-  EXPECT_TRUE(shell.FileExists("STEP.TXT"));  // relative, from the long current folder
+  EXPECT_TRUE(shell.FileExists({"STEP.TXT"}));  // relative, from the long current folder
   ASSERT_TRUE(SetCurrentDirectoryA(here.c_str()));
 }
 

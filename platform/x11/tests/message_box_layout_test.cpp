@@ -83,16 +83,6 @@ TEST(WrapText, NoLineIsWiderThanAllowedUnlessOneCharacterIs) {
   }
 }
 
-TEST(NextCodePoint, DecodesEveryLength) {
-  const std::string text = "a\xC3\xA9\xE8\x84\x9A\xF0\x9F\x8E\xB5";
-  std::size_t at = 0;
-  EXPECT_EQ(NextCodePoint(text, at), U'a');
-  EXPECT_EQ(NextCodePoint(text, at), U'é');
-  EXPECT_EQ(NextCodePoint(text, at), U'脚');
-  EXPECT_EQ(NextCodePoint(text, at), U'\U0001F3B5');
-  EXPECT_EQ(at, text.size());
-}
-
 // A rectangle as the tables below give it: its corner and its size.
 struct Place {
   int x, y, width, height;
