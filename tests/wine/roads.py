@@ -190,7 +190,11 @@ def dismiss(box):
 
 
 def dialog_windows():
-    return [w for w in visible_windows(TITLE, "the dialog") if geometry(w)[2:] != MAIN_SIZE]
+    # A window that closes between the listing and its reading is no dialog.
+    def size(window):
+        info = window.info()
+        return info["size"] if info else MAIN_SIZE
+    return [w for w in visible_windows(TITLE, "the dialog") if size(w) != MAIN_SIZE]
 
 
 def viewer_running():
