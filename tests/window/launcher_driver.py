@@ -249,16 +249,18 @@ class XWindow:
         return left + x, top + y
 
     def point(self, x, y):
-        run("xdotool", "mousemove", "--sync", *self.screen_point(x, y))
+        move_pointer(*self.screen_point(x, y))
 
     def click(self, x, y, button=1):
         """A press and a release at client pixel (x, y)."""
-        run("xdotool", "mousemove", "--sync", *self.screen_point(x, y), "click", button)
+        move_pointer(*self.screen_point(x, y))
+        run("xdotool", "click", button)
 
     def press_until(self, x, y, check, what):
         """Holds the left button at (x, y) until `check` holds, then lets go, as a
         player does when the press itself hides or minimises the window."""
-        run("xdotool", "mousemove", "--sync", *self.screen_point(x, y), "mousedown", "1")
+        move_pointer(*self.screen_point(x, y))
+        run("xdotool", "mousedown", "1")
         try:
             until(check, what)
         finally:
@@ -530,6 +532,20 @@ def kill_group(process):
         except ProcessLookupError:
             pass
         process.wait()
+
+
+def pointer_position():
+    out = run("xdotool", "getmouselocation").stdout
+    return tuple(int(re.search(r"%s:(-?\d+)" % axis, out).group(1)) for axis in "xy")
+
+
+def move_pointer(x, y):
+    """Puts the pointer at screen point (x, y) and waits until it is there.
+    xdotool's --sync waits for a motion, which never comes when the pointer
+    is already at the point (it then gives up after seconds), so that case
+    moves nothing."""
+    if pointer_position() != (x, y):
+        run("xdotool", "mousemove", "--sync", x, y)
 
 
 def drag(window, start, delta):

@@ -106,9 +106,7 @@ def step_name(edition, n):
 def make_program_folder(build):
     folder = Path(tempfile.mkdtemp(prefix="paxte-wine-"))
     shutil.copy(build / "paxte.exe", folder / "paxte.exe")
-    subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", "-mwindows", "-o",
-                    str(folder / "zoba.exe"), str(Path(__file__).with_name("zoba.c")), "-municode"],
-                   check=True)
+    compile_windows("zoba.c", folder / "zoba.exe", "-mwindows")
     for edition in LIST_SIZES:
         (folder / LIST_FILES[edition]).write_bytes(list_bytes(edition))
     (folder / "steps").mkdir()
