@@ -71,6 +71,10 @@ class Application : public ErrorReporter {
   // How many screen pixels a face pixel takes (1..4) for a window placed with
   // its client area at `pos`; mouse positions reach the ui divided by it.
   virtual int ScaleAt(WindowPos pos) const = 0;
+  // The top-left corner of the monitor that holds `pos`, or of the primary
+  // monitor when none does: the places the program picks itself (the
+  // default place, the song window's first place) count from it.
+  virtual WindowPos MonitorOrigin(WindowPos pos) const = 0;
 };
 
 }  // namespace paxte

@@ -36,13 +36,15 @@ void MainWindow::SetUp(std::string_view programPath) {
 // A position saved on a monitor that is gone, or while minimised on Windows
 // (about -32000), would leave the window out of reach: the title band, as
 // large as the window is drawn there, must show on some display, or the
-// default place is used.
+// default place, on the primary monitor, is used.
 WindowPos MainWindow::Reachable(WindowPos stored) const {
   const int s = app_.ScaleAt(stored);
   const Rect move = PlaceOf(FaceElement::MoveBand).clicked;
   const Rect band{stored.left + move.left * s, stored.top + move.top * s,
                   stored.left + move.right * s, stored.top + move.bottom * s};
-  return app_.IsOnSomeDisplay(band) ? stored : kDefaultPos;
+  if (app_.IsOnSomeDisplay(band)) return stored;
+  const WindowPos origin = app_.MonitorOrigin(stored);
+  return {origin.top + kDefaultPos.top, origin.left + kDefaultPos.left};
 }
 
 void MainWindow::Redraw() {

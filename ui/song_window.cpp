@@ -19,11 +19,18 @@ const Bitmap& Decoded(Bitmap& screen, const char* name) {
   return screen;
 }
 
+// The defined place counts from the monitor of the main window, so the window
+// opens on the screen the player looks at, whatever the monitors' layout.
+WindowPos FirstPlace(const Application& app, const Window& owner) {
+  const WindowPos origin = app.MonitorOrigin(owner.Position());
+  return {origin.top + kDefinedPos.top, origin.left + kDefinedPos.left};
+}
+
 }  // namespace
 
 SongWindow::SongWindow(Application& app, Window& owner, SelectSongFn selectSong)
     : selectSong_(std::move(selectSong)),
-      window_(app.NewWindow({kSongWindowCaption, kDefinedPos, kSongsWidth, kSongsHeight, &owner, kSongWindowClass}, *this)) {}
+      window_(app.NewWindow({kSongWindowCaption, FirstPlace(app, owner), kSongsWidth, kSongsHeight, &owner, kSongWindowClass}, *this)) {}
 
 void SongWindow::ShowForEdition(Edition edition) {
   edition_ = edition;

@@ -207,5 +207,35 @@ TEST(Frame, PositionThatHidesTheTitleBandFallsBackToTheDefault) {
   }
 }
 
+// A monitor that does not cover (10, 10), as a layout whose monitors are
+// not aligned at the top leaves it: the places the program picks itself count
+// from the monitor's corner, the stored one stays as it is.
+TEST(Frame, ThePlacesPickedByTheProgramCountFromTheMonitorsCorner) {
+  const struct {
+    WindowPos stored;
+    WindowPos main;
+    WindowPos songs;
+  } cases[] = {
+      {{10, 10}, {310, 10}, {461, 263}},       // nothing stored
+      {{400, 600}, {400, 600}, {461, 263}},
+      {{-32000, -32000}, {310, 10}, {461, 263}},
+  };
+  for (const auto& c : cases) {
+    Frame f;
+    f.app.display = {0, 300, 1280, 1324};
+    f.store.stored = {c.stored.top, c.stored.left, 1, 1, 5, 3, 1};
+    WindowPos main;
+    WindowPos songs;
+    f.app.whileRunning = [&](FakeApplication& app) {
+      main = app.WindowAt(0).Position();
+      songs = app.WindowAt(1).Spec().pos;
+      app.WindowAt(0).Close();
+    };
+    f.Run();
+    EXPECT_EQ(main, c.main) << c.stored.top << "," << c.stored.left;
+    EXPECT_EQ(songs, c.songs) << c.stored.top << "," << c.stored.left;
+  }
+}
+
 }  // namespace
 }  // namespace paxte

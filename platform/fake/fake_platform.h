@@ -81,6 +81,8 @@ class FakeApplication final : public Application {
   void ShowErrorDialog(const DialogText& text) override;
   bool IsOnSomeDisplay(Rect r) const override;
   int ScaleAt(WindowPos) const override { return scale; }
+  // The one display is the primary monitor.
+  WindowPos MonitorOrigin(WindowPos) const override { return {display.top, display.left}; }
 
   // The index-th window created; throws once that window is gone.
   FakeWindow& WindowAt(int index);

@@ -22,16 +22,25 @@ namespace paxte {
 namespace {
 
 // The viewers still running. Reaping waits only for these pids, never for
-// -1, so children that other code waits for are left alone.
-constexpr int kSlots = 256;
-std::atomic<pid_t> g_children[kSlots];
+// -1, so children that other code waits for are left alone. The slots come
+// in blocks that are added, never freed, as more viewers run at once: the
+// signal handler walks them without allocating, however many there are.
+constexpr int kSlotsABlock = 256;
+struct Block {
+  std::atomic<pid_t> slots[kSlotsABlock];
+  std::atomic<Block*> next{nullptr};
+};
+Block g_first;
 
 static_assert(std::atomic<pid_t>::is_always_lock_free, "used from a signal handler");
+static_assert(std::atomic<Block*>::is_always_lock_free, "used from a signal handler");
 
 void ReapFinished() {
-  for (std::atomic<pid_t>& slot : g_children) {
-    pid_t pid = slot.load();
-    if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == pid) slot.compare_exchange_strong(pid, 0);
+  for (Block* block = &g_first; block != nullptr; block = block->next.load()) {
+    for (std::atomic<pid_t>& slot : block->slots) {
+      pid_t pid = slot.load();
+      if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == pid) slot.compare_exchange_strong(pid, 0);
+    }
   }
 }
 
@@ -52,10 +61,23 @@ void InstallReaper() {
   (void)installed;
 }
 
-void Track(pid_t pid) {
-  for (std::atomic<pid_t>& slot : g_children) {
+bool TakeSlot(Block& block, pid_t pid) {
+  for (std::atomic<pid_t>& slot : block.slots) {
     pid_t empty = 0;
-    if (slot.compare_exchange_strong(empty, pid)) break;
+    if (slot.compare_exchange_strong(empty, pid)) return true;
+  }
+  return false;
+}
+
+void Track(pid_t pid) {
+  Block* block = &g_first;
+  while (!TakeSlot(*block, pid)) {
+    Block* next = block->next.load();
+    if (next == nullptr) {
+      next = new Block();
+      block->next.store(next);
+    }
+    block = next;
   }
   // The child may have ended before it was tracked, when its SIGCHLD found
   // nothing to reap.

@@ -10,7 +10,7 @@ namespace paxte {
 // argument, in the current directory, without a shell and without waiting.
 // A Windows program (its file starts with "MZ") is started as
 // `wine path parameter`, wine taken from PATH. The child is reaped when it
-// ends, so no finished viewer stays a zombie. Throws PaxteError naming the
+// ends, so no finished viewer stays a zombie, however many run at once. Throws PaxteError naming the
 // path and the reason when it cannot be started. Returns the child's pid.
 pid_t StartDetached(const std::string& path, const std::string& parameter);
 

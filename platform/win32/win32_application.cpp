@@ -64,6 +64,15 @@ bool Win32Application::IsOnSomeDisplay(Rect screenRect) const {
   return MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr;
 }
 
+WindowPos Win32Application::MonitorOrigin(WindowPos pos) const {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(MonitorFromPoint(POINT{pos.left, pos.top}, MONITOR_DEFAULTTOPRIMARY), &info)) {
+    return {0, 0};
+  }
+  return {info.rcMonitor.top, info.rcMonitor.left};
+}
+
 int Win32Application::ScaleAt(WindowPos pos) const {
   return ScaleForDpi(DpiAt(POINT{pos.left, pos.top}));
 }

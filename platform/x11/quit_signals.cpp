@@ -16,6 +16,7 @@ namespace {
 volatile sig_atomic_t gWriteFd = -1;
 struct sigaction gOldTerm;
 struct sigaction gOldInt;
+struct sigaction gOldHup;
 
 void OnQuitSignal(int) {
   const int saved = errno;
@@ -41,11 +42,13 @@ QuitSignals::QuitSignals() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &action, &gOldTerm);
   sigaction(SIGINT, &action, &gOldInt);
+  sigaction(SIGHUP, &action, &gOldHup);
 }
 
 QuitSignals::~QuitSignals() {
   sigaction(SIGTERM, &gOldTerm, nullptr);
   sigaction(SIGINT, &gOldInt, nullptr);
+  sigaction(SIGHUP, &gOldHup, nullptr);
   gWriteFd = -1;
   ::close(read_);
   ::close(write_);

@@ -2,7 +2,8 @@
 
 namespace paxte::x11 {
 
-// SIGTERM (logout, shutdown, kill) and SIGINT become a close request: the
+// SIGTERM (logout, shutdown, kill), SIGINT and SIGHUP (the terminal it was
+// started from closes; some session managers) become a close request: the
 // handler only writes a byte to a pipe, which the event loop polls beside the
 // X connection. One set per process; the old handlers come back on
 // destruction.

@@ -11,8 +11,10 @@
 #include "pixels/scaled_present.h"
 #include "platform/posix/utf8_text.h"
 #include "platform/x11/message_box.h"
+#include "platform/x11/placement.h"
 #include "platform/x11/x11_pure.h"
 #include "platform/x11/x11_window.h"
+#include "platform/x11/x_errors.h"
 
 namespace paxte::x11 {
 namespace {
@@ -53,12 +55,49 @@ int DesktopScaleOf(::Display* display) {
   return DesktopScale(resources == nullptr ? "" : resources, std::getenv("GDK_SCALE"));
 }
 
+// The one application of the process, for Xlib's handler of a broken
+// connection.
+X11Application* gApplication = nullptr;
+
 }  // namespace
 
-X11Application::X11Application(const Bitmap& icon)
-    : icon_(icon), scale_(DesktopScaleOf(x_.Handle())) {}
+X11Application::X11Application(const Bitmap& icon, Rect largest)
+    : icon_(icon), desktopScale_(DesktopScaleOf(x_.Handle())), largest_(largest) {
+  gApplication = this;
+  InstallErrorHandlers(&X11Application::SaveOnConnectionLost);
+}
 
-X11Application::~X11Application() = default;
+X11Application::~X11Application() { gApplication = nullptr; }
+
+// The X server has gone (a logout, a crashed compositor, xkill): the choice
+// and the place the window last had are saved as a close would save them.
+void X11Application::SaveOnConnectionLost() {
+  X11Application* app = gApplication;
+  if (app == nullptr) return;
+  app->connectionLost_ = true;
+  if (app->main_ != nullptr && !app->main_->IsDestroyed()) app->main_->Close();
+}
+
+int X11Application::ScaleAt(WindowPos pos) const {
+  // At 1x nothing is asked of the server.
+  if (desktopScale_ == 1) return 1;
+  const std::vector<Rect> monitors = x_.Monitors();
+  const Rect area = WorkAreaOf(MonitorAt(monitors, pos.left, pos.top), x_.WorkArea());
+  return FittingScale(desktopScale_, area, largest_.Width(), largest_.Height());
+}
+
+WindowPos X11Application::MonitorOrigin(WindowPos pos) const {
+  const std::vector<Rect> monitors = x_.Monitors();
+  const Rect& m = MonitorAt(monitors, pos.left, pos.top);
+  return {m.top, m.left};
+}
+
+WindowPos X11Application::KeptOnScreen(WindowPos pos, int width, int height) const {
+  std::vector<Rect> areas = x_.Monitors();
+  const std::optional<Rect> workArea = x_.WorkArea();
+  for (Rect& area : areas) area = WorkAreaOf(area, workArea);
+  return KeptInside(pos, width, height, areas);
+}
 
 void X11Application::SetTitle(const std::string& title) {
   title_ = title;
@@ -166,11 +205,19 @@ void X11Application::ShowErrorBox(const std::string& message) {
 }
 
 void X11Application::ShowUtf8ErrorBox(const std::string& utf8) {
+  if (connectionLost_) {
+    std::fprintf(stderr, "%s: %s\n", title_.c_str(), utf8.c_str());
+    return;
+  }
   const CountScope open(boxesOpen_);
   MessageBoxHost host;
   host.display = x_.Handle();
   host.owner = main_ != nullptr && main_->IsVisible() ? main_->Id() : 0;
-  host.scale = scale_;
+  // A box shown during set-up, before the main window exists, takes the
+  // scale that window will have.
+  host.scale = main_ == nullptr ? ScaleAt(WindowPos{})
+               : main_->Id() != 0 ? main_->Scale()
+                                  : ScaleAt(main_->Position());
   host.forward = [this](XEvent& event) { Dispatch(event); };
   host.wakeFd = signals_.Fd();
   try {

@@ -14,17 +14,23 @@
 // (every expose repaints from it), left press and release and right press,
 // moves through _NET_WM_MOVERESIZE or, without it, by following the pointer,
 // minimise, the modal song window, close requests from the face, the window
-// manager (WM_DELETE_WINDOW) and SIGTERM/SIGINT, the bell, monitors through
-// RandR, and message boxes of our own (Xft loaded when one is shown).
+// manager (WM_DELETE_WINDOW), SIGTERM, SIGINT and SIGHUP, and the main
+// window's destruction by another client; a save when the X server goes
+// away; the bell, monitors through RandR and the work area, whole-number
+// scales for dense screens, and message boxes of our own (Xft loaded when
+// one is shown).
 // Does not support: keyboard input to the skin, resizing, input methods,
-// drag and drop, high-DPI scaling.
+// drag and drop, fractional scales. SIGQUIT keeps its default, a core dump
+// for debugging.
 namespace paxte::x11 {
 
 class X11Window;
 
 class X11Application final : public Application {
  public:
-  explicit X11Application(const Bitmap& icon);
+  // `largest`: the size of the largest face (the song window's), which must
+  // fit the screen at the scale chosen.
+  X11Application(const Bitmap& icon, Rect largest);
   ~X11Application() override;
   X11Application(const X11Application&) = delete;
   X11Application& operator=(const X11Application&) = delete;
@@ -37,8 +43,10 @@ class X11Application final : public Application {
   void ErrorBeep() override;
   void ShowErrorDialog(const DialogText& text) override;
   bool IsOnSomeDisplay(Rect screenRect) const override;
-  // One scale for the whole X screen, from the desktop's settings at start.
-  int ScaleAt(WindowPos) const override { return scale_; }
+  // The desktop's scale (its settings at start), or less where the largest
+  // face would not fit the work area of the monitor that holds `pos`.
+  int ScaleAt(WindowPos pos) const override;
+  WindowPos MonitorOrigin(WindowPos pos) const override;
 
   // For the start-up benchmark: Run returns once the main window's first
   // face is on the screen.
@@ -55,6 +63,11 @@ class X11Application final : public Application {
   bool TakesInput(const X11Window& window) const;
   // Called by a window once its face has been put on the screen.
   void FacePut(const X11Window& window);
+  // A window of width x height at `pos`, moved inside the work area of the
+  // monitor it overlaps where it reaches past its edges.
+  WindowPos KeptOnScreen(WindowPos pos, int width, int height) const;
+  // True once the X server has gone: nothing may use the connection.
+  bool ConnectionLost() const { return connectionLost_; }
 
  private:
   void DispatchNext();
@@ -63,6 +76,7 @@ class X11Application final : public Application {
   void RequestQuit();
   void ClosePendingQuit();
   void ShowUtf8ErrorBox(const std::string& utf8);
+  static void SaveOnConnectionLost();
   X11Window* Find(::Window id) const;
 
   Connection x_;
@@ -72,7 +86,9 @@ class X11Application final : public Application {
   std::vector<X11Window*> windows_;
   std::vector<X11Window*> modal_;
   X11Window* main_ = nullptr;
-  int scale_;
+  int desktopScale_;
+  Rect largest_;
+  bool connectionLost_ = false;
   int boxesOpen_ = 0;
   bool quitPending_ = false;
   bool stopAfterFirstFace_ = false;

@@ -5,8 +5,8 @@
 
 namespace paxte {
 
-X11Desktop MakeX11Desktop(const Bitmap& icon) {
-  return {std::make_unique<x11::X11Application>(icon), MakePosixViewerStarter()};
+X11Desktop MakeX11Desktop(const Bitmap& icon, Rect largest) {
+  return {std::make_unique<x11::X11Application>(icon, largest), MakePosixViewerStarter()};
 }
 
 }  // namespace paxte

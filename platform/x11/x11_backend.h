@@ -15,7 +15,8 @@ struct X11Desktop {
   std::unique_ptr<ViewerStarter> starter;
 };
 
-// Throws PaxteError when no X server can be reached. `icon` may be empty.
-X11Desktop MakeX11Desktop(const Bitmap& icon = {});
+// Throws PaxteError when no X server can be reached. `icon` may be empty;
+// `largest` is the size of the largest window, which the scale must fit.
+X11Desktop MakeX11Desktop(const Bitmap& icon, Rect largest);
 
 }  // namespace paxte

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/errors.h"
+#include "platform/x11/x_errors.h"
 
 namespace paxte::x11 {
 namespace {
@@ -16,7 +17,8 @@ constexpr const char* kAtomNames[] = {
     "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE", "WM_TRANSIENT_FOR", "UTF8_STRING",
     "_MOTIF_WM_HINTS", "_NET_SUPPORTED", "_NET_WM_NAME", "_NET_WM_ICON", "_NET_WM_PID",
     "_NET_WM_MOVERESIZE", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_MODAL",
-    "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_NORMAL"};
+    "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_NORMAL",
+    "_NET_WM_STATE_HIDDEN", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA", "_NET_CURRENT_DESKTOP"};
 static_assert(sizeof(AtomTable) == sizeof(kAtomNames) / sizeof(kAtomNames[0]) * sizeof(Atom));
 
 ::Display* Open() {
@@ -30,37 +32,21 @@ static_assert(sizeof(AtomTable) == sizeof(kAtomNames) / sizeof(kAtomNames[0]) * 
                    "). PAXTE needs an X server: start it from an X11 or XWayland desktop.");
 }
 
-std::vector<Atom> ReadSupported(::Display* display, ::Window root, Atom property) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  std::vector<Atom> atoms;
-  if (XGetWindowProperty(display, root, property, 0, 4096, False, XA_ATOM, &type, &format, &count,
-                         &after, &data) == Success &&
-      data != nullptr) {
-    if (type == XA_ATOM && format == 32) {
-      const auto* values = reinterpret_cast<const Atom*>(data);
-      atoms.assign(values, values + count);
-    }
-    XFree(data);
-  }
-  return atoms;
-}
-
 }  // namespace
 
 Connection::Connection() : display_(Open()), screen_(DefaultScreen(display_)) {
   XInternAtoms(display_, const_cast<char**>(kAtomNames), std::size(kAtomNames), False,
                reinterpret_cast<::Atom*>(&atoms_));
-  supported_ = ReadSupported(display_, Root(), atoms_.netSupported);
 }
 
 Connection::~Connection() { XCloseDisplay(display_); }
 
 bool Connection::Supports(::Atom atom) const {
-  return std::find(supported_.begin(), supported_.end(), atom) != supported_.end();
+  const Atom check = atoms_.netSupportingWmCheck;
+  const std::vector<long> wm = Longs(Root(), check, XA_WINDOW, 1);
+  if (wm.empty() || Longs(::Window(wm[0]), check, XA_WINDOW, 1) != wm) return false;
+  const std::vector<long> supported = Longs(Root(), atoms_.netSupported, XA_ATOM, 4096);
+  return std::find(supported.begin(), supported.end(), long(atom)) != supported.end();
 }
 
 std::vector<Rect> Connection::Monitors() const {
@@ -72,7 +58,8 @@ std::vector<Rect> Connection::Monitors() const {
     XRRMonitorInfo* monitors = XRRGetMonitors(display_, Root(), True, &count);
     for (int i = 0; i < count; ++i) {
       const XRRMonitorInfo& m = monitors[i];
-      rects.push_back({m.x, m.y, m.x + m.width, m.y + m.height});
+      const Rect rect{m.x, m.y, m.x + m.width, m.y + m.height};
+      rects.insert(m.primary ? rects.begin() : rects.end(), rect);
     }
     if (monitors != nullptr) XRRFreeMonitors(monitors);
   }
@@ -80,6 +67,37 @@ std::vector<Rect> Connection::Monitors() const {
     rects.push_back({0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)});
   }
   return rects;
+}
+
+std::vector<long> Connection::Longs(::Window window, ::Atom property, ::Atom type,
+                                    long most) const {
+  Atom actual = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> values;
+  const QuietErrors quiet;
+  if (XGetWindowProperty(display_, window, property, 0, most, False, type, &actual, &format,
+                         &count, &after, &data) == Success &&
+      data != nullptr) {
+    if (actual == type && format == 32) {
+      const auto* longs = reinterpret_cast<const long*>(data);
+      values.assign(longs, longs + count);
+    }
+    XFree(data);
+  }
+  return values;
+}
+
+std::optional<Rect> Connection::WorkArea() const {
+  const std::vector<long> desktop = Longs(Root(), atoms_.netCurrentDesktop, XA_CARDINAL, 1);
+  const std::size_t index = desktop.empty() ? 0 : std::size_t(desktop[0]);
+  // x, y, width and height for each desktop in turn.
+  const std::vector<long> areas = Longs(Root(), atoms_.netWorkarea, XA_CARDINAL, 4096);
+  if (areas.size() < 4 * (index + 1)) return std::nullopt;
+  const long* a = &areas[4 * index];
+  return Rect{int(a[0]), int(a[1]), int(a[0] + a[2]), int(a[1] + a[3])};
 }
 
 void Connection::SetUtf8(::Window window, ::Atom property, const std::string& text) const {

@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,12 @@ struct AtomTable {
   Atom wmProtocols, wmDeleteWindow, wmState, wmTransientFor, utf8String, motifWmHints;
   Atom netSupported, netWmName, netWmIcon, netWmPid, netWmMoveResize, netWmState,
       netWmStateSkipTaskbar, netWmStateModal, netWmWindowType, netWmWindowTypeDialog,
-      netWmWindowTypeNormal;
+      netWmWindowTypeNormal, netWmStateHidden, netSupportingWmCheck, netWorkarea,
+      netCurrentDesktop;
 };
 
 // One connection to the X server, with what the backend asks of it more than
-// once: the atoms, what the window manager supports (read once at start, so
-// every EWMH feature is a plain test), and the monitors.
+// once: the atoms, what the window manager supports, and the monitors.
 class Connection {
  public:
   // Throws PaxteError with the reason when no X server can be reached.
@@ -32,11 +33,20 @@ class Connection {
   int Screen() const { return screen_; }
   ::Window Root() const { return RootWindow(display_, screen_); }
   const AtomTable& Atoms() const { return atoms_; }
-  // True when the window manager lists `atom` in _NET_SUPPORTED.
+  // True when the window manager running now lists `atom` in _NET_SUPPORTED.
+  // Window managers come and go during a session, and one that quits leaves
+  // its list behind: the list counts only while the window that
+  // _NET_SUPPORTING_WM_CHECK names still exists and names itself.
   bool Supports(::Atom atom) const;
-  // The monitors' rectangles in root coordinates; the whole screen when the
-  // server cannot tell them apart.
+  // The monitors' rectangles in root coordinates, the primary one first; the
+  // whole screen when the server cannot tell them apart.
   std::vector<Rect> Monitors() const;
+  // The current desktop's _NET_WORKAREA, when the window manager sets one.
+  std::optional<Rect> WorkArea() const;
+  // A format-32 property of `type` (at most `most` values), one long a value
+  // as Xlib hands them over; empty when it is missing, of another type, or
+  // the window is gone.
+  std::vector<long> Longs(::Window window, ::Atom property, ::Atom type, long most) const;
   // Sets a UTF-8 property (such as _NET_WM_NAME).
   void SetUtf8(::Window window, ::Atom property, const std::string& text) const;
   void SetAtoms(::Window window, ::Atom property, const std::vector<::Atom>& values) const;
@@ -46,7 +56,6 @@ class Connection {
   ::Display* display_;
   int screen_;
   AtomTable atoms_{};
-  std::vector<::Atom> supported_;
 };
 
 }  // namespace paxte::x11

@@ -40,22 +40,17 @@ X11Window::X11Window(X11Application& app, const WindowSpec& spec, WindowEvents& 
       events_(events),
       owner_(owner),
       display_(app.X().Handle()),
-      scale_(app.ScaleAt(spec.pos)),
-      width_(spec.width * scale_),
-      height_(spec.height * scale_),
+      caption_(spec.caption),
+      faceWidth_(spec.width),
+      faceHeight_(spec.height),
       lastPos_(spec.pos) {
-  const Connection& x = app.X();
-  XSetWindowAttributes attributes{};
-  attributes.background_pixel = BlackPixel(display_, x.Screen());
-  attributes.event_mask = kEventMask;
-  id_ = XCreateWindow(display_, x.Root(), spec.pos.left, spec.pos.top, unsigned(width_),
-                      unsigned(height_), 0, CopyFromParent, InputOutput, CopyFromParent,
-                      CWBackPixel | CWEventMask, &attributes);
-  if (id_ == 0) throw PaxteError("Cannot create the window \"" + spec.caption + "\".");
-  gc_ = XCreateGC(display_, id_, 0, nullptr);
-  image_ = std::make_unique<FaceImage>(display_, x.Screen(), width_, height_);
-  SetProperties(spec);
   app_.Register(*this);
+  if (owner_ == nullptr) return;
+  // One scale for both windows; the song window's first place is known now.
+  owner_->Realize();
+  SetScale(owner_->scale_);
+  lastPos_ = app_.KeptOnScreen(lastPos_, width_, height_);
+  Realize();
 }
 
 X11Window::~X11Window() {
@@ -63,7 +58,33 @@ X11Window::~X11Window() {
   Destroy();
 }
 
-void X11Window::SetProperties(const WindowSpec& spec) {
+void X11Window::SetScale(int scale) {
+  scale_ = scale;
+  width_ = faceWidth_ * scale;
+  height_ = faceHeight_ * scale;
+}
+
+void X11Window::Realize() {
+  if (id_ != 0 || closed_) return;
+  if (owner_ == nullptr) SetScale(app_.ScaleAt(lastPos_));
+  const Connection& x = app_.X();
+  XSetWindowAttributes attributes{};
+  attributes.background_pixel = BlackPixel(display_, x.Screen());
+  attributes.event_mask = kEventMask;
+  id_ = XCreateWindow(display_, x.Root(), lastPos_.left, lastPos_.top, unsigned(width_),
+                      unsigned(height_), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWBackPixel | CWEventMask, &attributes);
+  if (id_ == 0) throw PaxteError("Cannot create the window \"" + caption_ + "\".");
+  gc_ = XCreateGC(display_, id_, 0, nullptr);
+  image_ = std::make_unique<FaceImage>(display_, x.Screen(), width_, height_);
+  if (pending_.Width() != 0) {
+    image_->Take(pending_, scale_);
+    pending_ = Bitmap();
+  }
+  SetProperties();
+}
+
+void X11Window::SetProperties() {
   const Connection& x = app_.X();
   const AtomTable& a = x.Atoms();
   MakeBorderless(x, id_);
@@ -73,7 +94,7 @@ void X11Window::SetProperties(const WindowSpec& spec) {
   wmHints.input = True;
   wmHints.initial_state = NormalState;
   // The taskbar shows the title of a window without owner: the application's.
-  const std::string& title = owner_ == nullptr && !app_.Title().empty() ? app_.Title() : spec.caption;
+  const std::string& title = owner_ == nullptr && !app_.Title().empty() ? app_.Title() : caption_;
   XTextProperty name{};
   char* nameText = const_cast<char*>(title.c_str());
   XStringListToTextProperty(&nameText, 1, &name);
@@ -91,7 +112,7 @@ void X11Window::SetProperties(const WindowSpec& spec) {
     x.SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar});
   }
   SetIcon();
-  SetSizeAndPlace(spec.pos);
+  SetSizeAndPlace(lastPos_);
 }
 
 // _NET_WM_ICON: width, height, then the pixels as ARGB, one long each.
@@ -108,7 +129,10 @@ void X11Window::SetIcon() {
 }
 
 // Fixed size (min = max), and the place as the user's, so window managers
-// put it exactly there when it is mapped.
+// put it exactly there when it is mapped. The place is the client's own
+// corner (static gravity), as Position reads it: a window manager that adds a
+// frame anyway puts the frame around it, and the window does not creep down
+// by the frame's title bar at every start.
 void X11Window::SetSizeAndPlace(WindowPos pos) {
   XSizeHints hints{};
   hints.flags = USPosition | PPosition | PMinSize | PMaxSize | PWinGravity;
@@ -116,7 +140,7 @@ void X11Window::SetSizeAndPlace(WindowPos pos) {
   hints.y = pos.top;
   hints.min_width = hints.max_width = width_;
   hints.min_height = hints.max_height = height_;
-  hints.win_gravity = NorthWestGravity;
+  hints.win_gravity = StaticGravity;
   XSetWMNormalHints(display_, id_, &hints);
 }
 
@@ -127,7 +151,11 @@ void X11Window::SetTitle(const std::string& title) {
 }
 
 void X11Window::Present(const Bitmap& face) {
-  if (id_ == 0) return;
+  if (closed_) return;
+  if (image_ == nullptr) {
+    pending_ = face;
+    return;
+  }
   image_->Take(face, scale_);
   if (visible_ && !minimized_) {
     image_->Put(id_, gc_, 0, 0, width_, height_);
@@ -136,7 +164,8 @@ void X11Window::Present(const Bitmap& face) {
 }
 
 void X11Window::Show() {
-  if (id_ == 0) return;
+  if (closed_) return;
+  Realize();
   SetSizeAndPlace(lastPos_);
   XMoveWindow(display_, id_, lastPos_.left, lastPos_.top);
   XMapRaised(display_, id_);
@@ -145,8 +174,8 @@ void X11Window::Show() {
 }
 
 void X11Window::ShowModal() {
-  if (id_ == 0) return;
-  lastPos_ = KeptOnScreen(lastPos_);
+  if (closed_) return;
+  lastPos_ = app_.KeptOnScreen(lastPos_, width_, height_);
   if (owner_ != nullptr) {
     const AtomTable& a = app_.X().Atoms();
     app_.X().SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar, a.netWmStateModal});
@@ -156,6 +185,8 @@ void X11Window::ShowModal() {
 }
 
 void X11Window::Hide() {
+  visible_ = false;
+  if (gone_ || app_.ConnectionLost()) return;
   if (ownMove_) EndOwnMove();
   XUnmapWindow(display_, id_);
   // ICCCM: a client withdraws a window by also telling the root.
@@ -166,11 +197,10 @@ void X11Window::Hide() {
   XSendEvent(display_, app_.X().Root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
              &unmap);
   XFlush(display_);
-  visible_ = false;
 }
 
 void X11Window::Close() {
-  if (id_ == 0) return;
+  if (closed_) return;
   if (owner_ != nullptr) {
     lastPos_ = Position();
     Hide();
@@ -185,38 +215,28 @@ void X11Window::Close() {
 }
 
 void X11Window::Destroy() {
-  if (id_ == 0) return;
-  XFreeGC(display_, gc_);
-  XDestroyWindow(display_, id_);
-  XFlush(display_);
-  id_ = 0;
+  if (closed_) return;
+  closed_ = true;
   visible_ = false;
+  if (id_ == 0 || app_.ConnectionLost()) return;
+  XFreeGC(display_, gc_);
+  if (!gone_) XDestroyWindow(display_, id_);
+  XFlush(display_);
 }
 
+// Only a request: the window counts as minimised once the server says so,
+// and window managers that ignore the request leave it on screen and live.
 void X11Window::Minimize() {
-  if (id_ == 0) return;
+  if (closed_ || id_ == 0) return;
   lastPos_ = Position();
-  minimized_ = true;
   XIconifyWindow(display_, id_, app_.X().Screen());
   XFlush(display_);
-}
-
-// A window shown enlarged on a dense screen could reach past its monitor's
-// edges from the place it has at 1x: it is moved just inside them.
-WindowPos X11Window::KeptOnScreen(WindowPos pos) const {
-  for (const Rect& m : app_.X().Monitors()) {
-    if (!OverlapsAny({pos.left, pos.top, pos.left + width_, pos.top + height_}, {m})) continue;
-    const int left = std::max(m.left, std::min(pos.left, m.right - width_));
-    const int top = std::max(m.top, std::min(pos.top, m.bottom - height_));
-    return {top, left};
-  }
-  return pos;
 }
 
 // A press on the drag region: the window manager moves the window while the
 // button is held. It needs the pointer, so our implicit grab goes first.
 void X11Window::BeginMove() {
-  if (id_ == 0) return;
+  if (closed_ || id_ == 0) return;
   const Connection& x = app_.X();
   if (!x.Supports(x.Atoms().netWmMoveResize)) {
     StartOwnMove();
@@ -265,7 +285,7 @@ void X11Window::OnMotion(const XMotionEvent& event) {
 // The window's client origin on the root, as the server has it: right under
 // reparenting window managers, whose frames move the window, not the client.
 WindowPos X11Window::Position() const {
-  if (id_ == 0 || minimized_) return lastPos_;
+  if (id_ == 0 || minimized_ || gone_ || app_.ConnectionLost()) return lastPos_;
   int x = 0;
   int y = 0;
   ::Window child = 0;
@@ -275,7 +295,7 @@ WindowPos X11Window::Position() const {
 
 void X11Window::SetPosition(WindowPos pos) {
   lastPos_ = pos;
-  if (id_ == 0) return;
+  if (id_ == 0 || closed_) return;
   SetSizeAndPlace(pos);
   XMoveWindow(display_, id_, pos.left, pos.top);
 }
@@ -296,14 +316,25 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
       OnMotion(event.xmotion);
       break;
     case MapNotify:
+      mapped_ = true;
       minimized_ = false;
       break;
     case PropertyNotify:
-      if (event.xproperty.atom == app_.X().Atoms().wmState) ReadWmState();
+      if (event.xproperty.atom == app_.X().Atoms().wmState ||
+          event.xproperty.atom == app_.X().Atoms().netWmState) {
+        ReadStates();
+      }
       break;
     case UnmapNotify:
+      mapped_ = false;
       // Unmapped while we think it shown: the window manager iconified it.
       if (visible_) NoteIconified();
+      break;
+    case ConfigureNotify:
+      OnConfigure(event.xconfigure);
+      break;
+    case DestroyNotify:
+      if (event.xdestroywindow.window == id_) OnDestroyed();
       break;
     case ClientMessage:
       OnClientMessage(event.xclient, takesInput);
@@ -321,28 +352,42 @@ void X11Window::NoteIconified() {
   minimized_ = true;
 }
 
-// Window managers that keep an iconified window mapped still say so in
-// WM_STATE: 1 normal, 3 iconic.
-void X11Window::ReadWmState() {
-  const ::Atom wmState = app_.X().Atoms().wmState;
-  ::Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display_, id_, wmState, 0, 2, False, wmState, &type, &format, &count,
-                         &after, &data) != Success || data == nullptr) {
-    return;
+// Window managers that keep an iconified window mapped still say so, in
+// WM_STATE (1 normal, 3 iconic) or in _NET_WM_STATE.
+void X11Window::ReadStates() {
+  const Connection& x = app_.X();
+  const AtomTable& a = x.Atoms();
+  const std::vector<long> wmState = x.Longs(id_, a.wmState, a.wmState, 1);
+  const std::vector<long> netState = x.Longs(id_, a.netWmState, XA_ATOM, 64);
+  const bool hidden =
+      std::find(netState.begin(), netState.end(), long(a.netWmStateHidden)) != netState.end();
+  if ((!wmState.empty() && wmState[0] == IconicState) || hidden) {
+    NoteIconified();
+  } else if ((!wmState.empty() && wmState[0] == NormalState) || mapped_) {
+    minimized_ = false;
   }
-  if (format == 32 && count >= 1) {
-    const long state = reinterpret_cast<const long*>(data)[0];
-    if (state == IconicState) {
-      NoteIconified();
-    } else if (state == NormalState) {
-      minimized_ = false;
-    }
+}
+
+// The place is followed as it changes, so that a save after the connection
+// or the window is gone still has the place the window last had on screen.
+// A window manager's own notice (sent, not from the server) holds root
+// coordinates; the server's holds the parent's, so the place is asked for.
+void X11Window::OnConfigure(const XConfigureEvent& event) {
+  if (!visible_ || minimized_ || ownMove_) return;
+  lastPos_ = event.send_event ? WindowPos{event.y, event.x} : Position();
+}
+
+// Destroyed by another client: for the main window that is a close request,
+// which saves; the song window is only hidden for good.
+void X11Window::OnDestroyed() {
+  gone_ = true;
+  ownMove_ = false;
+  if (owner_ == nullptr) {
+    RequestClose();
+  } else {
+    Hide();
   }
-  XFree(data);
+  Destroy();
 }
 
 void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {

@@ -13,7 +13,11 @@ class X11Application;
 
 // One borderless, fixed-size X11 window of the launcher: the main window
 // (no owner) or the song window (owned: transient for the main window, off
-// the taskbar, shown modally).
+// the taskbar, shown modally). Some window managers keep the place a window
+// is created at and ignore moves before its first map, so the X window is
+// created at the place it is first shown at: the song window at once, the
+// main window once set-up has placed it (at its first showing, or when the
+// song window needs it as its owner).
 class X11Window final : public paxte::Window {
  public:
   X11Window(X11Application& app, const WindowSpec& spec, WindowEvents& events, X11Window* owner);
@@ -34,21 +38,26 @@ class X11Window final : public paxte::Window {
   ::Window Id() const { return id_; }
   bool IsOwned() const { return owner_ != nullptr; }
   bool IsVisible() const { return visible_; }
-  bool IsDestroyed() const { return id_ == 0; }
+  bool IsDestroyed() const { return closed_; }
+  int Scale() const { return scale_; }
+  // Creates the X window, at the window's place, unless it exists.
+  void Realize();
   void SetTitle(const std::string& title);
   // An event for this window; `takesInput` is false while a modal window
   // other than this one is up.
   void Handle(const XEvent& event, bool takesInput);
 
  private:
-  void SetProperties(const WindowSpec& spec);
+  void SetScale(int scale);
+  void SetProperties();
   void SetIcon();
   void SetSizeAndPlace(WindowPos pos);
   void OnButton(const XButtonEvent& event, bool takesInput);
   void OnMotion(const XMotionEvent& event);
   void OnClientMessage(const XClientMessageEvent& event, bool takesInput);
-  WindowPos KeptOnScreen(WindowPos pos) const;
-  void ReadWmState();
+  void ReadStates();
+  void OnConfigure(const XConfigureEvent& event);
+  void OnDestroyed();
   void NoteIconified();
   void RequestClose();
   void Hide();
@@ -60,16 +69,30 @@ class X11Window final : public paxte::Window {
   WindowEvents& events_;
   X11Window* owner_;
   ::Display* display_;
+  std::string caption_;
+  int faceWidth_;
+  int faceHeight_;
   ::Window id_ = 0;
   GC gc_ = nullptr;
   // Screen pixels a face pixel: the window is the face enlarged.
-  int scale_;
-  int width_;
-  int height_;
+  int scale_ = 1;
+  int width_ = 0;
+  int height_ = 0;
   std::unique_ptr<FaceImage> image_;
+  // A face presented before the X window exists.
+  Bitmap pending_;
+  // Where the window is, as last seen: what a save uses once the window or
+  // the connection is gone.
   WindowPos lastPos_;
   bool visible_ = false;
+  // Only what the server says: WM_STATE Iconic, _NET_WM_STATE_HIDDEN or an
+  // unmap. A minimise request that nothing carries out leaves it false, so
+  // every face still reaches the screen.
   bool minimized_ = false;
+  bool mapped_ = false;
+  bool closed_ = false;
+  // Destroyed by another client: nothing more is asked of it.
+  bool gone_ = false;
   // The root position of the last press, where a move starts.
   int pressRootX_ = 0;
   int pressRootY_ = 0;

@@ -3,12 +3,18 @@
 
 Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
-list_is_a_pipe, bom_list.
+list_is_a_pipe, bom_list, no_window_manager, session_end, scale_fits, twm_frames,
+odd_program_folders.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
+The roads from no_window_manager on bring X servers of their own (Xvfb).
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import os
+import re
+import signal
 import subprocess
 import sys
 from pathlib import Path
@@ -18,6 +24,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from launcher_driver import (  # noqa: E402
     LIST_FILES, Faces, Folders, Launcher, LinuxTarget, RoadFailure, describe, dialogs_titled,
     drag, expect_settings, keep_images, kill_group, run, until, TITLE, WAIT)
+from private_display import PrivateDisplay  # noqa: E402
 
 # Client points of the main face (inside its regions).
 CLOSE, MINIMISE, BAND = (340, 10), (300, 10), (100, 10)
@@ -392,8 +399,249 @@ def bom_list(road):
         app.kill()
 
 
+# --- the desktops beyond openbox --------------------------------------------------------
+
+def store_settings(target, top, left, song, mode, rank, edition):
+    """Writes the settings file as an earlier run would have left it."""
+    folder = target.config / "Halvoria"
+    folder.mkdir(parents=True, exist_ok=True)
+    values = (("Top", top), ("Left", left), ("Song", song), ("Mode", mode), ("Rank", rank),
+              ("ZOBAer", edition), ("LastVer", 1))
+    (folder / "PAXTE.ini").write_text("[PAXTE]\n" + "".join("%s=%d\n" % v for v in values))
+
+
+def expect_ended(app, what, code):
+    got = app.ended(what)
+    if got != code:
+        raise RoadFailure("%s ended the launcher with %s, not %d" % (what, got, code))
+
+
+def moved_and_closed(app, delta, what):
+    """Drags the main window by its title band, closes it and returns the place."""
+    place = drag(app.main, BAND, delta)
+    app.main.click(*CLOSE)
+    app.ended("the close button " + what)
+    return place
+
+
+class CreatedPlaces:
+    """The places windows are created at, as xev sees them on the root:
+    compositors that keep a window's first place show it there."""
+
+    def __init__(self, log):
+        self.log = log
+        with open(log, "wb") as out:
+            self.process = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure",
+                                             "-event", "property"], stdout=out,
+                                            stderr=subprocess.DEVNULL)
+        # xev listens once it reports a change made after it started.
+        def listening():
+            run("xprop", "-root", "-f", "_PAXTE_PROBE", "8s", "-set", "_PAXTE_PROBE", "1")
+            return "_PAXTE_PROBE" in self.log.read_text()
+        until(listening, "xev to listen", interval=0.1)
+
+    def of(self, window):
+        pattern = r"CreateNotify event.*\n\s*parent 0x[0-9a-f]+, window %s, \((-?\d+),(-?\d+)\)" % (
+            hex(int(window.wid)))
+        found = until(lambda: re.search(pattern, self.log.read_text()),
+                      "the creation of %s in xev's log" % window.what)
+        return int(found.group(1)), int(found.group(2))
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def no_window_manager(road):
+    """With no window manager, a minimise press is carried out by nobody: the
+    window stays, and every click still shows; the program moves it itself.
+    Each window is created where it is first shown."""
+    with PrivateDisplay():
+        store_settings(road.target, 400, 600, 1, 1, 5, 3)
+        created = CreatedPlaces(road.folders.root / "xev.log")
+        app = road.start()
+        try:
+            main = app.main
+            expect_place(main, (600, 400), "the stored place")
+            for window, place in ((main, (600, 400)), (app.songs, (263, 161))):
+                if created.of(window) != place:
+                    raise RoadFailure("%s was created at %s, not where it is first shown, %s"
+                                      % (window.what, created.of(window), place))
+            main.wait_shows(road.face(1, 1, 5, 3), "the first face")
+            main.click(*MINIMISE)
+            if not main.viewable() or main.iconic():
+                raise RoadFailure("with no window manager the window left the screen")
+            main.click(*MODE_BAR)
+            main.wait_shows(road.face(1, 2, 5, 3, "rec"), "a mode click after the minimise press")
+            main.click(*SONG_BAR, button=3)
+            main.wait_shows(road.face(1, 2, 5, 3, about=True), "the information face")
+            main.click(*RANK_BAR, button=3)
+            main.wait_shows(road.face(1, 2, 5, 3, "rec"), "the main face again")
+            place = moved_and_closed(app, (80, 60), "with no window manager")
+        finally:
+            app.kill()
+            created.stop()
+    expect_settings(road.target, place[1], place[0], 1, 2, 5, 3, "after the road with no window manager")
+
+
+def end_by_hangup(app, display):
+    app.process.send_signal(signal.SIGHUP)
+    return 0
+
+
+def end_by_server_going(app, display):
+    display.end_server()
+    return 1
+
+
+def end_by_xkill(app, display):
+    run("xkill", "-id", app.main.wid)
+    return 1
+
+
+def end_by_destroying(app, display):
+    """Another client destroys the main window, through Xlib itself (no X
+    tool does only that)."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    other = xlib.XOpenDisplay(display.name.encode())
+    if not other:
+        raise RoadFailure("cannot open %s to destroy the window" % display.name)
+    xlib.XDestroyWindow(other, int(app.main.wid))
+    xlib.XCloseDisplay(other)
+    return 0
+
+
+SESSION_ENDS = [("SIGHUP", end_by_hangup), ("the X server going away", end_by_server_going),
+                ("xkill on the window", end_by_xkill),
+                ("the window destroyed by another client", end_by_destroying)]
+
+
+def session_end(road):
+    """However the session ends, the choice and the place are saved."""
+    for what, end in SESSION_ENDS:
+        with PrivateDisplay() as display:
+            store_settings(road.target, 200, 300, 1, 1, 5, 3)
+            app = road.start()
+            try:
+                main = app.main
+                main.click(*MODE_BAR)
+                main.wait_shows(road.face(1, 2, 5, 3, "rec"), "double Basic, before " + what)
+                place = drag(main, BAND, (40, 30))
+                expect_ended(app, what, end(app, display))
+            finally:
+                app.kill()
+        expect_settings(road.target, place[1], place[0], 1, 2, 5, 3, "after " + what)
+
+
+# Screen, Xft.dpi, the scale the windows get, and the song picked.
+SCALES = [("1280x1024", 288, 2, 32), ("1366x768", 144, 1, 32), ("800x600", 192, 1, 32),
+          ("640x400", 192, 1, 17)]
+
+
+def scale_fits(road):
+    """The scale is the largest, not above the desktop's, at which the song
+    window fits the screen; on a screen smaller than it its rows start on it."""
+    for size, dpi, s, song in SCALES:
+        with PrivateDisplay(size) as display:
+            set_screen_dpi(dpi)
+            display.start_manager("openbox")
+            store_settings(road.target, 10, 10, 1, 1, 5, 3)
+            app = Launcher(road.target, road.folders, scale=s)
+            what = "%s at Xft.dpi %d" % (size, dpi)
+            try:
+                main, songs = app.main, app.songs
+                main.wait_shows(road.face(1, 1, 5, 3).enlarged(s), "the first face on " + what)
+                main.click(SONG_BAR[0] * s, SONG_BAR[1] * s)
+                until(songs.viewable, "the song window to open on " + what)
+                info = songs.info()
+                width, height = display.size
+                if info["size"] != (524 * s, 441 * s):
+                    raise RoadFailure("on %s the song window is %s, not %s"
+                                      % (what, info["size"], (524 * s, 441 * s)))
+                fits = 524 * s <= width and 441 * s <= height
+                inside = (0 <= info["x"] and 0 <= info["y"] and
+                          (info["x"] + info["size"][0] <= width and info["y"] + info["size"][1] <= height
+                           if fits else info["x"] + 46 < width and info["y"] + 46 < height))
+                if not inside:
+                    raise RoadFailure("on %s the song window is at %s, off the screen"
+                                      % (what, songs.position()))
+                x, y = song_point(song)
+                songs.press_until(x * s, y * s, lambda: not songs.viewable(),
+                                  "the song window to close on song %d on %s" % (song, what))
+                main.wait_shows(road.face(song, 1, 5, 3).enlarged(s), "song %d on %s" % (song, what))
+                main.click(CLOSE[0] * s, CLOSE[1] * s)
+                app.ended("the close button on " + what)
+            finally:
+                app.kill()
+
+
+def parent_of(window):
+    out = run("xwininfo", "-tree", "-id", window.wid).stdout
+    root = re.search(r"Root window id: (0x[0-9a-f]+)", out).group(1)
+    parent = re.search(r"Parent window id: (0x[0-9a-f]+)", out).group(1)
+    return None if parent == root else parent
+
+
+def twm_frames(road):
+    """openbox gives way to twm, which frames the window and has no
+    _NET_WM_MOVERESIZE: a drag still moves it, and the place stored is the one
+    it comes back to, start after start."""
+    with PrivateDisplay() as display:
+        openbox = display.start_manager("openbox")
+        store_settings(road.target, 200, 300, 1, 1, 5, 3)
+        app = road.start()
+        try:
+            main = app.main
+            display.stop_manager(openbox)
+            display.start_manager("twm")
+            until(lambda: parent_of(main), "twm to frame the window")
+            main.wait_shows(road.face(1, 1, 5, 3), "the face in twm's frame")
+            place = moved_and_closed(app, (60, 40), "under twm")
+        finally:
+            app.kill()
+        expect_settings(road.target, place[1], place[0], 1, 1, 5, 3, "after the drag under twm")
+        for run_number in range(1, 4):
+            app = road.start()
+            try:
+                until(lambda: parent_of(app.main), "twm to frame the window")
+                expect_place(app.main, place, "start %d under twm" % run_number)
+                # The pointer is still where the last run's close button was,
+                # and xdotool waits for a move that would not come.
+                app.main.point(*BAND)
+                app.main.click(*CLOSE)
+                app.ended("the close button under twm")
+            finally:
+                app.kill()
+            expect_settings(road.target, place[1], place[0], 1, 1, 5, 3,
+                            "after start %d under twm" % run_number)
+
+
+def odd_program_folders(road):
+    """The program's own folder is a Linux name, taken as it is spelled."""
+    for name in ("trailing-blank ", "back\\slash"):
+        folder = road.folders.root / name / "prog"
+        folder.parent.mkdir()
+        road.folders.program.rename(folder)
+        road.folders.program = folder
+        app = road.start()
+        try:
+            app.main.wait_shows(road.face(1, 1, 5, 3), "the first face in %r" % name)
+            app.main.click(*LAUNCH)
+            road.expect_viewer("STEPS\\E3_1.STP", 1)
+            app.main.click(*CLOSE)
+            app.ended("the close button")
+        finally:
+            app.kill()
+        (folder / "zoba.log").unlink()
+
+
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
-                                 dense_screen, list_is_a_pipe, bom_list)}
+                                 dense_screen, list_is_a_pipe, bom_list, no_window_manager,
+                                 session_end, scale_fits, twm_frames, odd_program_folders)}
 
 
 def main():

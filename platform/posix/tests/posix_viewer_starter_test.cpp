@@ -32,6 +32,20 @@ TEST_F(PosixViewerStarterTest, OpensTheViewerByItsWindowsName) {
   EXPECT_EQ(seen->cwd, dir_.string());
 }
 
+TEST_F(PosixViewerStarterTest, TheProgramsOwnFolderIsTakenAsItIsSpelled) {
+  // The launcher names the viewer by its own folder and "zoba.exe ".
+  const char* const folders[] = {"trailing-blank /prog/", "back\\slash/prog/", "a:colon /",
+                                 "  /lead/"};
+  for (const char* folder : folders) {
+    const std::string dir = (dir_ / folder).string();
+    const testing::RecordingViewer viewer(dir + "ZOBA.EXE", dir_ / "record");
+    starter_->Open(dir + "zoba.exe ", "A.STP");
+    const auto seen = viewer.WaitForRecord();
+    ASSERT_TRUE(seen.has_value()) << "the viewer in \"" << folder << "\" did not start";
+    EXPECT_EQ(seen->args, "A.STP") << folder;
+  }
+}
+
 TEST_F(PosixViewerStarterTest, MissingViewerThrowsWithItsPath) {
   try {
     starter_->Open(dir_.string() + "\\zoba.exe ", "A.STP");

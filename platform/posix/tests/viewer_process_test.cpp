@@ -1,14 +1,17 @@
 #include "platform/posix/viewer_process.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "core/errors.h"
 #include "platform/posix/tests/viewer_recorder.h"
@@ -135,6 +138,26 @@ TEST_F(ViewerProcessTest, FinishedViewerLeavesNoZombie) {
     if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_TRUE(gone) << "viewer " << pid << " was not reaped";
+}
+
+TEST_F(ViewerProcessTest, EveryViewerIsReapedHoweverManyRanAtOnce) {
+  // Each viewer waits on an inherited pipe until the test closes its end, so
+  // all of them run at the same time.
+  int fds[2];
+  ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+  ASSERT_EQ(::dup2(fds[0], 9), 9);
+  const auto viewer = Write("waits", "#!/bin/sh\nread line <&9\n", true);
+  std::vector<pid_t> pids;
+  for (int i = 0; i < 300; ++i) pids.push_back(StartDetached(viewer.string(), "A.STP"));
+  ::close(9);
+  ::close(fds[0]);
+  ::close(fds[1]);
+  std::size_t left = pids.size();
+  for (int i = 0; i < 1000 && left > 0; ++i) {
+    left = std::size_t(std::count_if(pids.begin(), pids.end(), [](pid_t p) { return !ProcessEntryGone(p); }));
+    if (left > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(left, 0u) << "viewers left as zombies";
 }
 
 TEST_F(ViewerProcessTest, ReapingLeavesOtherChildrenToTheirParent) {

@@ -1,0 +1,100 @@
+#include "platform/x11/placement.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace paxte::x11 {
+namespace {
+
+constexpr int kSongsWidth = 524;
+constexpr int kSongsHeight = 441;
+
+TEST(FittingScale, TheLargestScaleNotAboveTheDesktopsAtWhichTheSongWindowFits) {
+  struct Case {
+    int desktop;
+    Rect area;
+    int scale;
+  };
+  const Case cases[] = {
+      {1, {0, 0, 1280, 1024}, 1},
+      {2, {0, 0, 1280, 1024}, 2},
+      {3, {0, 0, 1280, 1024}, 2},   // 1572 x 1323 would not fit
+      {4, {0, 0, 3840, 2160}, 4},
+      {2, {0, 0, 1366, 768}, 1},    // 882 rows are more than 768
+      {2, {0, 0, 800, 600}, 1},
+      {2, {0, 0, 1048, 882}, 2},    // exactly
+      {2, {0, 0, 1047, 882}, 1},
+      {2, {0, 27, 1280, 908}, 1},   // a panel leaves 881 rows
+      {3, {1280, 0, 4160, 1620}, 3},  // a second monitor's area, not at (0, 0)
+      {2, {0, 0, 400, 300}, 1},     // smaller than the window at 1x
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FittingScale(c.desktop, c.area, kSongsWidth, kSongsHeight), c.scale)
+        << "desktop " << c.desktop << " on " << c.area.Width() << "x" << c.area.Height();
+  }
+}
+
+TEST(MonitorAt, TheMonitorHoldingThePointOrThePrimaryOne) {
+  // The primary first; the left monitor lower than the right one.
+  const std::vector<Rect> monitors{{1280, 0, 3200, 1080}, {0, 300, 1280, 1324}};
+  struct Case {
+    int left;
+    int top;
+    std::size_t monitor;
+  };
+  const Case cases[] = {
+      {10, 10, 0},      // above the left monitor: on none
+      {10, 310, 1},     {1279, 1323, 1}, {1280, 1323, 0},  // below the right one: none
+      {1280, 0, 0},     {3199, 1079, 0}, {3200, 0, 0},
+      {-5, 400, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(&MonitorAt(monitors, c.left, c.top), &monitors[c.monitor])
+        << c.left << "," << c.top;
+  }
+}
+
+TEST(WorkAreaOf, TheMonitorLessThePanelsOrTheWholeMonitor) {
+  const Rect monitor{1280, 0, 3200, 1080};
+  struct Case {
+    std::optional<Rect> workArea;
+    Rect area;
+  };
+  const Case cases[] = {
+      {std::nullopt, monitor},
+      {Rect{0, 32, 3200, 1080}, {1280, 32, 3200, 1080}},  // a top panel across both
+      {Rect{0, 0, 1280, 1024}, monitor},                   // the area misses this monitor
+      {Rect{1300, 0, 3200, 1040}, {1300, 0, 3200, 1040}},
+  };
+  for (const Case& c : cases) {
+    const Rect got = WorkAreaOf(monitor, c.workArea);
+    EXPECT_EQ(std::tie(got.left, got.top, got.right, got.bottom),
+              std::tie(c.area.left, c.area.top, c.area.right, c.area.bottom));
+  }
+}
+
+TEST(KeptInside, AWindowReachingPastItsAreaComesJustInsideWithItsRowsOnScreen) {
+  const std::vector<Rect> areas{{0, 0, 1280, 1024}, {1280, 200, 3200, 1280}};
+  struct Case {
+    WindowPos pos;
+    int width;
+    int height;
+    WindowPos kept;
+  };
+  const Case cases[] = {
+      {{161, 263}, 524, 441, {161, 263}},
+      {{161, 263}, 1048, 882, {142, 232}},   // 2x on 1280 x 1024
+      {{161, 263}, 1572, 1323, {0, 0}},      // larger than the screen: the corner on it
+      {{100, 1300}, 524, 441, {200, 1300}},  // above the right area's top
+      {{161, 2900}, 524, 441, {200, 2676}},
+      {{2000, 100}, 524, 441, {2000, 100}},  // on no area: left where it is
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeptInside(c.pos, c.width, c.height, areas), c.kept)
+        << c.pos.left << "," << c.pos.top << " " << c.width << "x" << c.height;
+  }
+}
+
+}  // namespace
+}  // namespace paxte::x11
