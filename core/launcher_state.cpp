@@ -69,7 +69,7 @@ LauncherState::LauncherState(SettingsStore& store, UpperCaseFn upper)
 void LauncherState::Start(std::string_view programPath, WindowPos& pos) {
   programDir_ = ProgramDirOf(programPath);
   Settings s = store_.LoadSettings();
-  pos = WindowPos{s.top, s.left};
+  pos = WindowPos{.left = s.left, .top = s.top};
   MendOutOfRange(s);
   if (s.lastVer == 0) {
     s.song = 1;
@@ -114,10 +114,10 @@ void LauncherState::ResolveStepFile() {
   stepFile_ = std::move(text);
 }
 
-void LauncherState::Save(std::int32_t top, std::int32_t left) {
+void LauncherState::Save(WindowPos pos) {
   Settings s;
-  s.top = top;
-  s.left = left;
+  s.top = pos.top;
+  s.left = pos.left;
   s.song = song_;
   s.mode = StoredValue(mode_);
   s.rank = StoredValue(rank_);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +34,7 @@ class LauncherState {
   // StepFile empty and ChartStatus None.
   void ResolveStepFile();
 
-  void Save(std::int32_t top, std::int32_t left);
+  void Save(WindowPos pos);
 
   SongSlot Song() const { return song_; }
   paxte::Mode Mode() const { return mode_; }

@@ -11,8 +11,8 @@ namespace {
 
 // Where the window definition puts it; set-up moves it to the stored place
 // before it is ever shown.
-constexpr WindowPos kDefinedPos{107, 192};
-constexpr WindowPos kDefaultPos{10, 10};
+constexpr WindowPos kDefinedPos{.left = 192, .top = 107};
+constexpr WindowPos kDefaultPos{.left = 10, .top = 10};
 
 }  // namespace
 
@@ -44,7 +44,7 @@ WindowPos MainWindow::Reachable(WindowPos stored) const {
                   stored.left + move.right * s, stored.top + move.bottom * s};
   if (app_.IsOnSomeDisplay(band)) return stored;
   const WindowPos origin = app_.MonitorOrigin(stored);
-  return {origin.top + kDefaultPos.top, origin.left + kDefaultPos.left};
+  return {.left = origin.left + kDefaultPos.left, .top = origin.top + kDefaultPos.top};
 }
 
 void MainWindow::Redraw() {
@@ -110,8 +110,7 @@ void MainWindow::OnRightDown(int, int) {
 // be able to close the launcher.
 bool MainWindow::OnCloseRequest() {
   GuardedCall(app_, [this] {
-    const WindowPos pos = window_->Position();
-    state_.Save(pos.top, pos.left);
+    state_.Save(window_->Position());
   });
   return true;
 }

@@ -8,7 +8,7 @@
 namespace paxte {
 namespace {
 
-constexpr WindowPos kDefinedPos{161, 263};
+constexpr WindowPos kDefinedPos{.left = 263, .top = 161};
 // By Edition: 1.0, 1.5, 2.0.
 constexpr const char* kScreenNames[] = {"img_10", "img_15", "img_20"};
 
@@ -23,7 +23,7 @@ const Bitmap& Decoded(Bitmap& screen, const char* name) {
 // opens on the screen the player looks at, whatever the monitors' layout.
 WindowPos FirstPlace(const Application& app, const Window& owner) {
   const WindowPos origin = app.MonitorOrigin(owner.Position());
-  return {origin.top + kDefinedPos.top, origin.left + kDefinedPos.left};
+  return {.left = origin.left + kDefinedPos.left, .top = origin.top + kDefinedPos.top};
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class LauncherStateTest : public ::testing::Test {
   test_support::ProgramFolder folder;
   MemorySettingsStore store;
   LauncherState state{store};
-  WindowPos pos{-1, -1};
+  WindowPos pos{.left = -1, .top = -1};
 };
 
 TEST_F(LauncherStateTest, StartNormalisesTheStoredChoice) {
@@ -79,7 +79,7 @@ TEST_F(LauncherStateTest, StartNormalisesTheStoredChoice) {
 TEST_F(LauncherStateTest, StartReportsTheWindowPositionAndProgramDir) {
   StartWith(Settings{
       .top = -5, .left = -20, .song = 1, .mode = 1, .rank = 3, .edition = 3, .lastVer = 1});
-  EXPECT_EQ(pos, (WindowPos{-5, -20}));
+  EXPECT_EQ(pos, (WindowPos{.left = -20, .top = -5}));
   EXPECT_EQ(state.ProgramDir(), (folder.dir() / "").string());
   EXPECT_TRUE(state.ListsLoaded());
 }
@@ -89,7 +89,7 @@ TEST_F(LauncherStateTest, PositionIsReportedEvenWhenAListIsMissing) {
   store.stored =
       Settings{.top = 33, .left = 44, .song = 1, .mode = 1, .rank = 3, .edition = 3, .lastVer = 1};
   EXPECT_THROW(state.Start(folder.programPath(), pos), PaxteError);
-  EXPECT_EQ(pos, (WindowPos{33, 44}));
+  EXPECT_EQ(pos, (WindowPos{.left = 44, .top = 33}));
   EXPECT_FALSE(state.ListsLoaded());
   EXPECT_THROW(state.ResolveStepFile(), PaxteError);
 }
@@ -214,7 +214,7 @@ TEST_F(LauncherStateTest, NeverLoadedListsAreAClearError) {
 TEST_F(LauncherStateTest, SaveWritesTheChoiceAndPosition) {
   StartWith(Stored({12, 2, 4, 2}));
   state.NextMode();
-  state.Save(-30, 640);
+  state.Save({.left = 640, .top = -30});
   ASSERT_EQ(store.saves, 1);
   EXPECT_EQ(
       store.stored,

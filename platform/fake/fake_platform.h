@@ -82,7 +82,7 @@ class FakeApplication final : public Application {
   bool IsOnSomeDisplay(Rect r) const override;
   int ScaleAt(WindowPos) const override { return scale; }
   // The one display is the primary monitor.
-  WindowPos MonitorOrigin(WindowPos) const override { return {display.top, display.left}; }
+  WindowPos MonitorOrigin(WindowPos) const override { return {.left = display.left, .top = display.top}; }
 
   // The index-th window created; throws once that window is gone.
   FakeWindow& WindowAt(int index);

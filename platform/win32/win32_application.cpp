@@ -68,9 +68,9 @@ WindowPos Win32Application::MonitorOrigin(WindowPos pos) const {
   MONITORINFO info{};
   info.cbSize = sizeof info;
   if (!GetMonitorInfoW(MonitorFromPoint(POINT{pos.left, pos.top}, MONITOR_DEFAULTTOPRIMARY), &info)) {
-    return {0, 0};
+    return {.left = 0, .top = 0};
   }
-  return {info.rcMonitor.top, info.rcMonitor.left};
+  return {.left = info.rcMonitor.left, .top = info.rcMonitor.top};
 }
 
 int Win32Application::ScaleAt(WindowPos pos) const {

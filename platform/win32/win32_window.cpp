@@ -112,7 +112,7 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_WINDOWPOSCHANGED: {
       const auto* changed = reinterpret_cast<const WINDOWPOS*>(lp);
       if ((changed->flags & SWP_NOMOVE) == 0) {
-        KeepPlace(WindowPos{.top = changed->y, .left = changed->x});
+        KeepPlace(WindowPos{.left = changed->x, .top = changed->y});
       }
       break;
     }
@@ -193,7 +193,7 @@ void Win32Window::Rescale(int scale, const RECT* suggested) {
   // The suggested size is the old one times the change of density; the
   // whole-number scale decides ours, only the place is taken.
   const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0 : SWP_NOMOVE);
-  if (suggested != nullptr) place_ = WindowPos{.top = suggested->top, .left = suggested->left};
+  if (suggested != nullptr) place_ = WindowPos{.left = suggested->left, .top = suggested->top};
   const PlacingGuard placing(placing_);
   SetWindowPos(hwnd_, nullptr, suggested ? suggested->left : 0, suggested ? suggested->top : 0,
                width_ * scale_, height_ * scale_, flags);
@@ -297,7 +297,7 @@ WindowPos Win32Window::Position() const {
   } else {
     GetWindowRect(hwnd_, &rect);  // borderless: the window is its client area
   }
-  return {static_cast<std::int32_t>(rect.top), static_cast<std::int32_t>(rect.left)};
+  return {.left = static_cast<std::int32_t>(rect.left), .top = static_cast<std::int32_t>(rect.top)};
 }
 
 void Win32Window::SetPosition(WindowPos pos) {

@@ -36,7 +36,7 @@ WindowPos KeptInside(WindowPos pos, int width, int height, const std::vector<Rec
     if (!OverlapsAny({pos.left, pos.top, pos.left + width, pos.top + height}, {a})) continue;
     const int left = std::max(a.left, std::min(pos.left, a.right - width));
     const int top = std::max(a.top, std::min(pos.top, a.bottom - height));
-    return {top, left};
+    return {.left = left, .top = top};
   }
   return pos;
 }

@@ -89,7 +89,7 @@ int X11Application::ScaleAt(WindowPos pos) const {
 WindowPos X11Application::MonitorOrigin(WindowPos pos) const {
   const std::vector<Rect> monitors = x_.Monitors();
   const Rect& m = MonitorAt(monitors, pos.left, pos.top);
-  return {m.top, m.left};
+  return {.left = m.left, .top = m.top};
 }
 
 WindowPos X11Application::KeptOnScreen(WindowPos pos, int width, int height) const {

@@ -278,7 +278,7 @@ void X11Window::OnMotion(const XMotionEvent& event) {
   XMotionEvent last = event;
   // Only the newest position matters.
   while (XCheckTypedWindowEvent(display_, id_, MotionNotify, &later)) last = later.xmotion;
-  lastPos_ = {last.y_root - moveDy_, last.x_root - moveDx_};
+  lastPos_ = {.left = last.x_root - moveDx_, .top = last.y_root - moveDy_};
   XMoveWindow(display_, id_, lastPos_.left, lastPos_.top);
 }
 
@@ -290,7 +290,7 @@ WindowPos X11Window::Position() const {
   int y = 0;
   ::Window child = 0;
   if (!XTranslateCoordinates(display_, id_, app_.X().Root(), 0, 0, &x, &y, &child)) return lastPos_;
-  return {y, x};
+  return {.left = x, .top = y};
 }
 
 void X11Window::SetPosition(WindowPos pos) {
@@ -374,7 +374,7 @@ void X11Window::ReadStates() {
 // coordinates; the server's holds the parent's, so the place is asked for.
 void X11Window::OnConfigure(const XConfigureEvent& event) {
   if (!visible_ || minimized_ || ownMove_) return;
-  lastPos_ = event.send_event ? WindowPos{event.y, event.x} : Position();
+  lastPos_ = event.send_event ? WindowPos{.left = event.x, .top = event.y} : Position();
 }
 
 // Destroyed by another client: for the main window that is a close request,

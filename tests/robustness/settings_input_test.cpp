@@ -164,7 +164,7 @@ TEST_P(SettingsFaultTest, StartsAndReportsTheSaveKeepingTheFile) {
   WindowPos pos;
   state.Start(folder.programPath(), pos);
   try {
-    state.Save(50, 60);
+    state.Save({.left = 60, .top = 50});
     FAIL() << "the save reported no error";
   } catch (const PaxteError& e) {
     const std::string message = e.what();

@@ -265,7 +265,7 @@ TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
 
 TEST_F(MainWindowTest, CloseRequestSavesChoiceAndPositionAndASaveFailureStillCloses) {
   main.OnLeftUp(150, 50);  // mode 2
-  mainWindow().SetPosition({200, -20});
+  mainWindow().SetPosition({.left = -20, .top = 200});
   main.OnLeftDown(330, 10);
   EXPECT_TRUE(mainWindow().IsClosed());
   EXPECT_EQ(
