@@ -77,9 +77,9 @@ void LauncherState::Start(std::string_view programPath, WindowPos& pos) {
   }
   // The stored numbers are in range now, so each names its choice.
   song_ = s.song;
-  mode_ = static_cast<paxte::Mode>(s.mode);
-  rank_ = static_cast<paxte::Rank>(s.rank);
-  edition_ = static_cast<paxte::Edition>(s.edition);
+  mode_ = static_cast<Mode>(s.mode);
+  rank_ = static_cast<Rank>(s.rank);
+  edition_ = static_cast<Edition>(s.edition);
   rank_ = StartingRank(edition_, rank_);
   aboutShown_ = false;
   lists_.reset();  // a failed load must not leave older lists behind
@@ -104,7 +104,7 @@ void LauncherState::ResolveStepFile() {
   // Cleared first, so a failure never leaves the previous choice's step file
   // behind a face that shows another song.
   stepFile_.clear();
-  status_ = paxte::ChartStatus::None;
+  status_ = ChartStatus::None;
   if (!lists_) {
     throw PaxteError("The step lists have not been loaded, so no step file can be chosen. "
                      "Start the launcher again.");

@@ -87,14 +87,14 @@ void MainWindow::OnLeftUp(int x, int y) {
   if (!element) return;
   switch (*element) {
     case FaceElement::SongBar:
-      if (songs_ != nullptr) songs_->ShowForEdition(state_.Edition());
+      if (songs_ != nullptr) songs_->ShowForEdition(state_.CurrentEdition());
       Redraw();
       break;
     case FaceElement::ModeBar: state_.NextMode(); Redraw(); break;
     case FaceElement::RankBar: state_.NextRank(); Redraw(); break;
     case FaceElement::EditionBadge: state_.NextEdition(); Redraw(); break;
     case FaceElement::LaunchButton:
-      if (state_.ChartStatus() == ChartStatus::Ready) LaunchViewer(state_, starter_, app_);
+      if (state_.CurrentChartStatus() == ChartStatus::Ready) LaunchViewer(state_, starter_, app_);
       break;
     default: break;  // the title band acts on the press
   }

@@ -37,8 +37,8 @@ class LauncherStateTest : public ::testing::Test {
     state.Start(folder.programPath(), pos);
   }
   Choice Current() const {
-    return {state.Song(), StoredValue(state.Mode()), StoredValue(state.Rank()),
-            StoredValue(state.Edition())};
+    return {state.Song(), StoredValue(state.CurrentMode()), StoredValue(state.CurrentRank()),
+            StoredValue(state.CurrentEdition())};
   }
 
   test_support::ProgramFolder folder;
@@ -98,17 +98,17 @@ TEST_F(LauncherStateTest, OperationsChangeTheChoice) {
   StartWith(Stored({2, 1, 3, 1}));
   state.NextMode();
   state.NextMode();
-  EXPECT_EQ(state.Mode(), Mode::Couple);
+  EXPECT_EQ(state.CurrentMode(), Mode::Couple);
   state.NextMode();
-  EXPECT_EQ(state.Mode(), Mode::Single);
+  EXPECT_EQ(state.CurrentMode(), Mode::Single);
 
   state.NextRank();  // edition 1: Another -> Normal
-  EXPECT_EQ(state.Rank(), Rank::Normal);
+  EXPECT_EQ(state.CurrentRank(), Rank::Normal);
   state.NextEdition();
   state.NextEdition();  // 1 -> 2 -> 3, Normal becomes Basic
   EXPECT_EQ(Current(), (Choice{2, 1, 5, 3}));
   state.NextRank();
-  EXPECT_EQ(state.Rank(), Rank::Another);
+  EXPECT_EQ(state.CurrentRank(), Rank::Another);
 
   state.SetSong(32);
   EXPECT_EQ(state.Song(), 32);
@@ -129,8 +129,8 @@ TEST_F(LauncherStateTest, NextEditionMovesTheRank) {
   for (const auto& c : cases) {
     StartWith(Stored(c.from));
     state.NextEdition();
-    EXPECT_EQ(StoredValue(state.Edition()), c.edition) << c.from;
-    EXPECT_EQ(StoredValue(state.Rank()), c.rank) << c.from;
+    EXPECT_EQ(StoredValue(state.CurrentEdition()), c.edition) << c.from;
+    EXPECT_EQ(StoredValue(state.CurrentRank()), c.rank) << c.from;
   }
 }
 
@@ -151,7 +151,7 @@ TEST_F(LauncherStateTest, ResolvesEntriesOfTheEditionsList) {
     StartWith(Stored(c.choice));
     state.ResolveStepFile();
     EXPECT_EQ(state.StepFile(), c.stepFile) << c.choice;
-    EXPECT_EQ(state.ChartStatus(), c.status) << c.choice;
+    EXPECT_EQ(state.CurrentChartStatus(), c.status) << c.choice;
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(LauncherStateTest, ClassifiesEntriesAfterUpperCasing) {
     StartWith(Stored({1, c.mode, c.rank, 3}));
     state.ResolveStepFile();
     EXPECT_EQ(state.StepFile(), c.stepFile);
-    EXPECT_EQ(state.ChartStatus(), c.status) << c.stepFile;
+    EXPECT_EQ(state.CurrentChartStatus(), c.status) << c.stepFile;
   }
 }
 
@@ -183,7 +183,7 @@ TEST_F(LauncherStateTest, UsesTheGivenUpperCasing) {
   store.stored = Settings{};
   withRec.Start(folder.programPath(), pos);
   withRec.ResolveStepFile();
-  EXPECT_EQ(withRec.ChartStatus(), ChartStatus::NotReady);
+  EXPECT_EQ(withRec.CurrentChartStatus(), ChartStatus::NotReady);
 }
 
 TEST_F(LauncherStateTest, EntryBeyondTheEndClearsTheChoiceAndNamesTheList) {
@@ -202,12 +202,12 @@ TEST_F(LauncherStateTest, EntryBeyondTheEndClearsTheChoiceAndNamesTheList) {
     EXPECT_NE(message.find("index 49"), std::string::npos) << message;
   }
   EXPECT_EQ(state.StepFile(), "");
-  EXPECT_EQ(state.ChartStatus(), ChartStatus::None);
+  EXPECT_EQ(state.CurrentChartStatus(), ChartStatus::None);
 }
 
 TEST_F(LauncherStateTest, NeverLoadedListsAreAClearError) {
   EXPECT_THROW(state.ResolveStepFile(), PaxteError);
-  EXPECT_EQ(state.ChartStatus(), ChartStatus::None);
+  EXPECT_EQ(state.CurrentChartStatus(), ChartStatus::None);
   EXPECT_EQ(state.StepFile(), "");
 }
 

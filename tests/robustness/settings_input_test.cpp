@@ -47,9 +47,9 @@ class SettingsFixture : public ::testing::Test {
     return {pos.top,
             pos.left,
             state.Song(),
-            StoredValue(state.Mode()),
-            StoredValue(state.Rank()),
-            StoredValue(state.Edition())};
+            StoredValue(state.CurrentMode()),
+            StoredValue(state.CurrentRank()),
+            StoredValue(state.CurrentEdition())};
   }
 
   test_support::TempDir home;

@@ -67,9 +67,9 @@ TEST(ScaledWindowTest, ClicksKeepTheRegionsPixelBoundaries) {
       for (int inside : {0, scale - 1}) {
         Session s(scale);
         const int x = e.x * scale + inside, y = e.y * scale + inside;
-        const Rank before = s.state.Rank();
+        const Rank before = s.state.CurrentRank();
         s.mainWindow().LeftUpAt(x, y);
-        EXPECT_EQ(s.state.Rank() != before, e.hits) << scale << "x at screen " << x << "," << y;
+        EXPECT_EQ(s.state.CurrentRank() != before, e.hits) << scale << "x at screen " << x << "," << y;
       }
     }
   }
@@ -77,11 +77,11 @@ TEST(ScaledWindowTest, ClicksKeepTheRegionsPixelBoundaries) {
 
 TEST(ScaledWindowTest, AtTwiceTheSizeScreenX243MissesTheRankBarAnd244HitsIt) {
   Session s(2);
-  const Rank before = s.state.Rank();
+  const Rank before = s.state.CurrentRank();
   s.mainWindow().LeftUpAt(243, 140);
-  EXPECT_EQ(s.state.Rank(), before);
+  EXPECT_EQ(s.state.CurrentRank(), before);
   s.mainWindow().LeftUpAt(244, 140);
-  EXPECT_NE(s.state.Rank(), before);
+  EXPECT_NE(s.state.CurrentRank(), before);
 }
 
 TEST(ScaledWindowTest, TitleBandButtonsAndTheSongPickFollowTheScale) {
