@@ -38,7 +38,7 @@ TEST_F(PosixViewerStarterTest, TheProgramsOwnFolderIsTakenAsItIsSpelled) {
                                  "  /lead/"};
   for (const char* folder : folders) {
     const std::string dir = (dir_ / folder).string();
-    const testing::RecordingViewer viewer(dir + "ZOBA.EXE", dir_ / "record");
+    const test_support::RecordingViewer viewer(dir + "ZOBA.EXE", dir_ / "record");
     starter_->Open(dir + "zoba.exe ", "A.STP");
     const auto seen = viewer.WaitForRecord();
     ASSERT_TRUE(seen.has_value()) << "the viewer in \"" << folder << "\" did not start";
