@@ -15,7 +15,6 @@ namespace paxte {
 class WindowEvents {
  public:
   virtual ~WindowEvents() = default;
-  virtual void OnPaint() = 0;
   virtual void OnLeftDown(int x, int y) = 0;
   virtual void OnLeftUp(int x, int y) = 0;
   virtual void OnRightDown(int x, int y) = 0;
@@ -27,7 +26,8 @@ class WindowEvents {
 class Window {
  public:
   virtual ~Window() = default;
-  // Copies the composed face to the client area at (0, 0).
+  // Copies the composed face to the client area at (0, 0). The window keeps
+  // it and repaints from it by itself whenever the system asks.
   virtual void Present(const Bitmap& face) = 0;
   virtual void Show() = 0;
   // Shows the window modally: the other windows take no mouse input but still

@@ -68,8 +68,6 @@ void MainWindow::SelectSong(SongSlot slot) {
   Redraw();
 }
 
-void MainWindow::OnPaint() { window_->Present(buffer_); }
-
 void MainWindow::OnLeftDown(int x, int y) {
   const auto element = ElementAt(ActsOn::Press, x, y);
   if (!element) return;

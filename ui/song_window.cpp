@@ -46,8 +46,6 @@ void SongWindow::ShowForEdition(Edition edition) {
   window_->ShowModal();
 }
 
-void SongWindow::OnPaint() { window_->Present(buffer_); }
-
 void SongWindow::OnLeftDown(int x, int y) {
   const SongHit hit = SongWindowHit(x, y, edition_);
   switch (hit.kind) {

@@ -157,9 +157,8 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
 
 void Win32Window::Paint() {
   PAINTSTRUCT ps;
-  paintDc_ = BeginPaint(hwnd_, &ps);
-  Guarded([this] { events_.OnPaint(); });
-  paintDc_ = nullptr;
+  const HDC dc = BeginPaint(hwnd_, &ps);
+  Draw(dc);
   EndPaint(hwnd_, &ps);
 }
 
@@ -208,10 +207,6 @@ void Win32Window::Present(const Bitmap& face) {
   face_ = face;
   if (scale_ > 1) PresentScaled(face_, scale_, screen_);
   if (hwnd_ == nullptr) return;
-  if (paintDc_ != nullptr) {
-    Draw(paintDc_);
-    return;
-  }
   const HDC dc = GetDC(hwnd_);
   Draw(dc);
   ReleaseDC(hwnd_, dc);

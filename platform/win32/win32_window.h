@@ -66,7 +66,6 @@ class Win32Window final : public Window {
   int scale_;
   Bitmap face_;
   Bitmap screen_;  // the face enlarged, when the scale is above 1
-  HDC paintDc_ = nullptr;  // set while WM_PAINT runs, so Present draws inside BeginPaint
   // Where the window belongs: the last place set or reached by the user's drag.
   WindowPos place_;
   bool placing_ = false;     // one of the window's own moves is running

@@ -232,15 +232,6 @@ TEST(MainWindowNotReady, ALaunchForAChartThatIsNotReadyStartsNoViewer) {
   EXPECT_EQ(shell.calls[0], "open " + state.ProgramDir() + "zoba.exe |" + state.StepFile());
 }
 
-TEST_F(MainWindowTest, PaintShowsTheLastFaceWithoutResolvingAgain) {
-  const Bitmap face = mainWindow().Shown();
-  folder.Remove("paxte_10.ini");  // a new resolution would not notice; paint must not resolve
-  state.NextMode();               // state changes, face does not until Redraw
-  main.OnPaint();
-  EXPECT_EQ(mainWindow().Shown(), face);
-  EXPECT_EQ(state.StepFile(), "E1-1");
-}
-
 TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
   test_support::ProgramFolder folder;
   folder.WriteNumberedList(1, 10);  // groups 1 and part of 2 only

@@ -21,7 +21,6 @@ class SongWindowTest : public ::testing::Test {
   }
 
   struct NoEvents : WindowEvents {
-    void OnPaint() override {}
     void OnLeftDown(int, int) override {}
     void OnLeftUp(int, int) override {}
     void OnRightDown(int, int) override {}
