@@ -33,8 +33,11 @@ class Window {
   // Shows the window modally: the other windows take no mouse input but still
   // repaint. Returns once the window has been closed (hidden) again.
   virtual void ShowModal() = 0;
-  // A close: ends the program for the main window, hides a modal window.
-  virtual void Close() = 0;
+  // Asks the owner of the events (OnCloseRequest) and closes if it agrees:
+  // the main window's close ends the program, an owned window only hides.
+  virtual void RequestClose() = 0;
+  // Hides the window without asking; a modal window's ShowModal returns.
+  virtual void Hide() = 0;
   virtual void Minimize() = 0;
   // Lets the user drag the window with the mouse (a move started by a press).
   virtual void BeginMove() = 0;

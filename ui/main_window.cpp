@@ -72,7 +72,7 @@ void MainWindow::OnLeftDown(int x, int y) {
   const auto element = ElementAt(ActsOn::Press, x, y);
   if (!element) return;
   switch (*element) {
-    case FaceElement::CloseButton: window_->Close(); break;
+    case FaceElement::CloseButton: window_->RequestClose(); break;
     case FaceElement::MinimiseButton: window_->Minimize(); break;
     case FaceElement::MoveBand: window_->BeginMove(); break;
     default: break;  // the bars act on the release

@@ -53,11 +53,11 @@ void SongWindow::OnLeftDown(int x, int y) {
     case SongHit::Kind::Drag: window_->BeginMove(); return;
     case SongHit::Kind::Slot:
       selectSong_(hit.slot);
-      window_->Close();
+      window_->Hide();
       return;
   }
 }
 
-void SongWindow::OnRightDown(int, int) { window_->Close(); }
+void SongWindow::OnRightDown(int, int) { window_->Hide(); }
 
 }  // namespace paxte

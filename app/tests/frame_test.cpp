@@ -36,7 +36,7 @@ TEST(Frame, StepFilesAreUpperCasedByTheFunctionItIsGiven) {
   f.shell.files["[SONGS\\E1-1.STP]"] = true;
   f.app.whileRunning = [](FakeApplication& app) {
     app.WindowAt(0).Events().OnLeftUp(300, 70);  // launch
-    app.WindowAt(0).Close();
+    app.WindowAt(0).RequestClose();
   };
   EXPECT_EQ(f.Run(), 0);
   ASSERT_EQ(f.shell.calls.size(), 1u);
@@ -134,7 +134,7 @@ TEST(Frame, AValueOfAnotherTypeIsShownAndTheLauncherStillOpens) {
     opened = app.WindowAt(0).IsVisible();
     app.WindowAt(0).Events().OnLeftUp(250, 60);  // launch: the lists are there to resolve
     app.WindowAt(0).SetPosition({.left = 60, .top = 50});
-    app.WindowAt(0).Close();
+    app.WindowAt(0).RequestClose();
   };
   EXPECT_EQ(f.Run(), 0);
   EXPECT_EQ(f.app.errors, std::vector<std::string>{"Invalid data type for 'Song'"});
@@ -200,7 +200,7 @@ TEST(Frame, PositionThatHidesTheTitleBandFallsBackToTheDefault) {
     WindowPos placed;
     f.app.whileRunning = [&](FakeApplication& app) {
       placed = app.WindowAt(0).Position();
-      app.WindowAt(0).Close();
+      app.WindowAt(0).RequestClose();
     };
     f.Run();
     EXPECT_EQ(placed, c.placed) << c.stored.top << "," << c.stored.left;
@@ -229,7 +229,7 @@ TEST(Frame, ThePlacesPickedByTheProgramCountFromTheMonitorsCorner) {
     f.app.whileRunning = [&](FakeApplication& app) {
       main = app.WindowAt(0).Position();
       songs = app.WindowAt(1).Spec().pos;
-      app.WindowAt(0).Close();
+      app.WindowAt(0).RequestClose();
     };
     f.Run();
     EXPECT_EQ(main, c.main) << c.stored.top << "," << c.stored.left;

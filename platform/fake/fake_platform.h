@@ -31,7 +31,8 @@ class FakeWindow final : public Window {
   void Present(const Bitmap& face) override;
   void Show() override;
   void ShowModal() override;
-  void Close() override;
+  void RequestClose() override;
+  void Hide() override;
   void Minimize() override { log_.push_back(spec_.caption + " minimise"); }
   void BeginMove() override { log_.push_back(spec_.caption + " move"); }
   WindowPos Position() const override { return pos_; }

@@ -254,13 +254,8 @@ void Win32Window::Hide() {
   if (hwnd_ != nullptr) ShowWindow(hwnd_, SW_HIDE);
 }
 
-void Win32Window::Close() {
-  if (hwnd_ == nullptr) return;
-  if (owner_ != nullptr) {
-    Hide();
-    return;
-  }
-  SendMessageA(hwnd_, WM_CLOSE, 0, 0);
+void Win32Window::RequestClose() {
+  if (hwnd_ != nullptr) SendMessageA(hwnd_, WM_CLOSE, 0, 0);
 }
 
 void Win32Window::Minimize() {

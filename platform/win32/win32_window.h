@@ -31,7 +31,8 @@ class Win32Window final : public Window {
   void Present(const Bitmap& face) override;
   void Show() override;
   void ShowModal() override;
-  void Close() override;
+  void RequestClose() override;
+  void Hide() override;
   void Minimize() override;
   void BeginMove() override;
   WindowPos Position() const override;
@@ -53,7 +54,6 @@ class Win32Window final : public Window {
   void Mouse(void (WindowEvents::*handler)(int, int), LPARAM lp);
   bool AskToClose();
   void CloseMain();
-  void Hide();
   template <class Handler>
   void Guarded(Handler&& handler);
 

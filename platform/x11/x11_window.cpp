@@ -184,7 +184,7 @@ void X11Window::ShowModal() {
   app_.RunModal(*this);
 }
 
-void X11Window::Hide() {
+void X11Window::Withdraw() {
   visible_ = false;
   if (gone_ || app_.ConnectionLost()) return;
   if (ownMove_) EndOwnMove();
@@ -199,19 +199,10 @@ void X11Window::Hide() {
   XFlush(display_);
 }
 
-void X11Window::Close() {
+void X11Window::Hide() {
   if (closed_) return;
-  if (owner_ != nullptr) {
-    lastPos_ = Position();
-    Hide();
-    return;
-  }
-  bool allowed = false;
-  GuardedCall(app_, [&] { allowed = events_.OnCloseRequest(); });
-  if (allowed) {
-    lastPos_ = Position();
-    Destroy();
-  }
+  lastPos_ = Position();
+  Withdraw();
 }
 
 void X11Window::Destroy() {
@@ -385,7 +376,7 @@ void X11Window::OnDestroyed() {
   if (owner_ == nullptr) {
     RequestClose();
   } else {
-    Hide();
+    Withdraw();
   }
   Destroy();
 }
@@ -425,13 +416,16 @@ void X11Window::OnClientMessage(const XClientMessageEvent& event, bool takesInpu
 }
 
 void X11Window::RequestClose() {
-  if (owner_ == nullptr) {
-    Close();
-    return;
-  }
+  if (closed_) return;
   bool allowed = false;
   GuardedCall(app_, [&] { allowed = events_.OnCloseRequest(); });
-  if (allowed) Close();
+  if (!allowed) return;
+  if (owner_ != nullptr) {
+    Hide();
+    return;
+  }
+  lastPos_ = Position();
+  Destroy();
 }
 
 }  // namespace paxte::x11
