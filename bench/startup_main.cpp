@@ -9,17 +9,17 @@
 #include "pixels/bmp_decoder.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/program_path.h"
-#include "platform/x11/x11_application.h"
-#include "platform/posix/posix_viewer_starter.h"
+#include "platform/x11/startup_bench.h"
+#include "ui/song_window.h"
 
 int main() {
   try {
     const std::string programPath = paxte::OwnProgramPath();
-    paxte::x11::X11Application app(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"));
-    app.StopAfterFirstFace();
-    const auto starter = paxte::MakePosixViewerStarter();
+    const auto desktop = paxte::MakeX11DesktopStoppingAtFirstFace(
+        paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"),
+        {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
-    return paxte::RunPaxte(app, *store, *starter, paxte::AsciiUpper, programPath);
+    return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, paxte::AsciiUpper, programPath);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "paxte_startup: %s\n", e.what());
     return 1;
