@@ -64,14 +64,10 @@ bool Win32Application::IsOnSomeDisplay(Rect screenRect) const {
   return MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr;
 }
 
-WindowPos Win32Application::MonitorOrigin(WindowPos pos) const {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetMonitorInfoW(MonitorFromPoint(POINT{pos.left, pos.top}, MONITOR_DEFAULTTOPRIMARY), &info)) {
-    return {.left = 0, .top = 0};
-  }
-  return {.left = info.rcMonitor.left, .top = info.rcMonitor.top};
-}
+// Windows puts the primary monitor's corner at (0, 0) of the virtual screen,
+// so the default place is on it already; the song window keeps the
+// original's fixed place there.
+WindowPos Win32Application::MonitorOrigin(WindowPos) const { return {.left = 0, .top = 0}; }
 
 int Win32Application::ScaleAt(WindowPos pos) const {
   return ScaleForDpi(DpiAt(POINT{pos.left, pos.top}));

@@ -27,7 +27,7 @@ class Win32Application final : public Application {
   bool IsOnSomeDisplay(Rect screenRect) const override;
   // round(dpi / 96) of the monitor at `pos`.
   int ScaleAt(WindowPos pos) const override;
-  WindowPos MonitorOrigin(WindowPos pos) const override;
+  WindowPos MonitorOrigin(WindowPos) const override;
 
   // The main window, or null before it exists and after it has closed.
   HWND__* MainWindowHandle() const;
