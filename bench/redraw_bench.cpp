@@ -35,7 +35,7 @@ void Redraw(benchmark::State& run) {
   WindowPos pos;
   state.Start(SharedLists().Dir() + "paxte", pos);
   state.ResolveStepFile();
-  if (state.ChartStatus() != ChartStatus::NotReady) {
+  if (state.CurrentChartStatus() != ChartStatus::NotReady) {
     run.SkipWithError("the benchmark face lacks its launch overlay");
     return;
   }

@@ -10,19 +10,19 @@
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/list_code_page.h"
 #include "platform/posix/program_path.h"
-#include "platform/x11/x11_application.h"
-#include "platform/posix/posix_viewer_starter.h"
+#include "platform/x11/startup_bench.h"
+#include "ui/song_window.h"
 
 int main() {
   try {
     const std::string programPath = paxte::OwnProgramPath();
-    paxte::x11::X11Application app(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"));
-    app.StopAfterFirstFace();
-    const auto starter = paxte::MakePosixViewerStarter();
+    const auto desktop = paxte::MakeX11DesktopStoppingAtFirstFace(
+        paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"),
+        {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
     // The program's own rules: every list is checked for UTF-8 as it loads.
     const paxte::PosixListRules lists(paxte::CodePageForLocale(paxte::UserLocale()));
-    return paxte::RunPaxte(app, *store, *starter, lists, programPath);
+    return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, lists, programPath);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "paxte_startup: %s\n", e.what());
     return 1;

@@ -31,10 +31,11 @@ constexpr std::size_t IndexOf(Choice c) {
 
 enum class ChartStatus : std::int32_t { Ready = 0, None = 1, NotReady = 2 };
 
-// Where the main window stands on screen.
+// Where a window stands on screen, left before top as in Rect. Written with
+// named fields ({.left = x, .top = y}), so a swapped pair cannot pass unseen.
 struct WindowPos {
-  std::int32_t top = 10;
   std::int32_t left = 10;
+  std::int32_t top = 10;
   bool operator==(const WindowPos&) const = default;
 };
 

@@ -74,7 +74,7 @@ LauncherState::LauncherState(SettingsStore& store, const ListTextRules& rules)
 void LauncherState::Start(const OwnPath& programPath, WindowPos& pos) {
   programDir_ = ProgramFolderOf(programPath);
   Settings s = store_.LoadSettings();
-  pos = WindowPos{s.top, s.left};
+  pos = WindowPos{.left = s.left, .top = s.top};
   MendOutOfRange(s);
   if (s.lastVer == 0) {
     s.song = 1;
@@ -82,9 +82,9 @@ void LauncherState::Start(const OwnPath& programPath, WindowPos& pos) {
   }
   // The stored numbers are in range now, so each names its choice.
   song_ = s.song;
-  mode_ = static_cast<paxte::Mode>(s.mode);
-  rank_ = static_cast<paxte::Rank>(s.rank);
-  edition_ = static_cast<paxte::Edition>(s.edition);
+  mode_ = static_cast<Mode>(s.mode);
+  rank_ = static_cast<Rank>(s.rank);
+  edition_ = static_cast<Edition>(s.edition);
   rank_ = StartingRank(edition_, rank_);
   aboutShown_ = false;
   lists_.reset();  // a failed load must not leave older lists behind
@@ -109,7 +109,7 @@ void LauncherState::ResolveStepFile() {
   // Cleared first, so a failure never leaves the previous choice's step file
   // behind a face that shows another song.
   stepFile_ = {};
-  status_ = paxte::ChartStatus::None;
+  status_ = ChartStatus::None;
   if (!lists_) {
     throw PaxteError("The step lists have not been loaded, so no step file can be chosen. "
                      "Start the launcher again.");
@@ -120,10 +120,10 @@ void LauncherState::ResolveStepFile() {
   stepFile_ = std::move(name);
 }
 
-void LauncherState::Save(std::int32_t top, std::int32_t left) {
+void LauncherState::Save(WindowPos pos) {
   Settings s;
-  s.top = top;
-  s.left = left;
+  s.top = pos.top;
+  s.left = pos.left;
   s.song = song_;
   s.mode = StoredValue(mode_);
   s.rank = StoredValue(rank_);

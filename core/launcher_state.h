@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,21 +31,21 @@ class LauncherState {
   void ToggleAbout();
   void SetSong(SongSlot slot);
 
-  // Recomputes StepFile and ChartStatus for the current choice. Throws
+  // Recomputes StepFile and CurrentChartStatus for the current choice. Throws
   // PaxteError when the entry lies beyond the end of its list, after setting
-  // StepFile empty and ChartStatus None.
+  // StepFile empty and the status None.
   void ResolveStepFile();
 
-  void Save(std::int32_t top, std::int32_t left);
+  void Save(WindowPos pos);
 
   SongSlot Song() const { return song_; }
-  paxte::Mode Mode() const { return mode_; }
-  paxte::Rank Rank() const { return rank_; }
-  paxte::Edition Edition() const { return edition_; }
+  Mode CurrentMode() const { return mode_; }
+  Rank CurrentRank() const { return rank_; }
+  Edition CurrentEdition() const { return edition_; }
   bool AboutShown() const { return aboutShown_; }
-  paxte::ChartStatus ChartStatus() const { return status_; }
+  ChartStatus CurrentChartStatus() const { return status_; }
   const std::string& StepFile() const { return stepFile_.text; }
-  const paxte::StepFileName& StepFileName() const { return stepFile_; }
+  const StepFileName& CurrentStepFileName() const { return stepFile_; }
   // The program's folder as ANSI text, ending with its separator.
   const std::string& ProgramDir() const { return programDir_.text; }
   // The same folder as the system opens files in it.
@@ -57,12 +56,12 @@ class LauncherState {
   SettingsStore& store_;
   const ListTextRules& rules_;
   SongSlot song_ = 1;
-  paxte::Mode mode_ = paxte::Mode::Single;
-  paxte::Rank rank_ = paxte::Rank::Normal;
-  paxte::Edition edition_ = paxte::Edition::V20;
+  Mode mode_ = Mode::Single;
+  Rank rank_ = Rank::Normal;
+  Edition edition_ = Edition::V20;
   bool aboutShown_ = false;
-  paxte::ChartStatus status_ = paxte::ChartStatus::Ready;
-  paxte::StepFileName stepFile_;
+  ChartStatus status_ = ChartStatus::Ready;
+  StepFileName stepFile_;
   OwnPath programDir_;
   std::optional<std::array<LoadedList, 3>> lists_;
 };

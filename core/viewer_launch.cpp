@@ -35,7 +35,7 @@ DialogText MissingStepFileText(const std::string& folder, const StepFileName& st
 }
 
 void LaunchViewer(const LauncherState& state, ViewerStarter& starter, ErrorReporter& reporter) {
-  const StepFileName& stepFile = state.StepFileName();
+  const StepFileName& stepFile = state.CurrentStepFileName();
   if (starter.FileExists(stepFile)) {
     starter.Open(ViewerFile(state.ProgramFolder()), stepFile);
     return;

@@ -117,7 +117,8 @@ ChartStatus StatusOf(const std::string& upper) {
 constexpr int kMissesChecked = 8;
 
 void CheckOneResolution(LauncherState& state, const StepList& list, int& misses) {
-  const std::int32_t n = EntryNumber(state.Edition(), state.Song(), state.Mode(), state.Rank());
+  const std::int32_t n =
+      EntryNumber(state.CurrentEdition(), state.Song(), state.CurrentMode(), state.CurrentRank());
   const auto index = static_cast<std::size_t>(n) - 1;
   if (n > 0 && index >= list.size() && ++misses > kMissesChecked) return;
   try {
@@ -125,15 +126,15 @@ void CheckOneResolution(LauncherState& state, const StepList& list, int& misses)
   } catch (const PaxteError& e) {
     const std::string message = e.what();
     PAXTE_FUZZ_CHECK(n > 0 && index >= list.size());
-    PAXTE_FUZZ_CHECK(message.find(kStepListFiles[IndexOf(state.Edition())]) != std::string::npos);
+    PAXTE_FUZZ_CHECK(message.find(kStepListFiles[IndexOf(state.CurrentEdition())]) != std::string::npos);
     PAXTE_FUZZ_CHECK(message.find(" " + std::to_string(index) + " ") != std::string::npos);
-    PAXTE_FUZZ_CHECK(state.StepFile().empty() && state.ChartStatus() == ChartStatus::None);
+    PAXTE_FUZZ_CHECK(state.StepFile().empty() && state.CurrentChartStatus() == ChartStatus::None);
     return;
   }
   const std::string expected = n == 0 ? "NONE" : AsciiUpper(list[index]);
   PAXTE_FUZZ_CHECK(n == 0 || index < list.size());
   PAXTE_FUZZ_CHECK(state.StepFile() == expected);
-  PAXTE_FUZZ_CHECK(state.ChartStatus() == StatusOf(expected));
+  PAXTE_FUZZ_CHECK(state.CurrentChartStatus() == StatusOf(expected));
 }
 
 // Every edition, mode and rank the rank bar offers, for songs at both ends of

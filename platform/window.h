@@ -15,7 +15,6 @@ namespace paxte {
 class WindowEvents {
  public:
   virtual ~WindowEvents() = default;
-  virtual void OnPaint() = 0;
   virtual void OnLeftDown(int x, int y) = 0;
   virtual void OnLeftUp(int x, int y) = 0;
   virtual void OnRightDown(int x, int y) = 0;
@@ -27,14 +26,18 @@ class WindowEvents {
 class Window {
  public:
   virtual ~Window() = default;
-  // Copies the composed face to the client area at (0, 0).
+  // Copies the composed face to the client area at (0, 0). The window keeps
+  // it and repaints from it by itself whenever the system asks.
   virtual void Present(const Bitmap& face) = 0;
   virtual void Show() = 0;
   // Shows the window modally: the other windows take no mouse input but still
   // repaint. Returns once the window has been closed (hidden) again.
   virtual void ShowModal() = 0;
-  // A close: ends the program for the main window, hides a modal window.
-  virtual void Close() = 0;
+  // Asks the owner of the events (OnCloseRequest) and closes if it agrees:
+  // the main window's close ends the program, an owned window only hides.
+  virtual void RequestClose() = 0;
+  // Hides the window without asking; a modal window's ShowModal returns.
+  virtual void Hide() = 0;
   virtual void Minimize() = 0;
   // Lets the user drag the window with the mouse (a move started by a press).
   virtual void BeginMove() = 0;

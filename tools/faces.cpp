@@ -35,14 +35,14 @@ void WriteUniformLists(test_support::ProgramFolder& folder, ChartStatus status) 
 }
 
 std::string Describe(const LauncherState& s) {
-  return "song " + std::to_string(s.Song()) + ", mode " + std::to_string(StoredValue(s.Mode())) +
-         ", rank " + std::to_string(StoredValue(s.Rank())) + ", edition " +
-         std::to_string(StoredValue(s.Edition()));
+  return "song " + std::to_string(s.Song()) + ", mode " + std::to_string(StoredValue(s.CurrentMode())) +
+         ", rank " + std::to_string(StoredValue(s.CurrentRank())) + ", edition " +
+         std::to_string(StoredValue(s.CurrentEdition()));
 }
 
 void CheckHeld(const LauncherState& state, const MainChoice& c) {
-  if (state.Song() != c.song || state.Mode() != c.mode || state.Rank() != c.rank ||
-      state.Edition() != c.edition) {
+  if (state.Song() != c.song || state.CurrentMode() != c.mode || state.CurrentRank() != c.rank ||
+      state.CurrentEdition() != c.edition) {
     throw PaxteError("The launcher does not hold that choice: it starts with " + Describe(state) +
                      ". Ask for a rank the edition has.");
   }
@@ -74,7 +74,7 @@ Bitmap ComposeMainChoice(const MainChoice& choice) {
   CheckHeld(state, choice);
   if (choice.about) state.ToggleAbout();
   state.ResolveStepFile();
-  if (choice.status && state.ChartStatus() != *choice.status) {
+  if (choice.status && state.CurrentChartStatus() != *choice.status) {
     throw PaxteError("The lists in \"" + dir.string() + "\" give another chart status for " +
                      Describe(state) + " (step file \"" + state.StepFile() + "\").");
   }

@@ -42,7 +42,7 @@ void CopyTo(Bitmap& buffer, FaceElement element, const Picture& sheet, std::opti
   if (src) CopyRect(buffer, PlaceOf(element).drawn, sheet, *src);
 }
 
-const Picture* LaunchOverlay(paxte::ChartStatus status, const MainPictures& pictures) {
+const Picture* LaunchOverlay(ChartStatus status, const MainPictures& pictures) {
   switch (status) {
     case ChartStatus::None: return &pictures.no;
     case ChartStatus::NotReady: return &pictures.notReady;
@@ -73,12 +73,12 @@ void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, B
   }
   DrawPicture(buffer, 0, 0, pictures.main);
   CopyTo(buffer, FaceElement::SongBar, pictures.songs, SongStrip(state.Song()));
-  CopyTo(buffer, FaceElement::ModeBar, pictures.modes, ModeStrip(state.Mode()));
-  CopyTo(buffer, FaceElement::RankBar, pictures.modes, RankStrip(state.Rank()));
-  if (const Picture* overlay = LaunchOverlay(state.ChartStatus(), pictures)) {
+  CopyTo(buffer, FaceElement::ModeBar, pictures.modes, ModeStrip(state.CurrentMode()));
+  CopyTo(buffer, FaceElement::RankBar, pictures.modes, RankStrip(state.CurrentRank()));
+  if (const Picture* overlay = LaunchOverlay(state.CurrentChartStatus(), pictures)) {
     CopyTo(buffer, FaceElement::LaunchButton, *overlay, kOverlay);
   }
-  CopyTo(buffer, FaceElement::EditionBadge, pictures.ver, EditionBadge(state.Edition()));
+  CopyTo(buffer, FaceElement::EditionBadge, pictures.ver, EditionBadge(state.CurrentEdition()));
 }
 
 }  // namespace paxte

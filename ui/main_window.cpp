@@ -11,8 +11,8 @@ namespace {
 
 // Where the window definition puts it; set-up moves it to the stored place
 // before it is ever shown.
-constexpr WindowPos kDefinedPos{107, 192};
-constexpr WindowPos kDefaultPos{10, 10};
+constexpr WindowPos kDefinedPos{.left = 192, .top = 107};
+constexpr WindowPos kDefaultPos{.left = 10, .top = 10};
 
 }  // namespace
 
@@ -44,7 +44,7 @@ WindowPos MainWindow::Reachable(WindowPos stored) const {
                   stored.left + move.right * s, stored.top + move.bottom * s};
   if (app_.IsOnSomeDisplay(band)) return stored;
   const WindowPos origin = app_.MonitorOrigin(stored);
-  return {origin.top + kDefaultPos.top, origin.left + kDefaultPos.left};
+  return {.left = origin.left + kDefaultPos.left, .top = origin.top + kDefaultPos.top};
 }
 
 void MainWindow::Redraw() {
@@ -68,13 +68,11 @@ void MainWindow::SelectSong(SongSlot slot) {
   Redraw();
 }
 
-void MainWindow::OnPaint() { window_->Present(buffer_); }
-
 void MainWindow::OnLeftDown(int x, int y) {
   const auto element = ElementAt(ActsOn::Press, x, y);
   if (!element) return;
   switch (*element) {
-    case FaceElement::CloseButton: window_->Close(); break;
+    case FaceElement::CloseButton: window_->RequestClose(); break;
     case FaceElement::MinimiseButton: window_->Minimize(); break;
     case FaceElement::MoveBand: window_->BeginMove(); break;
     default: break;  // the bars act on the release
@@ -87,14 +85,14 @@ void MainWindow::OnLeftUp(int x, int y) {
   if (!element) return;
   switch (*element) {
     case FaceElement::SongBar:
-      if (songs_ != nullptr) songs_->ShowForEdition(state_.Edition());
+      if (songs_ != nullptr) songs_->ShowForEdition(state_.CurrentEdition());
       Redraw();
       break;
     case FaceElement::ModeBar: state_.NextMode(); Redraw(); break;
     case FaceElement::RankBar: state_.NextRank(); Redraw(); break;
     case FaceElement::EditionBadge: state_.NextEdition(); Redraw(); break;
     case FaceElement::LaunchButton:
-      if (state_.ChartStatus() == ChartStatus::Ready) LaunchViewer(state_, starter_, app_);
+      if (state_.CurrentChartStatus() == ChartStatus::Ready) LaunchViewer(state_, starter_, app_);
       break;
     default: break;  // the title band acts on the press
   }
@@ -110,8 +108,7 @@ void MainWindow::OnRightDown(int, int) {
 // be able to close the launcher.
 bool MainWindow::OnCloseRequest() {
   GuardedCall(app_, [this] {
-    const WindowPos pos = window_->Position();
-    state_.Save(pos.top, pos.left);
+    state_.Save(window_->Position());
   });
   return true;
 }

@@ -27,7 +27,6 @@ class MainWindow final : public WindowEvents {
   Window& PlatformWindow() { return *window_; }
   const Bitmap& BackBuffer() const { return buffer_; }
 
-  void OnPaint() override;
   void OnLeftDown(int x, int y) override;
   void OnLeftUp(int x, int y) override;
   void OnRightDown(int x, int y) override;

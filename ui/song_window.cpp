@@ -7,7 +7,7 @@
 namespace paxte {
 namespace {
 
-constexpr WindowPos kDefinedPos{161, 263};
+constexpr WindowPos kDefinedPos{.left = 263, .top = 161};
 // By Edition: 1.0, 1.5, 2.0.
 constexpr const char* kScreenNames[] = {"img_10", "img_15", "img_20"};
 
@@ -15,7 +15,7 @@ constexpr const char* kScreenNames[] = {"img_10", "img_15", "img_20"};
 // opens on the screen the player looks at, whatever the monitors' layout.
 WindowPos FirstPlace(const Application& app, const Window& owner) {
   const WindowPos origin = app.MonitorOrigin(owner.Position());
-  return {origin.top + kDefinedPos.top, origin.left + kDefinedPos.left};
+  return {.left = origin.left + kDefinedPos.left, .top = origin.top + kDefinedPos.top};
 }
 
 }  // namespace
@@ -44,8 +44,6 @@ void SongWindow::ShowForEdition(Edition edition) {
   window_->ShowModal();
 }
 
-void SongWindow::OnPaint() { window_->Present(buffer_); }
-
 void SongWindow::OnLeftDown(int x, int y) {
   const SongHit hit = SongWindowHit(x, y, edition_);
   switch (hit.kind) {
@@ -53,11 +51,11 @@ void SongWindow::OnLeftDown(int x, int y) {
     case SongHit::Kind::Drag: window_->BeginMove(); return;
     case SongHit::Kind::Slot:
       selectSong_(hit.slot);
-      window_->Close();
+      window_->Hide();
       return;
   }
 }
 
-void SongWindow::OnRightDown(int, int) { window_->Close(); }
+void SongWindow::OnRightDown(int, int) { window_->Hide(); }
 
 }  // namespace paxte

@@ -28,7 +28,6 @@ class SongWindow final : public WindowEvents {
   Window& PlatformWindow() { return *window_; }
   const Bitmap& BackBuffer() const { return buffer_; }
 
-  void OnPaint() override;
   void OnLeftDown(int x, int y) override;
   void OnLeftUp(int, int) override {}
   void OnRightDown(int x, int y) override;

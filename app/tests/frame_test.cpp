@@ -42,7 +42,7 @@ TEST(Frame, StepFilesAreUpperCasedByTheFunctionItIsGiven) {
   f.shell.files["[SONGS\\E1-1.STP]"] = true;
   f.app.whileRunning = [](FakeApplication& app) {
     app.WindowAt(0).Events().OnLeftUp(300, 70);  // launch
-    app.WindowAt(0).Close();
+    app.WindowAt(0).RequestClose();
   };
   EXPECT_EQ(f.Run(), 0);
   ASSERT_EQ(f.shell.calls.size(), 1u);
@@ -65,7 +65,7 @@ TEST(Frame, StartsInOrderWithTheTitleAndTheStoredPlace) {
   f.app.whileRunning = [&](FakeApplication& app) {
     songWindowHiddenAtLoop = !app.WindowAt(1).IsVisible();
     mainSpec = app.WindowAt(0).Spec();
-    EXPECT_EQ(app.WindowAt(0).Position(), (WindowPos{300, 400}));
+    EXPECT_EQ(app.WindowAt(0).Position(), (WindowPos{.left = 400, .top = 300}));
     app.WindowAt(0).Events().OnLeftDown(330, 10);  // close button
   };
   EXPECT_EQ(f.Run(), 0);
@@ -96,7 +96,7 @@ TEST(Frame, EveryCloseRequestSavesTheSettings) {
     f.app.whileRunning = [&](FakeApplication& app) {
       FakeWindow& main = app.WindowAt(0);
       main.Events().OnLeftUp(150, 50);  // mode 2
-      main.SetPosition({50, 60});
+      main.SetPosition({.left = 60, .top = 50});
       if (viaButton) {
         main.Events().OnLeftDown(324, 5);
         EXPECT_TRUE(main.IsClosed());
@@ -139,8 +139,8 @@ TEST(Frame, AValueOfAnotherTypeIsShownAndTheLauncherStillOpens) {
   f.app.whileRunning = [&](FakeApplication& app) {
     opened = app.WindowAt(0).IsVisible();
     app.WindowAt(0).Events().OnLeftUp(250, 60);  // launch: the lists are there to resolve
-    app.WindowAt(0).SetPosition({50, 60});
-    app.WindowAt(0).Close();
+    app.WindowAt(0).SetPosition({.left = 60, .top = 50});
+    app.WindowAt(0).RequestClose();
   };
   EXPECT_EQ(f.Run(), 0);
   EXPECT_EQ(f.app.errors, std::vector<std::string>{"Invalid data type for 'Song'"});
@@ -180,19 +180,19 @@ TEST(Frame, PositionThatHidesTheTitleBandFallsBackToTheDefault) {
     WindowPos stored;
     WindowPos placed;
   } cases[] = {
-      {{-32000, -32000}, {10, 10}},  // saved while minimised on Windows
-      {{5000, 100}, {10, 10}},       // a monitor that is gone
-      {{100, -280}, {10, 10}},       // band just off the left edge
-      {{100, -279}, {100, -279}},    // its last column still on screen
-      {{100, -20}, {100, -20}},      // partly off, band still visible
-      {{-14, 100}, {-14, 100}},      // band's last row still on screen
-      {{-15, 100}, {10, 10}},
+      {{.left = -32000, .top = -32000}, {.left = 10, .top = 10}},  // saved while minimised on Windows
+      {{.left = 100, .top = 5000}, {.left = 10, .top = 10}},       // a monitor that is gone
+      {{.left = -280, .top = 100}, {.left = 10, .top = 10}},       // band just off the left edge
+      {{.left = -279, .top = 100}, {.left = -279, .top = 100}},    // its last column still on screen
+      {{.left = -20, .top = 100}, {.left = -20, .top = 100}},      // partly off, band still visible
+      {{.left = 100, .top = -14}, {.left = 100, .top = -14}},      // band's last row still on screen
+      {{.left = 100, .top = -15}, {.left = 10, .top = 10}},
       // The display is 1280 x 1024; the band starts 6 right of and 5 below
       // the window's corner.
-      {{100, 1273}, {100, 1273}},    // band's first column on the last one
-      {{100, 1274}, {10, 10}},       // band just off the right edge
-      {{1018, 100}, {1018, 100}},    // band's first row on the last one
-      {{1019, 100}, {10, 10}},       // band just off the bottom edge
+      {{.left = 1273, .top = 100}, {.left = 1273, .top = 100}},    // band's first column on the last one
+      {{.left = 1274, .top = 100}, {.left = 10, .top = 10}},       // band just off the right edge
+      {{.left = 100, .top = 1018}, {.left = 100, .top = 1018}},    // band's first row on the last one
+      {{.left = 100, .top = 1019}, {.left = 10, .top = 10}},       // band just off the bottom edge
   };
   for (const auto& c : cases) {
     Frame f;
@@ -206,7 +206,7 @@ TEST(Frame, PositionThatHidesTheTitleBandFallsBackToTheDefault) {
     WindowPos placed;
     f.app.whileRunning = [&](FakeApplication& app) {
       placed = app.WindowAt(0).Position();
-      app.WindowAt(0).Close();
+      app.WindowAt(0).RequestClose();
     };
     f.Run();
     EXPECT_EQ(placed, c.placed) << c.stored.top << "," << c.stored.left;
@@ -222,9 +222,9 @@ TEST(Frame, ThePlacesPickedByTheProgramCountFromTheMonitorsCorner) {
     WindowPos main;
     WindowPos songs;
   } cases[] = {
-      {{10, 10}, {310, 10}, {461, 263}},       // nothing stored
-      {{400, 600}, {400, 600}, {461, 263}},
-      {{-32000, -32000}, {310, 10}, {461, 263}},
+      {{.left = 10, .top = 10}, {.left = 10, .top = 310}, {.left = 263, .top = 461}},  // nothing stored
+      {{.left = 600, .top = 400}, {.left = 600, .top = 400}, {.left = 263, .top = 461}},
+      {{.left = -32000, .top = -32000}, {.left = 10, .top = 310}, {.left = 263, .top = 461}},
   };
   for (const auto& c : cases) {
     Frame f;
@@ -235,7 +235,7 @@ TEST(Frame, ThePlacesPickedByTheProgramCountFromTheMonitorsCorner) {
     f.app.whileRunning = [&](FakeApplication& app) {
       main = app.WindowAt(0).Position();
       songs = app.WindowAt(1).Spec().pos;
-      app.WindowAt(0).Close();
+      app.WindowAt(0).RequestClose();
     };
     f.Run();
     EXPECT_EQ(main, c.main) << c.stored.top << "," << c.stored.left;

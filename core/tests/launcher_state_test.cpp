@@ -37,14 +37,14 @@ class LauncherStateTest : public ::testing::Test {
     state.Start(folder.programPath(), pos);
   }
   Choice Current() const {
-    return {state.Song(), StoredValue(state.Mode()), StoredValue(state.Rank()),
-            StoredValue(state.Edition())};
+    return {state.Song(), StoredValue(state.CurrentMode()), StoredValue(state.CurrentRank()),
+            StoredValue(state.CurrentEdition())};
   }
 
   test_support::ProgramFolder folder;
   MemorySettingsStore store;
   LauncherState state{store};
-  WindowPos pos{-1, -1};
+  WindowPos pos{.left = -1, .top = -1};
 };
 
 TEST_F(LauncherStateTest, StartNormalisesTheStoredChoice) {
@@ -79,7 +79,7 @@ TEST_F(LauncherStateTest, StartNormalisesTheStoredChoice) {
 TEST_F(LauncherStateTest, StartReportsTheWindowPositionAndProgramDir) {
   StartWith(Settings{
       .top = -5, .left = -20, .song = 1, .mode = 1, .rank = 3, .edition = 3, .lastVer = 1});
-  EXPECT_EQ(pos, (WindowPos{-5, -20}));
+  EXPECT_EQ(pos, (WindowPos{.left = -20, .top = -5}));
   EXPECT_EQ(state.ProgramDir(), (folder.dir() / "").string());
   EXPECT_TRUE(state.ListsLoaded());
 }
@@ -89,7 +89,7 @@ TEST_F(LauncherStateTest, PositionIsReportedEvenWhenAListIsMissing) {
   store.stored =
       Settings{.top = 33, .left = 44, .song = 1, .mode = 1, .rank = 3, .edition = 3, .lastVer = 1};
   EXPECT_THROW(state.Start(folder.programPath(), pos), PaxteError);
-  EXPECT_EQ(pos, (WindowPos{33, 44}));
+  EXPECT_EQ(pos, (WindowPos{.left = 44, .top = 33}));
   EXPECT_FALSE(state.ListsLoaded());
   EXPECT_THROW(state.ResolveStepFile(), PaxteError);
 }
@@ -98,17 +98,17 @@ TEST_F(LauncherStateTest, OperationsChangeTheChoice) {
   StartWith(Stored({2, 1, 3, 1}));
   state.NextMode();
   state.NextMode();
-  EXPECT_EQ(state.Mode(), Mode::Couple);
+  EXPECT_EQ(state.CurrentMode(), Mode::Couple);
   state.NextMode();
-  EXPECT_EQ(state.Mode(), Mode::Single);
+  EXPECT_EQ(state.CurrentMode(), Mode::Single);
 
   state.NextRank();  // edition 1: Another -> Normal
-  EXPECT_EQ(state.Rank(), Rank::Normal);
+  EXPECT_EQ(state.CurrentRank(), Rank::Normal);
   state.NextEdition();
   state.NextEdition();  // 1 -> 2 -> 3, Normal becomes Basic
   EXPECT_EQ(Current(), (Choice{2, 1, 5, 3}));
   state.NextRank();
-  EXPECT_EQ(state.Rank(), Rank::Another);
+  EXPECT_EQ(state.CurrentRank(), Rank::Another);
 
   state.SetSong(32);
   EXPECT_EQ(state.Song(), 32);
@@ -129,8 +129,8 @@ TEST_F(LauncherStateTest, NextEditionMovesTheRank) {
   for (const auto& c : cases) {
     StartWith(Stored(c.from));
     state.NextEdition();
-    EXPECT_EQ(StoredValue(state.Edition()), c.edition) << c.from;
-    EXPECT_EQ(StoredValue(state.Rank()), c.rank) << c.from;
+    EXPECT_EQ(StoredValue(state.CurrentEdition()), c.edition) << c.from;
+    EXPECT_EQ(StoredValue(state.CurrentRank()), c.rank) << c.from;
   }
 }
 
@@ -151,7 +151,7 @@ TEST_F(LauncherStateTest, ResolvesEntriesOfTheEditionsList) {
     StartWith(Stored(c.choice));
     state.ResolveStepFile();
     EXPECT_EQ(state.StepFile(), c.stepFile) << c.choice;
-    EXPECT_EQ(state.ChartStatus(), c.status) << c.choice;
+    EXPECT_EQ(state.CurrentChartStatus(), c.status) << c.choice;
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(LauncherStateTest, ClassifiesEntriesAfterUpperCasing) {
     StartWith(Stored({1, c.mode, c.rank, 3}));
     state.ResolveStepFile();
     EXPECT_EQ(state.StepFile(), c.stepFile);
-    EXPECT_EQ(state.ChartStatus(), c.status) << c.stepFile;
+    EXPECT_EQ(state.CurrentChartStatus(), c.status) << c.stepFile;
   }
 }
 
@@ -198,13 +198,13 @@ TEST_F(LauncherStateTest, NamesEachEntryByItsListsCodePage) {
   store.stored = Stored({1, 1, 1, 1});
   marked.Start(folder.programPath(), pos);
   marked.ResolveStepFile();
-  EXPECT_EQ(marked.StepFileName(),
+  EXPECT_EQ(marked.CurrentStepFileName(),
             (StepFileName{"REC", TextEncoding::Utf8, 'A', "steps\\one.stp"}));
-  EXPECT_EQ(marked.ChartStatus(), ChartStatus::NotReady);  // classified by the name's text
+  EXPECT_EQ(marked.CurrentChartStatus(), ChartStatus::NotReady);  // classified by the name's text
   marked.NextEdition();
   marked.NextEdition();  // edition 3, rank Normal becomes Basic: entry 1
   marked.ResolveStepFile();
-  EXPECT_EQ(marked.StepFileName(),
+  EXPECT_EQ(marked.CurrentStepFileName(),
             (StepFileName{"REC", TextEncoding::Utf8, 'B', "steps\\three.stp"}));
 }
 
@@ -224,19 +224,19 @@ TEST_F(LauncherStateTest, EntryBeyondTheEndClearsTheChoiceAndNamesTheList) {
     EXPECT_NE(message.find("index 49"), std::string::npos) << message;
   }
   EXPECT_EQ(state.StepFile(), "");
-  EXPECT_EQ(state.ChartStatus(), ChartStatus::None);
+  EXPECT_EQ(state.CurrentChartStatus(), ChartStatus::None);
 }
 
 TEST_F(LauncherStateTest, NeverLoadedListsAreAClearError) {
   EXPECT_THROW(state.ResolveStepFile(), PaxteError);
-  EXPECT_EQ(state.ChartStatus(), ChartStatus::None);
+  EXPECT_EQ(state.CurrentChartStatus(), ChartStatus::None);
   EXPECT_EQ(state.StepFile(), "");
 }
 
 TEST_F(LauncherStateTest, SaveWritesTheChoiceAndPosition) {
   StartWith(Stored({12, 2, 4, 2}));
   state.NextMode();
-  state.Save(-30, 640);
+  state.Save({.left = 640, .top = -30});
   ASSERT_EQ(store.saves, 1);
   EXPECT_EQ(
       store.stored,

@@ -41,16 +41,16 @@ void FakeWindow::ShowModal() {
   log_.push_back(spec_.caption + " modal ended");
 }
 
-void FakeWindow::Close() {
+void FakeWindow::RequestClose() {
   log_.push_back(spec_.caption + " close");
-  if (spec_.owner != nullptr) {
-    visible_ = false;
-    return;
-  }
-  if (events_.OnCloseRequest()) {
-    visible_ = false;
-    closed_ = true;
-  }
+  if (!events_.OnCloseRequest()) return;
+  visible_ = false;
+  if (spec_.owner == nullptr) closed_ = true;
+}
+
+void FakeWindow::Hide() {
+  log_.push_back(spec_.caption + " hide");
+  visible_ = false;
 }
 
 std::unique_ptr<Window> FakeApplication::NewWindow(const WindowSpec& spec, WindowEvents& events) {

@@ -31,7 +31,8 @@ class FakeWindow final : public Window {
   void Present(const Bitmap& face) override;
   void Show() override;
   void ShowModal() override;
-  void Close() override;
+  void RequestClose() override;
+  void Hide() override;
   void Minimize() override { log_.push_back(spec_.caption + " minimise"); }
   void BeginMove() override { log_.push_back(spec_.caption + " move"); }
   WindowPos Position() const override { return pos_; }
@@ -82,7 +83,7 @@ class FakeApplication final : public Application {
   bool IsOnSomeDisplay(Rect r) const override;
   int ScaleAt(WindowPos) const override { return scale; }
   // The one display is the primary monitor.
-  WindowPos MonitorOrigin(WindowPos) const override { return {display.top, display.left}; }
+  WindowPos MonitorOrigin(WindowPos) const override { return {.left = display.left, .top = display.top}; }
 
   // The index-th window created; throws once that window is gone.
   FakeWindow& WindowAt(int index);

@@ -114,7 +114,7 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_WINDOWPOSCHANGED: {
       const auto* changed = reinterpret_cast<const WINDOWPOS*>(lp);
       if ((changed->flags & SWP_NOMOVE) == 0) {
-        KeepPlace(WindowPos{.top = changed->y, .left = changed->x});
+        KeepPlace(WindowPos{.left = changed->x, .top = changed->y});
       }
       break;
     }
@@ -159,9 +159,8 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
 
 void Win32Window::Paint() {
   PAINTSTRUCT ps;
-  paintDc_ = BeginPaint(hwnd_, &ps);
-  Guarded([this] { events_.OnPaint(); });
-  paintDc_ = nullptr;
+  const HDC dc = BeginPaint(hwnd_, &ps);
+  Draw(dc);
   EndPaint(hwnd_, &ps);
 }
 
@@ -195,7 +194,7 @@ void Win32Window::Rescale(int scale, const RECT* suggested) {
   // The suggested size is the old one times the change of density; the
   // whole-number scale decides ours, only the place is taken.
   const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0 : SWP_NOMOVE);
-  if (suggested != nullptr) place_ = WindowPos{.top = suggested->top, .left = suggested->left};
+  if (suggested != nullptr) place_ = WindowPos{.left = suggested->left, .top = suggested->top};
   const PlacingGuard placing(placing_);
   SetWindowPos(hwnd_, nullptr, suggested ? suggested->left : 0, suggested ? suggested->top : 0,
                width_ * scale_, height_ * scale_, flags);
@@ -210,10 +209,6 @@ void Win32Window::Present(const Bitmap& face) {
   face_ = face;
   if (scale_ > 1) PresentScaled(face_, scale_, screen_);
   if (hwnd_ == nullptr) return;
-  if (paintDc_ != nullptr) {
-    Draw(paintDc_);
-    return;
-  }
   const HDC dc = GetDC(hwnd_);
   Draw(dc);
   ReleaseDC(hwnd_, dc);
@@ -279,13 +274,8 @@ void Win32Window::Hide() {
   if (hwnd_ != nullptr) ShowWindow(hwnd_, SW_HIDE);
 }
 
-void Win32Window::Close() {
-  if (hwnd_ == nullptr) return;
-  if (owner_ != nullptr) {
-    Hide();
-    return;
-  }
-  SendMessageA(hwnd_, WM_CLOSE, 0, 0);
+void Win32Window::RequestClose() {
+  if (hwnd_ != nullptr) SendMessageA(hwnd_, WM_CLOSE, 0, 0);
 }
 
 void Win32Window::Minimize() {
@@ -317,7 +307,7 @@ WindowPos Win32Window::Position() const {
   } else {
     GetWindowRect(hwnd_, &rect);  // borderless: the window is its client area
   }
-  return {static_cast<std::int32_t>(rect.top), static_cast<std::int32_t>(rect.left)};
+  return {.left = static_cast<std::int32_t>(rect.left), .top = static_cast<std::int32_t>(rect.top)};
 }
 
 void Win32Window::SetPosition(WindowPos pos) {

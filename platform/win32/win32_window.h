@@ -31,7 +31,8 @@ class Win32Window final : public Window {
   void Present(const Bitmap& face) override;
   void Show() override;
   void ShowModal() override;
-  void Close() override;
+  void RequestClose() override;
+  void Hide() override;
   void Minimize() override;
   void BeginMove() override;
   WindowPos Position() const override;
@@ -54,7 +55,6 @@ class Win32Window final : public Window {
   void KeepInsideOwnersWorkArea();
   bool AskToClose();
   void CloseMain();
-  void Hide();
   template <class Handler>
   void Guarded(Handler&& handler);
 
@@ -67,7 +67,6 @@ class Win32Window final : public Window {
   int scale_;
   Bitmap face_;
   Bitmap screen_;  // the face enlarged, when the scale is above 1
-  HDC paintDc_ = nullptr;  // set while WM_PAINT runs, so Present draws inside BeginPaint
   // Where the window belongs: the last place set or reached by the user's drag.
   WindowPos place_;
   bool placing_ = false;     // one of the window's own moves is running

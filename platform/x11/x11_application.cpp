@@ -72,7 +72,7 @@ void X11Application::SaveOnConnectionLost() {
   X11Application* app = gApplication;
   if (app == nullptr) return;
   app->connectionLost_ = true;
-  if (app->main_ != nullptr && !app->main_->IsDestroyed()) app->main_->Close();
+  if (app->main_ != nullptr && !app->main_->IsDestroyed()) app->main_->RequestClose();
 }
 
 int X11Application::ScaleAt(WindowPos pos) const {
@@ -86,7 +86,7 @@ int X11Application::ScaleAt(WindowPos pos) const {
 WindowPos X11Application::MonitorOrigin(WindowPos pos) const {
   const std::vector<Rect> monitors = x_.Monitors();
   const Rect& m = MonitorAt(monitors, pos.left, pos.top);
-  return {m.top, m.left};
+  return {.left = m.left, .top = m.top};
 }
 
 WindowPos X11Application::KeptOnScreen(WindowPos pos, int width, int height) const {
@@ -152,7 +152,7 @@ void X11Application::RunModal(X11Window& modal) {
   }
   // A quit arrived while the window was up: it closes first, and the main
   // window then gets the close request in the outer loop.
-  if (modal.IsVisible() && modal.IsOwned()) modal.Close();
+  if (modal.IsVisible() && modal.IsOwned()) modal.Hide();
 }
 
 void X11Application::DispatchNext() {
@@ -176,7 +176,7 @@ void X11Application::RequestQuit() {
 void X11Application::ClosePendingQuit() {
   if (!quitPending_ || !modal_.empty() || boxesOpen_ > 0) return;
   quitPending_ = false;
-  if (main_ != nullptr && !main_->IsDestroyed()) main_->Close();
+  if (main_ != nullptr && !main_->IsDestroyed()) main_->RequestClose();
 }
 
 void X11Application::FacePut(const X11Window& window) {

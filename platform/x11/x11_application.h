@@ -7,6 +7,7 @@
 #include "pixels/bitmap.h"
 #include "platform/window.h"
 #include "platform/x11/quit_signals.h"
+#include "platform/x11/startup_bench.h"
 #include "platform/x11/x11_connection.h"
 
 // Supports: borderless fixed-size windows placed before they are mapped,
@@ -48,10 +49,6 @@ class X11Application final : public Application {
   int ScaleAt(WindowPos pos) const override;
   WindowPos MonitorOrigin(WindowPos pos) const override;
 
-  // For the start-up benchmark: Run returns once the main window's first
-  // face is on the screen.
-  void StopAfterFirstFace() { stopAfterFirstFace_ = true; }
-
   // For the windows.
   const Connection& X() const { return x_; }
   const std::string& Title() const { return title_; }
@@ -70,6 +67,9 @@ class X11Application final : public Application {
   bool ConnectionLost() const { return connectionLost_; }
 
  private:
+  // Sets the start-up benchmark's stop after the first face.
+  friend X11Desktop paxte::MakeX11DesktopStoppingAtFirstFace(const Bitmap& icon, Rect largest);
+
   void DispatchNext();
   void Dispatch(XEvent& event);
   void RequestQuit();

@@ -184,7 +184,7 @@ void X11Window::ShowModal() {
   app_.RunModal(*this);
 }
 
-void X11Window::Hide() {
+void X11Window::Withdraw() {
   visible_ = false;
   if (gone_ || app_.ConnectionLost()) return;
   if (ownMove_) EndOwnMove();
@@ -199,19 +199,10 @@ void X11Window::Hide() {
   XFlush(display_);
 }
 
-void X11Window::Close() {
+void X11Window::Hide() {
   if (closed_) return;
-  if (owner_ != nullptr) {
-    lastPos_ = Position();
-    Hide();
-    return;
-  }
-  bool allowed = false;
-  GuardedCall(app_, [&] { allowed = events_.OnCloseRequest(); });
-  if (allowed) {
-    lastPos_ = Position();
-    Destroy();
-  }
+  lastPos_ = Position();
+  Withdraw();
 }
 
 void X11Window::Destroy() {
@@ -278,7 +269,7 @@ void X11Window::OnMotion(const XMotionEvent& event) {
   XMotionEvent last = event;
   // Only the newest position matters.
   while (XCheckTypedWindowEvent(display_, id_, MotionNotify, &later)) last = later.xmotion;
-  lastPos_ = {last.y_root - moveDy_, last.x_root - moveDx_};
+  lastPos_ = {.left = last.x_root - moveDx_, .top = last.y_root - moveDy_};
   XMoveWindow(display_, id_, lastPos_.left, lastPos_.top);
 }
 
@@ -290,7 +281,7 @@ WindowPos X11Window::Position() const {
   int y = 0;
   ::Window child = 0;
   if (!XTranslateCoordinates(display_, id_, app_.X().Root(), 0, 0, &x, &y, &child)) return lastPos_;
-  return {y, x};
+  return {.left = x, .top = y};
 }
 
 void X11Window::SetPosition(WindowPos pos) {
@@ -374,7 +365,7 @@ void X11Window::ReadStates() {
 // coordinates; the server's holds the parent's, so the place is asked for.
 void X11Window::OnConfigure(const XConfigureEvent& event) {
   if (!visible_ || minimized_ || ownMove_) return;
-  lastPos_ = event.send_event ? WindowPos{event.y, event.x} : Position();
+  lastPos_ = event.send_event ? WindowPos{.left = event.x, .top = event.y} : Position();
 }
 
 // Destroyed by another client: for the main window that is a close request,
@@ -385,7 +376,7 @@ void X11Window::OnDestroyed() {
   if (owner_ == nullptr) {
     RequestClose();
   } else {
-    Hide();
+    Withdraw();
   }
   Destroy();
 }
@@ -425,13 +416,16 @@ void X11Window::OnClientMessage(const XClientMessageEvent& event, bool takesInpu
 }
 
 void X11Window::RequestClose() {
-  if (owner_ == nullptr) {
-    Close();
-    return;
-  }
+  if (closed_) return;
   bool allowed = false;
   GuardedCall(app_, [&] { allowed = events_.OnCloseRequest(); });
-  if (allowed) Close();
+  if (!allowed) return;
+  if (owner_ != nullptr) {
+    Hide();
+    return;
+  }
+  lastPos_ = Position();
+  Destroy();
 }
 
 }  // namespace paxte::x11

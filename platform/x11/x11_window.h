@@ -28,7 +28,8 @@ class X11Window final : public paxte::Window {
   void Present(const Bitmap& face) override;
   void Show() override;
   void ShowModal() override;
-  void Close() override;
+  void RequestClose() override;
+  void Hide() override;
   void Minimize() override;
   void BeginMove() override;
   WindowPos Position() const override;
@@ -59,8 +60,7 @@ class X11Window final : public paxte::Window {
   void OnConfigure(const XConfigureEvent& event);
   void OnDestroyed();
   void NoteIconified();
-  void RequestClose();
-  void Hide();
+  void Withdraw();
   void Destroy();
   void StartOwnMove();
   void EndOwnMove();

@@ -84,9 +84,9 @@ class SmallPictureTest : public ::testing::TestWithParam<Crop> {
         const bool sameAsFull = InsidePicture(SourceOf(full.At(x, y)), shrink);
         const bool ok = sameAsFull ? seen == full.At(x, y)
                                    : seen == kUntouched || InsidePicture(SourceOf(seen), shrink);
-        ASSERT_TRUE(ok) << "pixel (" << x << ", " << y << ") of edition " << state.Edition()
-                        << " song " << state.Song() << " mode " << state.Mode() << " rank "
-                        << state.Rank() << " is " << std::hex << seen;
+        ASSERT_TRUE(ok) << "pixel (" << x << ", " << y << ") of edition " << state.CurrentEdition()
+                        << " song " << state.Song() << " mode " << state.CurrentMode() << " rank "
+                        << state.CurrentRank() << " is " << std::hex << seen;
       }
     }
   }

@@ -47,9 +47,9 @@ class SettingsFixture : public ::testing::Test {
     return {pos.top,
             pos.left,
             state.Song(),
-            StoredValue(state.Mode()),
-            StoredValue(state.Rank()),
-            StoredValue(state.Edition())};
+            StoredValue(state.CurrentMode()),
+            StoredValue(state.CurrentRank()),
+            StoredValue(state.CurrentEdition())};
   }
 
   test_support::TempDir home;
@@ -164,7 +164,7 @@ TEST_P(SettingsFaultTest, StartsAndReportsTheSaveKeepingTheFile) {
   WindowPos pos;
   state.Start(folder.programPath(), pos);
   try {
-    state.Save(50, 60);
+    state.Save({.left = 60, .top = 50});
     FAIL() << "the save reported no error";
   } catch (const PaxteError& e) {
     const std::string message = e.what();

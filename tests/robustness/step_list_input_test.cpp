@@ -82,7 +82,7 @@ TEST_P(BadListTest, GivesTheEntryOrSaysWhichFileAndIndex) {
     }
   }
   EXPECT_EQ(state.StepFile(), c.stepFile);
-  EXPECT_EQ(state.ChartStatus(), c.status);
+  EXPECT_EQ(state.CurrentChartStatus(), c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, BadListTest, ::testing::ValuesIn(kCases),

@@ -85,7 +85,7 @@ TEST_F(FaceTest, PicturesHaveTheirSizes) {
 
 TEST_F(FaceTest, ReadyFaceShowsStripsAndThePlainButton) {
   StartWith({10, 10, 3, 2, 2, 1, 1});  // edition 1, song 3, double Hard
-  ASSERT_EQ(state.ChartStatus(), ChartStatus::Ready);
+  ASSERT_EQ(state.CurrentChartStatus(), ChartStatus::Ready);
   const Bitmap face = Compose();
   ExpectCopied(face, kSongBar, pictures.songs, {0, 40, 198, 60});
   ExpectCopied(face, kModeBar, pictures.modes, {0, 18, 108, 35});
@@ -112,14 +112,14 @@ TEST_F(FaceTest, LaunchButtonOverlayFollowsTheChartStatus) {
   for (int n = 1; n <= 63; ++n) list += n == 1 ? "00=rec\r\n" : "00=none\r\n";
   folder.WriteFile("paxte_10.ini", list);
   StartWith({10, 10, 1, 1, 1, 1, 1});  // entry 1: not ready
-  ASSERT_EQ(state.ChartStatus(), ChartStatus::NotReady);
+  ASSERT_EQ(state.CurrentChartStatus(), ChartStatus::NotReady);
   const std::vector<Rect> copied = {kSongBar, kModeBar, kRankBar, kLaunch, kBadge};
   Bitmap face = Compose();
   ExpectCopied(face, kLaunch, pictures.notReady, {0, 0, 129, 59});
   ExpectMainElsewhere(face, pictures.main, copied);
   state.NextRank();  // entry 2: none
   state.ResolveStepFile();
-  ASSERT_EQ(state.ChartStatus(), ChartStatus::None);
+  ASSERT_EQ(state.CurrentChartStatus(), ChartStatus::None);
   face = Compose();
   ExpectCopied(face, kLaunch, pictures.no, {0, 0, 129, 59});
   ExpectMainElsewhere(face, pictures.main, copied);

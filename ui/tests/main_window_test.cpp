@@ -52,9 +52,9 @@ std::string WhatAClickDid(MainWindow& main, FakeApplication& app, FakeViewerStar
   app.alerts.clear();
   shell.calls.clear();
   const int modals = app.WindowAt(1).Modals();
-  const Mode mode = state.Mode();
-  const Rank rank = state.Rank();
-  const Edition edition = state.Edition();
+  const Mode mode = state.CurrentMode();
+  const Rank rank = state.CurrentRank();
+  const Edition edition = state.CurrentEdition();
   main.OnLeftDown(x, y);
   main.OnLeftUp(x, y);
   std::string did;
@@ -62,9 +62,9 @@ std::string WhatAClickDid(MainWindow& main, FakeApplication& app, FakeViewerStar
     if (entry.rfind("frm_main ", 0) == 0) did += entry.substr(9) + " ";
   }
   if (app.WindowAt(1).Modals() != modals) did += "songs ";
-  if (state.Mode() != mode) did += "mode ";
-  if (state.Rank() != rank) did += "rank ";
-  if (state.Edition() != edition) did += "edition ";
+  if (state.CurrentMode() != mode) did += "mode ";
+  if (state.CurrentRank() != rank) did += "rank ";
+  if (state.CurrentEdition() != edition) did += "edition ";
   // A launch starts the viewer or, for a missing file, beeps and says so.
   if (!shell.calls.empty() || !app.alerts.empty()) did += "launch ";
   return did;
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, EveryRegionEndsAtItsEdgePixels) {
     store.stored = {
         .top = 10, .left = 10, .song = 1, .mode = 1, .rank = 1, .edition = 1, .lastVer = 1};
     main.SetUp(folder.programPath());
-    ASSERT_EQ(state.ChartStatus(), ChartStatus::Ready);
+    ASSERT_EQ(state.CurrentChartStatus(), ChartStatus::Ready);
     EXPECT_EQ(WhatAClickDid(main, app, shell, state, c.x, c.y), c.did) << c.x << "," << c.y;
   }
 }
@@ -146,16 +146,16 @@ TEST_F(MainWindowTest, ReleasesOnTheBarsStepTheChoice) {
   };
   for (const auto& c : cases) {
     main.OnLeftUp(c.x, c.y);
-    EXPECT_EQ(state.Mode(), c.mode) << c.x << "," << c.y;
-    EXPECT_EQ(state.Rank(), c.rank) << c.x << "," << c.y;
-    EXPECT_EQ(state.Edition(), c.edition) << c.x << "," << c.y;
+    EXPECT_EQ(state.CurrentMode(), c.mode) << c.x << "," << c.y;
+    EXPECT_EQ(state.CurrentRank(), c.rank) << c.x << "," << c.y;
+    EXPECT_EQ(state.CurrentEdition(), c.edition) << c.x << "," << c.y;
   }
 }
 
 TEST_F(MainWindowTest, ThreeModeReleasesReturnToTheFaceShownBefore) {
   const Bitmap before = mainWindow().Shown();
   for (int i = 0; i < 3; ++i) main.OnLeftUp(150, 50);
-  EXPECT_EQ(state.Mode(), Mode::Single);
+  EXPECT_EQ(state.CurrentMode(), Mode::Single);
   EXPECT_EQ(mainWindow().Shown(), before);
 }
 
@@ -180,9 +180,9 @@ TEST_F(MainWindowTest, WhileTheInformationFaceShowsReleasesDoNothing) {
   for (auto [x, y] : {std::pair{150, 30}, {150, 50}, {150, 70}, {50, 80}, {300, 70}}) {
     main.OnLeftUp(x, y);
   }
-  EXPECT_EQ(state.Mode(), Mode::Single);
-  EXPECT_EQ(state.Rank(), Rank::Normal);
-  EXPECT_EQ(state.Edition(), Edition::V10);
+  EXPECT_EQ(state.CurrentMode(), Mode::Single);
+  EXPECT_EQ(state.CurrentRank(), Rank::Normal);
+  EXPECT_EQ(state.CurrentEdition(), Edition::V10);
   EXPECT_TRUE(shell.calls.empty());
   EXPECT_EQ(songWindow().Modals(), 0);
 }
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, LaunchOnlyWhenReadyAndWithoutRedraw) {
   shell.calls.clear();
   state.SetSong(14);  // not in edition 1: no chart
   main.Redraw();
-  ASSERT_EQ(state.ChartStatus(), ChartStatus::None);
+  ASSERT_EQ(state.CurrentChartStatus(), ChartStatus::None);
   main.OnLeftUp(300, 70);
   EXPECT_TRUE(shell.calls.empty());
 }
@@ -218,27 +218,18 @@ TEST(MainWindowNotReady, ALaunchForAChartThatIsNotReadyStartsNoViewer) {
   LauncherState state(store);
   MainWindow main(app, state, shell);
   main.SetUp(folder.programPath());
-  ASSERT_EQ(state.ChartStatus(), ChartStatus::NotReady);
+  ASSERT_EQ(state.CurrentChartStatus(), ChartStatus::NotReady);
   main.OnLeftUp(231, 41);
   main.OnLeftUp(300, 70);
   EXPECT_TRUE(shell.calls.empty());
 
   state.NextRank();  // another entry, a chart: the same button starts the viewer
   main.Redraw();
-  ASSERT_EQ(state.ChartStatus(), ChartStatus::Ready);
+  ASSERT_EQ(state.CurrentChartStatus(), ChartStatus::Ready);
   shell.files[state.StepFile()] = true;
   main.OnLeftUp(300, 70);
   ASSERT_EQ(shell.calls.size(), 1u);
   EXPECT_EQ(shell.calls[0], "open " + state.ProgramDir() + "zoba.exe |" + state.StepFile());
-}
-
-TEST_F(MainWindowTest, PaintShowsTheLastFaceWithoutResolvingAgain) {
-  const Bitmap face = mainWindow().Shown();
-  folder.Remove("paxte_10.ini");  // a new resolution would not notice; paint must not resolve
-  state.NextMode();               // state changes, face does not until Redraw
-  main.OnPaint();
-  EXPECT_EQ(mainWindow().Shown(), face);
-  EXPECT_EQ(state.StepFile(), "E1-1");
 }
 
 TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
@@ -256,7 +247,7 @@ TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
 
   state.SetSong(3);  // group 3: entry 15 lies past the end
   EXPECT_THROW(main.Redraw(), std::exception);
-  EXPECT_EQ(state.ChartStatus(), ChartStatus::None);
+  EXPECT_EQ(state.CurrentChartStatus(), ChartStatus::None);
   EXPECT_EQ(state.StepFile(), "");
   Bitmap expected(kMainWidth, kMainHeight);
   ComposeMainFace(state, MainPictures::FromAssets(), expected);
@@ -265,7 +256,7 @@ TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
 
 TEST_F(MainWindowTest, CloseRequestSavesChoiceAndPositionAndASaveFailureStillCloses) {
   main.OnLeftUp(150, 50);  // mode 2
-  mainWindow().SetPosition({200, -20});
+  mainWindow().SetPosition({.left = -20, .top = 200});
   main.OnLeftDown(330, 10);
   EXPECT_TRUE(mainWindow().IsClosed());
   EXPECT_EQ(

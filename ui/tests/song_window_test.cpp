@@ -21,7 +21,6 @@ class SongWindowTest : public ::testing::Test {
   }
 
   struct NoEvents : WindowEvents {
-    void OnPaint() override {}
     void OnLeftDown(int, int) override {}
     void OnLeftUp(int, int) override {}
     void OnRightDown(int, int) override {}
@@ -37,7 +36,7 @@ class SongWindowTest : public ::testing::Test {
 TEST_F(SongWindowTest, CreatedHiddenOwnedAtItsPlace) {
   EXPECT_FALSE(window().IsVisible());
   EXPECT_EQ(window().Spec().owner, &owner);
-  EXPECT_EQ(window().Position(), (WindowPos{161, 263}));
+  EXPECT_EQ(window().Position(), (WindowPos{.left = 263, .top = 161}));
   EXPECT_EQ(window().Spec().width, 524);
   EXPECT_EQ(window().Spec().height, 441);
 }
@@ -88,13 +87,13 @@ TEST_F(SongWindowTest, PressesAboveOrBelowTheRowsDragTheWindow) {
 // and opening it again (tests/window/test_roads.py).
 TEST_F(SongWindowTest, KeepsItsPositionBetweenShowings) {
   ShowAndPlay(Edition::V20, [this](WindowEvents& e) {
-    window().SetPosition({300, 400});  // where the player dragged it
+    window().SetPosition({.left = 400, .top = 300});  // where the player dragged it
     e.OnRightDown(5, 5);
   });
   ShowAndPlay(Edition::V10, [](WindowEvents& e) { e.OnRightDown(5, 5); });
   EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "create frm_Songs2"), 1);
   EXPECT_EQ(window().Modals(), 2);
-  EXPECT_EQ(window().Position(), (WindowPos{300, 400}));
+  EXPECT_EQ(window().Position(), (WindowPos{.left = 400, .top = 300}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 // A whole launcher on a display of one scale, its choice stored as single
 // Normal in edition 3 at `stored`.
 struct Session : test_support::FakeLauncher {
-  explicit Session(int scale, WindowPos stored = {10, 10})
+  explicit Session(int scale, WindowPos stored = {.left = 10, .top = 10})
       : FakeLauncher({stored.top, stored.left, 1, 1, 1, 3, 1}, scale) {}
 };
 
@@ -67,9 +67,9 @@ TEST(ScaledWindowTest, ClicksKeepTheRegionsPixelBoundaries) {
       for (int inside : {0, scale - 1}) {
         Session s(scale);
         const int x = e.x * scale + inside, y = e.y * scale + inside;
-        const Rank before = s.state.Rank();
+        const Rank before = s.state.CurrentRank();
         s.mainWindow().LeftUpAt(x, y);
-        EXPECT_EQ(s.state.Rank() != before, e.hits) << scale << "x at screen " << x << "," << y;
+        EXPECT_EQ(s.state.CurrentRank() != before, e.hits) << scale << "x at screen " << x << "," << y;
       }
     }
   }
@@ -77,11 +77,11 @@ TEST(ScaledWindowTest, ClicksKeepTheRegionsPixelBoundaries) {
 
 TEST(ScaledWindowTest, AtTwiceTheSizeScreenX243MissesTheRankBarAnd244HitsIt) {
   Session s(2);
-  const Rank before = s.state.Rank();
+  const Rank before = s.state.CurrentRank();
   s.mainWindow().LeftUpAt(243, 140);
-  EXPECT_EQ(s.state.Rank(), before);
+  EXPECT_EQ(s.state.CurrentRank(), before);
   s.mainWindow().LeftUpAt(244, 140);
-  EXPECT_NE(s.state.Rank(), before);
+  EXPECT_NE(s.state.CurrentRank(), before);
 }
 
 TEST(ScaledWindowTest, TitleBandButtonsAndTheSongPickFollowTheScale) {
@@ -128,17 +128,26 @@ TEST(ScaledWindowTest, TheReachabilityCheckUsesTheEnlargedTitleBand) {
   };
   const Case cases[] = {
       // The band's left end just inside the display's right edge, and on it.
-      {1, {100, 1273}, {100, 1273}}, {1, {100, 1274}, {10, 10}},
-      {2, {100, 1267}, {100, 1267}}, {2, {100, 1268}, {10, 10}},
+      {1, {.left = 1273, .top = 100}, {.left = 1273, .top = 100}},
+      {1, {.left = 1274, .top = 100}, {.left = 10, .top = 10}},
+      {2, {.left = 1267, .top = 100}, {.left = 1267, .top = 100}},
+      {2, {.left = 1268, .top = 100}, {.left = 10, .top = 10}},
       // The band's right end just inside the display's left edge.
-      {1, {100, -279}, {100, -279}}, {1, {100, -280}, {10, 10}},
-      {2, {100, -559}, {100, -559}}, {2, {100, -560}, {10, 10}},
+      {1, {.left = -279, .top = 100}, {.left = -279, .top = 100}},
+      {1, {.left = -280, .top = 100}, {.left = 10, .top = 10}},
+      {2, {.left = -559, .top = 100}, {.left = -559, .top = 100}},
+      {2, {.left = -560, .top = 100}, {.left = 10, .top = 10}},
       // Top and bottom.
-      {1, {1018, 100}, {1018, 100}}, {1, {1019, 100}, {10, 10}},
-      {2, {1013, 100}, {1013, 100}}, {2, {1014, 100}, {10, 10}},
-      {1, {-14, 100}, {-14, 100}},   {1, {-15, 100}, {10, 10}},
-      {2, {-29, 100}, {-29, 100}},   {2, {-30, 100}, {10, 10}},
-      {3, {-44, 100}, {-44, 100}},   {3, {-45, 100}, {10, 10}},
+      {1, {.left = 100, .top = 1018}, {.left = 100, .top = 1018}},
+      {1, {.left = 100, .top = 1019}, {.left = 10, .top = 10}},
+      {2, {.left = 100, .top = 1013}, {.left = 100, .top = 1013}},
+      {2, {.left = 100, .top = 1014}, {.left = 10, .top = 10}},
+      {1, {.left = 100, .top = -14}, {.left = 100, .top = -14}},
+      {1, {.left = 100, .top = -15}, {.left = 10, .top = 10}},
+      {2, {.left = 100, .top = -29}, {.left = 100, .top = -29}},
+      {2, {.left = 100, .top = -30}, {.left = 10, .top = 10}},
+      {3, {.left = 100, .top = -44}, {.left = 100, .top = -44}},
+      {3, {.left = 100, .top = -45}, {.left = 10, .top = 10}},
   };
   for (const Case& c : cases) {
     Session s(c.scale, c.stored);

@@ -83,12 +83,12 @@ TEST(KeptInside, AWindowReachingPastItsAreaComesJustInsideWithItsRowsOnScreen) {
     WindowPos kept;
   };
   const Case cases[] = {
-      {{161, 263}, 524, 441, {161, 263}},
-      {{161, 263}, 1048, 882, {142, 232}},   // 2x on 1280 x 1024
-      {{161, 263}, 1572, 1323, {0, 0}},      // larger than the screen: the corner on it
-      {{100, 1300}, 524, 441, {200, 1300}},  // above the right area's top
-      {{161, 2900}, 524, 441, {200, 2676}},
-      {{2000, 100}, 524, 441, {2000, 100}},  // on no area: left where it is
+      {{.left = 263, .top = 161}, 524, 441, {.left = 263, .top = 161}},
+      {{.left = 263, .top = 161}, 1048, 882, {.left = 232, .top = 142}},   // 2x on 1280 x 1024
+      {{.left = 263, .top = 161}, 1572, 1323, {.left = 0, .top = 0}},      // larger than the screen: the corner on it
+      {{.left = 1300, .top = 100}, 524, 441, {.left = 1300, .top = 200}},  // above the right area's top
+      {{.left = 2900, .top = 161}, 524, 441, {.left = 2676, .top = 200}},
+      {{.left = 100, .top = 2000}, 524, 441, {.left = 100, .top = 2000}},  // on no area: left where it is
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KeptInside(c.pos, c.width, c.height, areas), c.kept)
