@@ -14,7 +14,7 @@ namespace paxte {
 inline WindowPos KeptInside(WindowPos pos, int width, int height, const Rect& area) {
   const int left = std::max(area.left, std::min(pos.left, area.right - width));
   const int top = std::max(area.top, std::min(pos.top, area.bottom - height));
-  return WindowPos{.top = top, .left = left};
+  return WindowPos{.left = left, .top = top};
 }
 
 }  // namespace paxte

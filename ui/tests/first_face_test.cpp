@@ -18,7 +18,7 @@ TEST(FirstFaceTest, DecodesOnlyWhatItShows) {
   WindowPos pos;
   state.Start(folder.programPath(), pos);
   state.ResolveStepFile();
-  ASSERT_EQ(state.ChartStatus(), ChartStatus::Ready);
+  ASSERT_EQ(state.CurrentChartStatus(), ChartStatus::Ready);
 
   const MainPictures pictures = MainPictures::FromAssets();
   EXPECT_EQ(pictures.DecodedBytes(), 0u);
