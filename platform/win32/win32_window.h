@@ -54,7 +54,6 @@ class Win32Window final : public Window {
   void Mouse(void (WindowEvents::*handler)(int, int), LPARAM lp);
   void KeepInsideOwnersWorkArea();
   bool AskToClose();
-  void CloseMain();
   template <class Handler>
   void Guarded(Handler&& handler);
 

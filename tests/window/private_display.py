@@ -12,7 +12,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from launcher_driver import RoadFailure, run, until
+from launcher_driver import RoadFailure, until
 
 
 class PrivateDisplay:
