@@ -3,24 +3,74 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/paxte_app.h"
 #include "assets/pictures.h"
 #include "pixels/bmp_decoder.h"
+#include "platform/posix/config_dir.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/list_code_page.h"
+#include "platform/posix/menu_entry.h"
+#include "platform/posix/posix_file_ops.h"
 #include "platform/posix/program_path.h"
 #include "platform/x11/x11_backend.h"
 #include "ui/song_window.h"
+#include "version.h"
 
-int main() {
+namespace {
+
+paxte::Bitmap Icon() { return paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"); }
+
+paxte::MenuPlaces ThisCopysMenuPlaces(const paxte::Bitmap& icon) {
+  return paxte::MenuPlacesFor(paxte::CurrentUserDataDir(), paxte::OwnProgramPath(), icon.Width());
+}
+
+int AddToMenu() {
+  const paxte::Bitmap icon = Icon();
+  for (const std::string& file : paxte::AddToMenu(paxte::PosixFileOps(), ThisCopysMenuPlaces(icon), icon)) {
+    std::printf("Wrote %s\n", file.c_str());
+  }
+  return 0;
+}
+
+int RemoveFromMenu() {
+  const paxte::MenuPlaces places = ThisCopysMenuPlaces(Icon());
+  const std::vector<std::string> removed = paxte::RemoveFromMenu(paxte::PosixFileOps(), places);
+  if (removed.empty()) std::printf("No menu entry for %s: nothing removed\n", places.programPath.c_str());
+  for (const std::string& file : removed) std::printf("Removed %s\n", file.c_str());
+  return 0;
+}
+
+int RunLauncher() {
+  const std::string programPath = paxte::OwnProgramPath();
+  const auto desktop = paxte::MakeX11Desktop(Icon(), {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
+  const auto store = paxte::FileSettingsStore::ForCurrentUser();
+  const paxte::PosixListRules lists(paxte::CodePageForLocale(paxte::UserLocale()));
+  return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, lists, programPath);
+}
+
+int Perform(paxte::ProgramAction action) {
+  switch (action) {
+    case paxte::ProgramAction::Run: return RunLauncher();
+    case paxte::ProgramAction::PrintVersion: std::printf("%s\n", paxte::kAppTitle); return 0;
+    case paxte::ProgramAction::PrintHelp: std::fputs(paxte::kHelpText, stdout); return 0;
+    case paxte::ProgramAction::AddToMenu: return AddToMenu();
+    case paxte::ProgramAction::RemoveFromMenu: return RemoveFromMenu();
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    const std::string programPath = paxte::OwnProgramPath();
-    const auto desktop = paxte::MakeX11Desktop(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"),
-                                               {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
-    const auto store = paxte::FileSettingsStore::ForCurrentUser();
-    const paxte::PosixListRules lists(paxte::CodePageForLocale(paxte::UserLocale()));
-    return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, lists, programPath);
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return Perform(paxte::ActionOf(arguments));
+  } catch (const paxte::UsageError& e) {
+    std::fprintf(stderr, "paxte: %s. \"paxte --help\" lists the options.\n", e.what());
+    return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "paxte: %s\n", e.what());
     return 1;

@@ -18,6 +18,9 @@ class WindowEvents {
   virtual void OnLeftDown(int x, int y) = 0;
   virtual void OnLeftUp(int x, int y) = 0;
   virtual void OnRightDown(int x, int y) = 0;
+  // The Escape key, pressed while the window (or, under a modal window, any
+  // window of the program) has the keyboard.
+  virtual void OnEscape() = 0;
   // A close request from any source; true lets the window close.
   virtual bool OnCloseRequest() = 0;
 };

@@ -30,6 +30,8 @@ class MainWindow final : public WindowEvents {
   void OnLeftDown(int x, int y) override;
   void OnLeftUp(int x, int y) override;
   void OnRightDown(int x, int y) override;
+  // The face has no keyboard command: Escape belongs to the song window.
+  void OnEscape() override {}
   bool OnCloseRequest() override;
 
  private:

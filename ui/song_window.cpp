@@ -58,4 +58,6 @@ void SongWindow::OnLeftDown(int x, int y) {
 
 void SongWindow::OnRightDown(int, int) { window_->Hide(); }
 
+void SongWindow::OnEscape() { window_->Hide(); }
+
 }  // namespace paxte

@@ -31,6 +31,8 @@ class SongWindow final : public WindowEvents {
   void OnLeftDown(int x, int y) override;
   void OnLeftUp(int, int) override {}
   void OnRightDown(int x, int y) override;
+  // Goes back without picking a song, as a right click does.
+  void OnEscape() override;
   bool OnCloseRequest() override { return true; }
 
  private:

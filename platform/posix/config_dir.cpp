@@ -12,24 +12,42 @@ namespace {
 
 bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
-}  // namespace
-
-std::string ConfigDirFrom(const char* xdgConfigHome, const char* home) {
-  if (IsAbsolute(xdgConfigHome)) return xdgConfigHome;
-  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.config";
+// An XDG base folder: the variable when it is set and absolute, else the
+// folder below the home directory.
+std::string UserDirFrom(const char* xdgValue, const char* home, const char* belowHome) {
+  if (IsAbsolute(xdgValue)) return xdgValue;
+  if (home != nullptr && home[0] != '\0') return std::string(home) + belowHome;
   return {};
 }
 
-std::string CurrentUserConfigDir() {
-  std::string dir = ConfigDirFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+std::string CurrentUserDir(const char* variable, const char* belowHome, const char* what) {
+  std::string dir = UserDirFrom(std::getenv(variable), std::getenv("HOME"), belowHome);
   if (!dir.empty()) return dir;
   if (const passwd* user = ::getpwuid(::getuid())) {
-    dir = ConfigDirFrom(nullptr, user->pw_dir);
+    dir = UserDirFrom(nullptr, user->pw_dir, belowHome);
     if (!dir.empty()) return dir;
   }
-  throw PaxteError(
-      "Cannot find a place for the settings: HOME is not set and the user database names no "
-      "home directory. Set HOME or XDG_CONFIG_HOME and start the launcher again.");
+  throw PaxteError(std::string("Cannot find a place for ") + what +
+                   ": HOME is not set and the user database names no home directory. Set HOME "
+                   "or " + variable + " and start the launcher again.");
+}
+
+}  // namespace
+
+std::string ConfigDirFrom(const char* xdgConfigHome, const char* home) {
+  return UserDirFrom(xdgConfigHome, home, "/.config");
+}
+
+std::string DataDirFrom(const char* xdgDataHome, const char* home) {
+  return UserDirFrom(xdgDataHome, home, "/.local/share");
+}
+
+std::string CurrentUserConfigDir() {
+  return CurrentUserDir("XDG_CONFIG_HOME", "/.config", "the settings");
+}
+
+std::string CurrentUserDataDir() {
+  return CurrentUserDir("XDG_DATA_HOME", "/.local/share", "the menu entry");
 }
 
 }  // namespace paxte

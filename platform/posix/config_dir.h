@@ -8,8 +8,14 @@ namespace paxte {
 // absolute, else $HOME/.config; "" when neither gives one.
 std::string ConfigDirFrom(const char* xdgConfigHome, const char* home);
 
-// The same from this process's environment, falling back to the home directory
+// The per-user data directory, where desktops look for menu entries and
+// icons: $XDG_DATA_HOME when it is set and absolute, else
+// $HOME/.local/share; "" when neither gives one.
+std::string DataDirFrom(const char* xdgDataHome, const char* home);
+
+// Each from this process's environment, falling back to the home directory
 // in the user database. Throws PaxteError when no home directory is known.
 std::string CurrentUserConfigDir();
+std::string CurrentUserDataDir();
 
 }  // namespace paxte

@@ -9,6 +9,7 @@
 #include "core/settings_values.h"
 #include "platform/posix/config_dir.h"
 #include "platform/posix/final_target.h"
+#include "platform/posix/folder_chain.h"
 #include "platform/posix/replace_file.h"
 #include "platform/posix/stale_temps.h"
 
@@ -37,11 +38,7 @@ std::unique_ptr<FileSettingsStore> FileSettingsStore::ForCurrentUser() {
 // Makes the settings folder and its parents; 0 or the errno value of the
 // failure. Like opening a registry key, it runs on every load and save.
 int FileSettingsStore::MakeFolders() {
-  for (std::size_t slash = configDir_.find('/', 1); slash != std::string::npos;
-       slash = configDir_.find('/', slash + 1)) {
-    if (const int error = ops_->MakeDir(configDir_.substr(0, slash))) return error;
-  }
-  if (const int error = ops_->MakeDir(configDir_)) return error;
+  if (const int error = MakeFolderChain(*ops_, configDir_)) return error;
   return ops_->MakeDir(folder_);
 }
 

@@ -121,6 +121,10 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN: Mouse(&WindowEvents::OnLeftDown, lp); return 0;
     case WM_LBUTTONUP: Mouse(&WindowEvents::OnLeftUp, lp); return 0;
     case WM_RBUTTONDOWN: Mouse(&WindowEvents::OnRightDown, lp); return 0;
+    case WM_KEYDOWN:
+      if (wp != VK_ESCAPE) break;
+      Guarded([&] { events_.OnEscape(); });
+      return 0;
     case kDpiChangedMessage:
       Rescale(ScaleForDpi(LOWORD(wp)), reinterpret_cast<const RECT*>(lp));
       return 0;

@@ -165,7 +165,11 @@ void X11Application::DispatchNext() {
 }
 
 void X11Application::Dispatch(XEvent& event) {
-  if (X11Window* window = Find(event.xany.window)) window->Handle(event, TakesInput(*window));
+  X11Window* window = Find(event.xany.window);
+  // Under a modal window the keyboard is the modal one's, whichever window of
+  // ours has the focus.
+  if (window != nullptr && event.type == KeyPress && !modal_.empty()) window = modal_.back();
+  if (window != nullptr) window->Handle(event, TakesInput(*window));
 }
 
 void X11Application::RequestQuit() {

@@ -1,6 +1,7 @@
 #include "platform/x11/x11_window.h"
 
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
 
@@ -16,7 +17,7 @@
 namespace paxte::x11 {
 namespace {
 
-constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask |
+constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask |
                             StructureNotifyMask | PropertyChangeMask;
 constexpr long kOwnMoveMask = ButtonReleaseMask | PointerMotionMask;
 // _NET_WM_MOVERESIZE's direction for a move, and "a normal application".
@@ -303,12 +304,18 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
     case ButtonRelease:
       OnButton(event.xbutton, takesInput);
       break;
+    case KeyPress:
+      OnKey(event.xkey, takesInput);
+      break;
     case MotionNotify:
       OnMotion(event.xmotion);
       break;
     case MapNotify:
       mapped_ = true;
       minimized_ = false;
+      // The song window is only ever shown modally, so the keyboard goes
+      // with it, also where no window manager hands out the focus.
+      if (owner_ != nullptr && visible_) XSetInputFocus(display_, id_, RevertToParent, CurrentTime);
       break;
     case PropertyNotify:
       if (event.xproperty.atom == app_.X().Atoms().wmState ||
@@ -405,6 +412,12 @@ void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
     case MouseCall::Ignored:
       break;
   }
+}
+
+void X11Window::OnKey(const XKeyEvent& event, bool takesInput) {
+  if (!takesInput || !visible_) return;
+  if (XLookupKeysym(const_cast<XKeyEvent*>(&event), 0) != XK_Escape) return;
+  GuardedCall(app_, [&] { events_.OnEscape(); });
 }
 
 // The window manager's close (Alt+F4); a window under a modal one is disabled

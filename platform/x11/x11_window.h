@@ -55,6 +55,7 @@ class X11Window final : public paxte::Window {
   void SetSizeAndPlace(WindowPos pos);
   void OnButton(const XButtonEvent& event, bool takesInput);
   void OnMotion(const XMotionEvent& event);
+  void OnKey(const XKeyEvent& event, bool takesInput);
   void OnClientMessage(const XClientMessageEvent& event, bool takesInput);
   void ReadStates();
   void OnConfigure(const XConfigureEvent& event);

@@ -4,7 +4,7 @@
 Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
 list_is_a_pipe, bom_list, no_window_manager, session_end, scale_fits, twm_frames,
-odd_program_folders, shift_jis_list.
+odd_program_folders, shift_jis_list, escape_closes_songs.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 The roads from no_window_manager on bring X servers of their own (Xvfb).
 """
@@ -23,7 +23,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from launcher_driver import (  # noqa: E402
     LIST_FILES, Faces, Folders, Launcher, LinuxTarget, RoadFailure, describe, dialogs_titled,
-    drag, expect_settings, keep_images, kill_group, run, until, TITLE, WAIT)
+    drag, expect_settings, keep_images, kill_group, move_pointer, run, until, TITLE, WAIT)
 from private_display import PrivateDisplay  # noqa: E402
 
 # Client points of the main face (inside its regions).
@@ -709,12 +709,47 @@ def shift_jis_list(road):
         app.kill()
     road.expect_viewer_starts(1, "no further viewer")
 
+# --- Escape -----------------------------------------------------------------------------------
+
+def escape_in(road, app, what):
+    """Escape closes the song window without a song, wherever the pointer is;
+    in the main window it does nothing."""
+    main, songs = app.main, app.songs
+    main.wait_shows(road.face(1, 1, 5, 3), "the first face " + what)
+    run("xdotool", "key", "Escape")
+    main.click(*MODE_BAR)  # the key was not taken for anything: the click shows
+    main.wait_shows(road.face(1, 2, 5, 3, "rec"), "a mode click after Escape " + what)
+    for _ in range(3):
+        main.click(*SONG_BAR)
+        until(songs.viewable, "the song window to open " + what)
+        songs.wait_shows(road.faces.songs(3), "edition 3's song-select screen " + what)
+        move_pointer(5, 1000)  # the keyboard goes with the window, not the pointer
+        run("xdotool", "key", "Escape")
+        until(lambda: not songs.viewable(), "Escape to close the song window " + what)
+    main.wait_shows(road.face(1, 2, 5, 3, "rec"), "the unchanged face after Escape " + what)
+    main.click(*CLOSE)
+    app.ended("the close button " + what)
+
+
+def escape_closes_songs(road):
+    """Escape under the shared window manager and under none."""
+    for manager in ("openbox", None):
+        with PrivateDisplay() as display:
+            if manager:
+                display.start_manager(manager)
+            road.target.forget_settings()
+            app = road.start()
+            try:
+                escape_in(road, app, "under " + (manager or "no window manager"))
+            finally:
+                app.kill()
+            expect_settings(road.target, 10, 10, 1, 2, 5, 3, "after Escape")
 
 
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
                                  dense_screen, list_is_a_pipe, bom_list, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
-                                 shift_jis_list)}
+                                 shift_jis_list, escape_closes_songs)}
 
 
 def main():

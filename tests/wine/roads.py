@@ -861,12 +861,40 @@ def road_small_screens(folder):
                 raise RoadFailure("%s: after the pick the registry holds %r" % (what, song))
 
 
+def road_escape_closes_songs(folder):
+    """Escape closes the song window without a song; in the main window it
+    does nothing."""
+    forget_settings()
+    app = Launcher(folder)
+    try:
+        main = app.main
+        wait_shows(main, main_face(1, 5, 3), "the first face", ignore_song_title=True)
+        main.activate()
+        run("xdotool", "key", "Escape")
+        main.click(150, 50)  # the key was taken for nothing: the mode click shows
+        wait_shows(main, main_face(2, 5, 3, "rec"), "a mode click after Escape", True)
+        for _ in range(2):
+            main.click(200, 30)
+            songs = wait_window(SONG_CAPTION, SONGS_SIZE, "the song window")
+            wait_shows(songs, skin("img_20"), "edition 3's song screen")
+            songs.activate()
+            run("xdotool", "key", "Escape")
+            until(lambda: not visible_windows(SONG_CAPTION), "Escape to close the song window")
+        wait_shows(main, main_face(2, 5, 3, "rec"), "the unchanged face after Escape", True)
+        main.click(340, 10)
+        app.ended("close button")
+    finally:
+        app.kill()
+    expect_settings({"Top": "10", "Left": "10", "Song": "1", "Mode": "2", "Rank": "5",
+                     "ZOBAer": "3", "LastVer": "1"}, "after Escape")
+
+
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
          road_close_after_box_repeated, road_spaced_name, road_bom_list, road_dense_screen,
          road_utf8_list_western, road_utf8_list_japanese]
 ROADS += [road_folders_the_code_page_cannot_name, road_best_fit_picks_no_other_folder,
           road_long_folder, road_folder_named_like_a_variable, road_viewer_that_is_a_folder,
-          road_list_held_open, road_small_screens]
+          road_list_held_open, road_small_screens, road_escape_closes_songs]
 
 
 def main():

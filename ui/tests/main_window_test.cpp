@@ -173,6 +173,20 @@ TEST_F(MainWindowTest, SongBarOpensTheSongWindowForTheEditionFromItsLeftEdgePixe
   EXPECT_EQ(state.StepFile(), "E1-50");
 }
 
+TEST_F(MainWindowTest, EscapeInTheMainWindowDoesNothing) {
+  const std::vector<std::string> logged = app.log;
+  const int presents = mainWindow().Presents();
+  for (bool about : {false, true}) {
+    if (about) main.OnRightDown(5, 5);
+    main.OnEscape();
+    EXPECT_EQ(state.AboutShown(), about);
+  }
+  EXPECT_EQ(mainWindow().Presents(), presents + 1);  // the right click's alone
+  EXPECT_EQ(app.log, logged);
+  EXPECT_FALSE(mainWindow().IsClosed());
+  EXPECT_EQ(songWindow().Modals(), 0);
+}
+
 TEST_F(MainWindowTest, WhileTheInformationFaceShowsReleasesDoNothing) {
   main.OnRightDown(200, 30);  // over the song bar: toggles, opens nothing
   ASSERT_TRUE(state.AboutShown());

@@ -24,6 +24,7 @@ class SongWindowTest : public ::testing::Test {
     void OnLeftDown(int, int) override {}
     void OnLeftUp(int, int) override {}
     void OnRightDown(int, int) override {}
+    void OnEscape() override {}
     bool OnCloseRequest() override { return true; }
   } ownerEvents;
   FakeApplication app;
@@ -78,6 +79,15 @@ TEST_F(SongWindowTest, PressesAboveOrBelowTheRowsDragTheWindow) {
   for (const auto& line : app.log) moves += line == "frm_Songs2 move";
   EXPECT_EQ(moves, 2);
   EXPECT_TRUE(selected.empty());
+}
+
+TEST_F(SongWindowTest, EscapeGoesBackWithoutASong) {
+  ShowAndPlay(Edition::V20, [this](WindowEvents& e) {
+    e.OnEscape();
+    EXPECT_FALSE(window().IsVisible());
+  });
+  EXPECT_TRUE(selected.empty());
+  EXPECT_EQ(window().Modals(), 1);
 }
 
 // The ui's part of keeping the place: one platform window for every showing,

@@ -47,5 +47,17 @@ TEST(ConfigDir, PrefersAnAbsoluteXdgConfigHomeThenHome) {
   }
 }
 
+// The data folder, where menu entries go, follows the same rule with its own
+// variable and folder.
+TEST(ConfigDir, DataDirPrefersAnAbsoluteXdgDataHomeThenHome) {
+  EXPECT_EQ(DataDirFrom("/xdg/data", "/home/ann"), "/xdg/data");
+  EXPECT_EQ(DataDirFrom("relative", "/home/ann"), "/home/ann/.local/share");
+  EXPECT_EQ(DataDirFrom(nullptr, "/home/ann"), "/home/ann/.local/share");
+  EXPECT_EQ(DataDirFrom(nullptr, nullptr), "");
+  test_support::ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+  test_support::ScopedEnv home("HOME", "/home/bea");
+  EXPECT_EQ(CurrentUserDataDir(), "/home/bea/.local/share");
+}
+
 }  // namespace
 }  // namespace paxte

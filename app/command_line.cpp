@@ -1,0 +1,44 @@
+#include "app/command_line.h"
+
+#include <string>
+
+namespace paxte {
+namespace {
+
+constexpr struct {
+  std::string_view option;
+  ProgramAction action;
+} kOptions[] = {
+    {"--version", ProgramAction::PrintVersion},
+    {"--help", ProgramAction::PrintHelp},
+    {"--add-to-menu", ProgramAction::AddToMenu},
+    {"--remove-from-menu", ProgramAction::RemoveFromMenu},
+};
+
+}  // namespace
+
+const char* const kHelpText =
+    "Usage: paxte [OPTION]\n"
+    "PAXTE picks a song, a play mode, a difficulty rank and an edition of the dance\n"
+    "game with the mouse, and starts the step viewer zoba.exe with the step file of\n"
+    "that choice. Keep it in the folder that holds zoba.exe and the step lists\n"
+    "paxte_10.ini, paxte_15.ini and paxte_20.ini.\n"
+    "It keeps the last choice and its window's place in\n"
+    "$XDG_CONFIG_HOME/Halvoria/PAXTE.ini (~/.config/Halvoria/PAXTE.ini without it).\n"
+    "\n"
+    "  --add-to-menu       add this copy to the desktop's application menu, with its\n"
+    "                      icon (in $XDG_DATA_HOME, ~/.local/share without it)\n"
+    "  --remove-from-menu  take this copy's menu entry and icon away again\n"
+    "  --version           print the version and end\n"
+    "  --help              print this text and end\n";
+
+ProgramAction ActionOf(std::span<const std::string_view> arguments) {
+  if (arguments.empty()) return ProgramAction::Run;
+  if (arguments.size() > 1) throw UsageError("takes one option at most");
+  for (const auto& known : kOptions) {
+    if (arguments[0] == known.option) return known.action;
+  }
+  throw UsageError("unknown option \"" + std::string(arguments[0]) + "\"");
+}
+
+}  // namespace paxte
