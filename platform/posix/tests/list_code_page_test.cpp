@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/posix/tests/scoped_env.h"
+#include "tests/support/char_upper_fixture.h"
 
 namespace paxte {
 namespace {
@@ -55,6 +56,24 @@ TEST(Utf8Upper, MakesTheCodePagesLettersCapitals) {
       {kUtf8CodePage, "caf\xC3\xA9", "CAF\xC3\xA9"},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8Upper(c.in, c.codePage), c.out) << c.codePage;
+}
+
+// Names on disk match regardless of case by the same letters as wine's
+// CharUpperA changes, best fits left aside: "ŞARKı" finds "şarkı", never
+// "şarki", as wine finds it.
+TEST(Utf8Upper, MatchesWinesCapitalsOfEachCodePage) {
+  for (const int codePage : test_support::kFixtureCodePages) {
+    const test_support::WineCapitals wine = test_support::ReadWineCapitals(codePage);
+    for (int b = 0x80; b <= 0xFF; ++b) {
+      const std::string lower(1, static_cast<char>(b));
+      const std::string utf8 = Utf8Form(lower, codePage);
+      if (utf8 == lower) continue;  // no character of its own in the code page
+      const auto found = wine.find(lower);
+      const bool changes = found != wine.end() && !found->second.bestFit;
+      EXPECT_EQ(Utf8Upper(utf8, codePage), changes ? Utf8Form(found->second.upper, codePage) : utf8)
+          << codePage << ": byte " << b;
+    }
+  }
 }
 
 TEST(PosixListRules, ReadsUtf8AsUtf8AndOtherListsInTheLocalesCodePage) {
