@@ -42,6 +42,37 @@ TEST(Utf8Form, KeepsBytesThatDoNotConvert) {
   EXPECT_EQ(Utf8Form("\x81", 1252), "\x81");
 }
 
+// glibc's CP949 decoder takes in the undefined pair A2 E8 before it reports
+// it: the pair is kept whole, and the character after it is read from its
+// own first byte.
+TEST(Utf8Form, KeepsAPairTheDecoderSwallows) {
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"\xA2\xE8", "\xA2\xE8"},
+      {"A\xA2\xE8", "A\xA2\xE8"},
+      {"\xA2\xE8\xB0\xA1", "\xA2\xE8\xEA\xB0\x80"},  // then 가
+      {"\xB0\xA1\xA2\xE8\\\xA2\xE8.stp", "\xEA\xB0\x80\xA2\xE8\\\xA2\xE8.stp"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8Form(c.in, 949), c.out);
+}
+
+// Long texts are converted in stretches: none splits a letter from its
+// combining mark, and a fault in one leaves the others as they were.
+TEST(Utf8Form, ConvertsLongTextsWhole) {
+  std::string in, out;
+  for (int i = 0; i < 3000; ++i) {
+    in += "A\xEC";
+    out += "\xC3\x81";
+    if (i == 1500) {
+      in += "\x81";
+      out += "\x81";
+    }
+  }
+  EXPECT_EQ(Utf8Form(in, 1258), out);
+}
+
 TEST(Utf8Upper, MakesTheCodePagesLettersCapitals) {
   const struct {
     int codePage;
