@@ -4,6 +4,7 @@
 
 #include "core/code_pages.h"
 #include "core/utf8_rules.h"
+#include "tests/support/char_upper_fixture.h"
 
 namespace paxte {
 namespace {
@@ -65,14 +66,38 @@ TEST(CodePageUpper, FollowsTheCodePagesLetters) {
       {1252, "caf\xE9 \x9A\xFF\xF7\xDF", "CAF\xC9 \x8A\x9F\xF7\xDF"},  // ÷ and ß stay
       {1250, "\xB3\xF3" "d\xBF", "\xA3\xD3" "D\xAF"},  // łódż
       {1251, "\xEC\xEE\xF1\xEA\xE2\xE0", "\xCC\xCE\xD1\xCA\xC2\xC0"},  // москва
-      {1253, "\xE1\xF2\xDC", "\xC1\xD3\xA2"},                          // ας ά
-      {1254, "\xFDz\xFE", "IZ\xDE"},  // the dotless i has the plain I
+      {1253, "\xE1\xF3\xDC", "\xC1\xD3\xA2"},                          // ασ ά
+      {1253, "\xF2\xB5", "\xF2\xB5"},  // final sigma and micro sign stay, as under wine
+      {1254, "\xFDz\xFE", "\xFDZ\xDE"},  // the dotless i stays: wine finds no file by I
       {1255, "\xE0\xE1z", "\xE0\xE1Z"},  // Hebrew has no case
       {kUtf8CodePage, "caf\xC3\xA9", "CAF\xC3\xA9"},
       {kSystemCodePage, "caf\xE9", "CAF\xE9"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CodePageUpper(c.codePage, c.in), c.out) << c.codePage << ": " << c.in;
+  }
+}
+
+// Every byte changes to what wine's CharUpperA makes of it, unless that is a
+// best-fit look-alike ("é" to "E" in 1256, a lone lead byte to "?"): then it
+// stays. Double-byte characters stay too, though wine upper-cases the
+// full-width Latin, Greek and Cyrillic ones: its own lookups match them
+// regardless of case, so the name still finds its file.
+TEST(CodePageUpper, IsWinesCharUpperWithoutBestFit) {
+  for (const int codePage : test_support::kFixtureCodePages) {
+    const test_support::WineCapitals wine = test_support::ReadWineCapitals(codePage);
+    for (int b = 1; b <= 0xFF; ++b) {
+      const std::string lower(1, static_cast<char>(b));
+      const auto found = wine.find(lower);
+      const bool changes = found != wine.end() && !found->second.bestFit;
+      EXPECT_EQ(CodePageUpper(codePage, lower), changes ? found->second.upper : lower)
+          << codePage << ": byte " << b;
+    }
+    for (const auto& [lower, capital] : wine) {
+      if (lower.size() == 2) {
+        EXPECT_EQ(CodePageUpper(codePage, lower), lower) << codePage;
+      }
+    }
   }
 }
 

@@ -25,34 +25,102 @@ Converter ToUtf8(int codePage) {
   return Converter(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
 }
 
-// Runs the converter over all of `in`, appending to `out`. iconv stops at a
-// sequence it cannot take; that sequence's first byte is kept and the rest
-// converted on from the byte after it.
-void Convert(iconv_t cd, std::string_view in, std::string& out) {
-  char buffer[256];
-  // One call of iconv, repeated while the buffer fills; gives its errno or 0.
-  // Without input it gives out what the converter holds back (code page 1258
-  // waits for a combining mark).
-  auto drain = [&](char** from, std::size_t* fromLeft) {
+// A converter whose counts are checked against the input handed to it before
+// they are used: a decoder that swallows bytes before it reports an error
+// (glibc's CP949 does with A2 E8) must not move the reading past the text.
+class Decoder {
+ public:
+  Decoder(iconv_t cd, std::string& out) : cd_(cd), out_(out) {}
+
+  // All of `in` converted and what is held back given out; false when the
+  // decoder stopped short or reported an error (its output then is partial).
+  bool Whole(std::string_view in) {
+    std::size_t used = 0;
+    return Run(in, used) == 0 && used == in.size() && Flush();
+  }
+
+  // One character at a time: one that does not convert is kept as it is.
+  void ByCharacter(int codePage, std::string_view in) {
+    for (std::size_t at = 0; at < in.size();) {
+      const std::string_view character = in.substr(at, CodePageCharBytes(codePage, in, at));
+      std::size_t used = 0;
+      if (Run(character, used) != 0 || used != character.size()) {
+        Flush();  // a letter held back for a combining mark comes first
+        Reset();
+        out_.append(character);
+      }
+      at += character.size();
+    }
+    Flush();
+  }
+
+  void Reset() { ::iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
+ private:
+  static constexpr int kUntrusted = -1;
+
+  bool Flush() {
+    std::size_t used = 0;
+    return Run({}, used, true) == 0;
+  }
+
+  // One call of iconv, repeated while the buffer fills: its errno, 0, or
+  // kUntrusted for counts beyond the input or the buffer. Flushing gives out
+  // what the converter holds back (code page 1258 waits for a combining mark).
+  int Run(std::string_view in, std::size_t& used, bool flush = false) {
+    char* from = const_cast<char*>(in.data());
+    std::size_t fromLeft = in.size();
     for (;;) {
+      char buffer[256];
       char* to = buffer;
       std::size_t toLeft = sizeof buffer;
-      const std::size_t done = ::iconv(cd, from, fromLeft, &to, &toLeft);
+      const std::size_t done = flush ? ::iconv(cd_, nullptr, nullptr, &to, &toLeft)
+                                     : ::iconv(cd_, &from, &fromLeft, &to, &toLeft);
       const int error = done == static_cast<std::size_t>(-1) ? errno : 0;
-      out.append(buffer, static_cast<std::size_t>(to - buffer));
+      if (to < buffer || to > buffer + sizeof buffer) return kUntrusted;
+      out_.append(buffer, static_cast<std::size_t>(to - buffer));
+      if (from < in.data() || from > in.data() + in.size() ||
+          fromLeft != in.size() - static_cast<std::size_t>(from - in.data())) {
+        return kUntrusted;
+      }
+      used = static_cast<std::size_t>(from - in.data());
       if (error != E2BIG) return error;
     }
-  };
-  char* from = const_cast<char*>(in.data());
-  std::size_t fromLeft = in.size();
-  while (fromLeft > 0) {
-    if (drain(&from, &fromLeft) == 0) break;
-    drain(nullptr, nullptr);
-    out.push_back(*from);
-    ++from;
-    --fromLeft;
   }
-  drain(nullptr, nullptr);
+
+  iconv_t cd_;
+  std::string& out_;
+};
+
+// A stretch converted in one go ends before a character that is one ASCII
+// byte, so never between a letter and the combining mark after it, once it
+// holds enough bytes; a stretch that fails is done again a character at a time.
+constexpr std::size_t kStretchBytes = 4096;
+
+std::size_t StretchEnd(int codePage, std::string_view in, std::size_t at) {
+  std::size_t end = at;
+  while (end < in.size()) {
+    if (end - at >= kStretchBytes && static_cast<unsigned char>(in[end]) < 0x80) return end;
+    end += CodePageCharBytes(codePage, in, end);
+  }
+  return in.size();
+}
+
+// Runs the converter over all of `in`, appending to `out`; a character that
+// does not convert (a byte, or a lead byte and the byte after it) is kept.
+void Convert(iconv_t cd, int codePage, std::string_view in, std::string& out) {
+  Decoder decoder(cd, out);
+  for (std::size_t at = 0; at < in.size();) {
+    const std::size_t end = StretchEnd(codePage, in, at);
+    const std::string_view stretch = in.substr(at, end - at);
+    const std::size_t kept = out.size();
+    if (!decoder.Whole(stretch)) {
+      out.resize(kept);
+      decoder.Reset();
+      decoder.ByCharacter(codePage, stretch);
+    }
+    at = end;
+  }
 }
 
 // The UTF-8 form of every single-byte letter of a code page, mapped to that of
@@ -95,7 +163,7 @@ std::string Utf8Form(std::string_view text, int codePage) {
   if (!converter) return std::string(text);
   std::string out;
   out.reserve(text.size() * 3 / 2);
-  Convert(static_cast<iconv_t>(converter.get()), text, out);
+  Convert(static_cast<iconv_t>(converter.get()), codePage, text, out);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/posix/tests/scoped_env.h"
+#include "tests/support/char_upper_fixture.h"
 
 namespace paxte {
 namespace {
@@ -41,6 +42,37 @@ TEST(Utf8Form, KeepsBytesThatDoNotConvert) {
   EXPECT_EQ(Utf8Form("\x81", 1252), "\x81");
 }
 
+// glibc's CP949 decoder takes in the undefined pair A2 E8 before it reports
+// it: the pair is kept whole, and the character after it is read from its
+// own first byte.
+TEST(Utf8Form, KeepsAPairTheDecoderSwallows) {
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"\xA2\xE8", "\xA2\xE8"},
+      {"A\xA2\xE8", "A\xA2\xE8"},
+      {"\xA2\xE8\xB0\xA1", "\xA2\xE8\xEA\xB0\x80"},  // then 가
+      {"\xB0\xA1\xA2\xE8\\\xA2\xE8.stp", "\xEA\xB0\x80\xA2\xE8\\\xA2\xE8.stp"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8Form(c.in, 949), c.out);
+}
+
+// Long texts are converted in stretches: none splits a letter from its
+// combining mark, and a fault in one leaves the others as they were.
+TEST(Utf8Form, ConvertsLongTextsWhole) {
+  std::string in, out;
+  for (int i = 0; i < 3000; ++i) {
+    in += "A\xEC";
+    out += "\xC3\x81";
+    if (i == 1500) {
+      in += "\x81";
+      out += "\x81";
+    }
+  }
+  EXPECT_EQ(Utf8Form(in, 1258), out);
+}
+
 TEST(Utf8Upper, MakesTheCodePagesLettersCapitals) {
   const struct {
     int codePage;
@@ -55,6 +87,24 @@ TEST(Utf8Upper, MakesTheCodePagesLettersCapitals) {
       {kUtf8CodePage, "caf\xC3\xA9", "CAF\xC3\xA9"},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8Upper(c.in, c.codePage), c.out) << c.codePage;
+}
+
+// Names on disk match regardless of case by the same letters as wine's
+// CharUpperA changes, best fits left aside: "ŞARKı" finds "şarkı", never
+// "şarki", as wine finds it.
+TEST(Utf8Upper, MatchesWinesCapitalsOfEachCodePage) {
+  for (const int codePage : test_support::kFixtureCodePages) {
+    const test_support::WineCapitals wine = test_support::ReadWineCapitals(codePage);
+    for (int b = 0x80; b <= 0xFF; ++b) {
+      const std::string lower(1, static_cast<char>(b));
+      const std::string utf8 = Utf8Form(lower, codePage);
+      if (utf8 == lower) continue;  // no character of its own in the code page
+      const auto found = wine.find(lower);
+      const bool changes = found != wine.end() && !found->second.bestFit;
+      EXPECT_EQ(Utf8Upper(utf8, codePage), changes ? Utf8Form(found->second.upper, codePage) : utf8)
+          << codePage << ": byte " << b;
+    }
+  }
 }
 
 TEST(PosixListRules, ReadsUtf8AsUtf8AndOtherListsInTheLocalesCodePage) {
