@@ -7,17 +7,20 @@
 namespace paxte {
 
 // What ReadRegularFile gives for a pipe, a device or anything else that is
-// not a plain file on disk; a directory gives its own errno value (EISDIR on
-// POSIX, EACCES on Windows).
+// not a plain file on disk; a directory gives EISDIR on POSIX and kIsAFolder
+// on Windows, whose own code (EACCES) would send a player to the permissions.
 inline constexpr int kNotARegularFile = -1;
 // What it gives on Windows for a file that another program holds open without
 // sharing it (the system's sharing violation).
 inline constexpr int kHeldByAnotherProgram = -2;
+// What it gives on Windows for a folder.
+inline constexpr int kIsAFolder = -3;
 
 // Reads the whole file at `path` into `bytes`. The open never waits (a named
 // pipe with no writer would block it forever), and only a regular file (a
 // disk file on Windows) is read. Returns 0, kNotARegularFile,
-// kHeldByAnotherProgram, or the C library's errno value of the failure. Each
+// kHeldByAnotherProgram, kIsAFolder, or the C library's errno value of the
+// failure. Each
 // platform provides it (platform/posix, platform/win32), so that core holds no
 // system header.
 int ReadRegularFile(const std::filesystem::path& path, std::string& bytes);

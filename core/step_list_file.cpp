@@ -8,15 +8,19 @@
 namespace paxte {
 namespace {
 
+std::string Reason(int error) {
+  if (error == kNotARegularFile) return "it is not a regular file";
+  if (error == kIsAFolder) return "it is a folder, not a file";
+  return std::strerror(error);
+}
+
 [[noreturn]] void ThrowUnreadable(const std::string& path, int error) {
   const std::string start = "Cannot read the step list \"" + path + "\": ";
   if (error == kHeldByAnotherProgram) {
     throw PaxteError(start + "another program has it open and lets no other program read it. "
                      "Close that program and start the launcher again.");
   }
-  const std::string reason =
-      error == kNotARegularFile ? "it is not a regular file" : std::strerror(error);
-  throw PaxteError(start + reason +
+  throw PaxteError(start + Reason(error) +
                    ". Put the file beside the program, readable, and start it again.");
 }
 

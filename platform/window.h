@@ -16,6 +16,8 @@ class WindowEvents {
  public:
   virtual ~WindowEvents() = default;
   virtual void OnLeftDown(int x, int y) = 0;
+  // Only for a release whose press this window saw, as X's implicit grab
+  // gives it: the release of a press that hid another window is nobody's.
   virtual void OnLeftUp(int x, int y) = 0;
   virtual void OnRightDown(int x, int y) = 0;
   // The Escape key, pressed while the window (or, under a modal window, any

@@ -118,8 +118,8 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     }
-    case WM_LBUTTONDOWN: Mouse(&WindowEvents::OnLeftDown, lp); return 0;
-    case WM_LBUTTONUP: Mouse(&WindowEvents::OnLeftUp, lp); return 0;
+    case WM_LBUTTONDOWN: LeftPress(lp); return 0;
+    case WM_LBUTTONUP: LeftRelease(lp); return 0;
     case WM_RBUTTONDOWN: Mouse(&WindowEvents::OnRightDown, lp); return 0;
     case WM_KEYDOWN:
       if (wp != VK_ESCAPE) break;
@@ -173,6 +173,18 @@ void Win32Window::Mouse(void (WindowEvents::*handler)(int, int), LPARAM lp) {
   const int x = ToLogical(GET_X_LPARAM(lp), scale_);
   const int y = ToLogical(GET_Y_LPARAM(lp), scale_);
   Guarded([&] { (events_.*handler)(x, y); });
+}
+
+void Win32Window::LeftPress(LPARAM lp) {
+  leftPressed_ = true;
+  Mouse(&WindowEvents::OnLeftDown, lp);
+}
+
+// Windows gives a release to the window under the pointer, so the release of
+// the press that hid another window (a song picked) would land here. As under
+// X, a release belongs to the window that saw its press, or to none.
+void Win32Window::LeftRelease(LPARAM lp) {
+  if (std::exchange(leftPressed_, false)) Mouse(&WindowEvents::OnLeftUp, lp);
 }
 
 void Win32Window::Draw(HDC dc) const {
@@ -288,6 +300,7 @@ void Win32Window::Minimize() {
 
 void Win32Window::BeginMove() {
   if (hwnd_ == nullptr) return;
+  leftPressed_ = false;  // the system's move takes the release
   ReleaseCapture();
   SendMessageA(hwnd_, WM_SYSCOMMAND, kMoveByMouse, 0);
 }

@@ -52,6 +52,8 @@ class Win32Window final : public Window {
   void MoveTo(WindowPos pos);
   void KeepPlace(WindowPos now);
   void Mouse(void (WindowEvents::*handler)(int, int), LPARAM lp);
+  void LeftPress(LPARAM lp);
+  void LeftRelease(LPARAM lp);
   void KeepInsideOwnersWorkArea();
   bool AskToClose();
   template <class Handler>
@@ -72,6 +74,7 @@ class Win32Window final : public Window {
   bool userMoving_ = false;  // the user drags the window
   int corrections_ = 0;      // moves put back in a row
   WindowPos refused_;        // the place the last one was put back from
+  bool leftPressed_ = false;  // this window saw the left press not yet released
   bool modal_ = false;
   bool sessionAsked_ = false;  // the session's end has already run the close request
 };

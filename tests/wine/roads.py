@@ -396,6 +396,46 @@ def road_close_after_box_repeated(folder):
         expect_settings(dict(AFTER_ERROR, Top="40"), "start %d of 20" % n)
 
 
+# The main window where the song window covers it: slot 2's cell lies over the
+# mode bar (face 150, 50), slot 3's over the launch button (290, 74).
+UNDER_THE_SONGS = (213, 193)
+
+
+def road_pick_stays_a_pick(folder):
+    """A song picked over the mode bar, then one over VIEW: the release of the
+    pick's click lands on the main window, and neither switches the mode nor
+    starts anything."""
+    forget_settings()
+    store("Left", str(UNDER_THE_SONGS[0]))
+    store("Top", str(UNDER_THE_SONGS[1]))
+    before = len(starts(folder))
+    app = Launcher(folder)
+    try:
+        main = app.main
+        wait_shows(main, main_face(1, 5, 3), "the first face", True)
+        for slot, rank, what in ((2, 3, "over the mode bar"), (3, 4, "over VIEW")):
+            main.click(200, 30)  # song bar
+            songs = wait_window(SONG_CAPTION, SONGS_SIZE, "the song window")
+            songs.wait_shows(skin("img_20"), "edition 3's song screen", WAIT)
+            songs.press_until(100 + 140 * (slot - 2), 46 + 24 * (slot - 1) + 12,
+                              lambda: not visible_windows(SONG_CAPTION),
+                              "the pick %s to close the song window" % what)
+            # The rank's next step shows only once the release before it has
+            # been taken: single still, and no box of a launch in between.
+            main.click(175, 70)
+            wait_shows(main, main_face(1, rank, 3), "a pick %s: single, the next rank" % what,
+                       True)
+        if dialog_windows() or len(starts(folder)) != before:
+            raise RoadFailure("a pick over VIEW launched")
+        main.click(340, 10)
+        app.ended("the close after the picks")
+    finally:
+        app.kill()
+    expect_settings({"Left": str(UNDER_THE_SONGS[0]), "Top": str(UNDER_THE_SONGS[1]),
+                     "Song": "3", "Mode": "1", "Rank": "4", "ZOBAer": "3", "LastVer": "1"},
+                    "after the picks")
+
+
 # --- a dense screen ---------------------------------------------------------------------
 
 # A prefix of its own, so that its density reaches no other road.
@@ -890,7 +930,7 @@ def road_escape_closes_songs(folder):
 
 
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
-         road_close_after_box_repeated, road_spaced_name, road_bom_list, road_dense_screen,
+         road_close_after_box_repeated, road_pick_stays_a_pick, road_spaced_name, road_bom_list, road_dense_screen,
          road_utf8_list_western, road_utf8_list_japanese]
 ROADS += [road_folders_the_code_page_cannot_name, road_best_fit_picks_no_other_folder,
           road_long_folder, road_folder_named_like_a_variable, road_viewer_that_is_a_folder,

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/step_lists.h"
@@ -31,7 +32,7 @@ TEST(ReadRegularFile, ReadsOnlyDiskFiles) {
       {(dir / "list").string(), 0, "00=A\r\n"},
       {"NUL", kNotARegularFile, ""},  // a device
       {(dir / "missing").string(), ENOENT, ""},
-      {(dir / "folder").string(), EACCES, ""},  // as fopen said
+      {(dir / "folder").string(), kIsAFolder, ""},  // not EACCES, as fopen says
   };
   for (const auto& c : cases) {
     std::string bytes;
@@ -64,6 +65,27 @@ TEST(ReadRegularFile, AFileHeldWithoutSharingIsToldApart) {
   CloseHandle(held);
   EXPECT_EQ(ReadRegularFile(list, bytes), 0);
   EXPECT_EQ(bytes, "00=A\r\n");
+}
+
+// A list made a folder (by an unzip, or a "new folder" named so) is told as
+// one, in a short folder and in one past MAX_PATH.
+TEST(ReadRegularFile, AStepListThatIsAFolderIsToldAsOne) {
+  for (const std::vector<std::wstring>& levels :
+       {std::vector<std::wstring>{}, std::vector<std::wstring>(3, std::wstring(100, L'd'))}) {
+    WideFolder folder(levels);
+    folder.Write(L"paxte_10.ini", "00=A\r\n");
+    folder.MakeFolder(L"paxte_15.ini");
+    folder.Write(L"paxte_20.ini", "00=A\r\n");
+    try {
+      LoadStepLists(folder.Own());
+      ADD_FAILURE() << "a folder was read as a list";
+    } catch (const PaxteError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot read the step list \"" + folder.Own().text +
+                    "paxte_15.ini\": it is a folder, not a file. Put the file beside the "
+                    "program, readable, and start it again.");
+    }
+  }
 }
 
 }  // namespace
