@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/choice.h"
+#include "core/editions.h"
 #include "core/own_path.h"
 #include "core/settings_store.h"
 #include "core/list_text_rules.h"
@@ -14,7 +15,7 @@
 namespace paxte {
 
 // The one object that holds what the player has chosen, the outcome of the
-// latest step-file resolution, the program directory and the three step lists.
+// latest step-file resolution, the program directory and the step lists.
 class LauncherState {
  public:
   // `rules`: how the system reads the lists' text; they must outlive the state.
@@ -63,7 +64,7 @@ class LauncherState {
   ChartStatus status_ = ChartStatus::Ready;
   StepFileName stepFile_;
   OwnPath programDir_;
-  std::optional<std::array<LoadedList, 3>> lists_;
+  std::optional<ByEdition<LoadedList>> lists_;
 };
 
 }  // namespace paxte

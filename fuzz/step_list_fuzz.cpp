@@ -87,7 +87,8 @@ bool Within(std::int32_t v, std::int32_t first, std::int32_t last) {
 // Choices outside the tables, the edges of int included, map to no entry.
 void CheckEntryNumbers() {
   constexpr std::int32_t kSongs[] = {INT_MIN, -1, 0, 1, 2, 14, 16, 17, 26, 27, 32, 33, INT_MAX};
-  for (std::int32_t edition = -1; edition <= 4; ++edition) {
+  constexpr auto kEditions = static_cast<std::int32_t>(kEditionCount);
+  for (std::int32_t edition = -1; edition <= kEditions + 1; ++edition) {
     for (std::int32_t song : kSongs) {
       for (std::int32_t mode = -1; mode <= 5; ++mode) {
         for (std::int32_t rank = -1; rank <= 6; ++rank) {
@@ -96,7 +97,7 @@ void CheckEntryNumbers() {
           const std::int32_t n =
               EntryNumber(e, song, static_cast<Mode>(mode), static_cast<Rank>(rank));
           PAXTE_FUZZ_CHECK(n >= 0 && n <= 32 * 8);
-          const bool inTables = Within(edition, 1, 3) && Within(song, 1, 32) &&
+          const bool inTables = Within(edition, 1, kEditions) && Within(song, 1, 32) &&
                                 Within(mode, 1, 3) && Within(rank, 1, 5);
           PAXTE_FUZZ_CHECK(inTables || n == 0);
           PAXTE_FUZZ_CHECK(n == 0 || IsAvailable(e, song));

@@ -9,6 +9,9 @@
 namespace paxte {
 namespace {
 
+// The first stored edition past the enumerators.
+constexpr auto kPastTheEditions = static_cast<std::int32_t>(kEditionCount) + 1;
+
 // A choice by its stored numbers, as the store hands it out and takes it back.
 struct Choice {
   std::int32_t song, mode, rank, edition;
@@ -67,7 +70,7 @@ TEST_F(LauncherStateTest, StartNormalisesTheStoredChoice) {
       {"rank 6, then moved into edition 3", Stored({9, 2, 6, 3}), {9, 2, 5, 3}},
       {"rank 0 in edition 2", Stored({9, 2, 0, 2}), {9, 2, 1, 2}},
       {"edition 0 with Basic keeps Basic", Stored({9, 2, 5, 0}), {9, 2, 5, 3}},
-      {"edition 4 with Hard gets Basic", Stored({9, 2, 2, 4}), {9, 2, 5, 3}},
+      {"edition past the last with Hard gets Basic", Stored({9, 2, 2, kPastTheEditions}), {9, 2, 5, 3}},
   };
   for (const auto& c : cases) {
     StartWith(c.stored);
@@ -209,7 +212,7 @@ TEST_F(LauncherStateTest, NamesEachEntryByItsListsCodePage) {
 }
 
 TEST_F(LauncherStateTest, EntryBeyondTheEndClearsTheChoiceAndNamesTheList) {
-  folder.WriteNumberedList(1, 10);
+  folder.WriteNumberedList(Edition::V10, 10);
   StartWith(Stored({1, 1, 1, 1}));
   state.ResolveStepFile();
   ASSERT_EQ(state.StepFile(), "E1-1");

@@ -234,7 +234,7 @@ TEST(MainWindowNotReady, ALaunchForAChartThatIsNotReadyStartsNoViewer) {
 
 TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
   test_support::ProgramFolder folder;
-  folder.WriteNumberedList(1, 10);  // groups 1 and part of 2 only
+  folder.WriteNumberedList(Edition::V10, 10);  // groups 1 and part of 2 only
   FakeApplication app;
   MemorySettingsStore store;
   store.stored = {
