@@ -1,7 +1,7 @@
 #include "core/launcher_state.h"
 
 #include "core/errors.h"
-#include "core/program_dir.h"
+#include "core/program_folder.h"
 #include "core/selection_rules.h"
 #include "core/step_tables.h"
 
@@ -72,7 +72,7 @@ LauncherState::LauncherState(SettingsStore& store, const ListTextRules& rules)
     : store_(store), rules_(rules) {}
 
 void LauncherState::Start(const OwnPath& programPath, WindowPos& pos) {
-  programDir_ = ProgramFolderOf(programPath);
+  programFolder_ = ProgramFolderOf(programPath);
   Settings s = store_.LoadSettings();
   pos = WindowPos{.left = s.left, .top = s.top};
   MendOutOfRange(s);
@@ -88,7 +88,7 @@ void LauncherState::Start(const OwnPath& programPath, WindowPos& pos) {
   rank_ = StartingRank(edition_, rank_);
   aboutShown_ = false;
   lists_.reset();  // a failed load must not leave older lists behind
-  lists_ = LoadStepLists(programDir_, rules_);
+  lists_ = LoadStepLists(programFolder_, rules_);
 }
 
 void LauncherState::NextMode() { mode_ = NextModeOf(mode_); }

@@ -28,10 +28,10 @@ std::string ReadAll(const OwnPath& path) {
 
 }  // namespace
 
-ByEdition<LoadedList> LoadStepLists(const OwnPath& programDir, const ListTextRules& rules) {
+ByEdition<LoadedList> LoadStepLists(const OwnPath& programFolder, const ListTextRules& rules) {
   ByEdition<LoadedList> lists;
   for (std::size_t i = 0; i < lists.size(); ++i) {
-    const OwnPath file = Joined(programDir, kStepListFiles[i]);
+    const OwnPath file = Joined(programFolder, kStepListFiles[i]);
     lists[i].file = file.text;
     std::string bytes = ReadAll(file);
     lists[i].codePage = rules.CodePageOf(bytes);

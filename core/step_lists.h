@@ -71,10 +71,10 @@ inline constexpr ByEdition<const char*> kStepListFiles = [] {
 StepList ParseStepList(std::string_view bytes);
 StepList ParseStepList(std::string&& bytes);
 
-// Reads every edition's list file from programDir, in enumerator order, each in
+// Reads every edition's list file from programFolder, in enumerator order, each in
 // the code page `rules` find for it. Throws PaxteError naming the file and the
 // reason when one cannot be read.
-ByEdition<LoadedList> LoadStepLists(const OwnPath& programDir,
+ByEdition<LoadedList> LoadStepLists(const OwnPath& programFolder,
                                         const ListTextRules& rules = AsciiListRules());
 
 }  // namespace paxte

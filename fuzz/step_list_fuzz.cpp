@@ -41,18 +41,18 @@ class FixedStore final : public SettingsStore {
   void SaveSettings(const Settings&) override {}
 };
 
-std::string MakeProgramDir() {
+std::string MakeProgramFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "paxte-fuzz-XXXXXX").string();
   PAXTE_FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
   return pattern + "/";
 }
 
 // Made once and removed when the run ends normally.
-const std::string& ProgramDir() {
-  static const std::string dir = MakeProgramDir();
+const std::string& ProgramFolder() {
+  static const std::string dir = MakeProgramFolder();
   static const bool removed = std::atexit([] {
     std::error_code ignored;
-    std::filesystem::remove_all(ProgramDir(), ignored);
+    std::filesystem::remove_all(ProgramFolder(), ignored);
   }) == 0;
   (void)removed;
   return dir;
@@ -60,7 +60,7 @@ const std::string& ProgramDir() {
 
 void WriteLists(std::string_view bytes) {
   for (const char* name : kStepListFiles) {
-    std::FILE* file = std::fopen((ProgramDir() + name).c_str(), "wb");
+    std::FILE* file = std::fopen((ProgramFolder() + name).c_str(), "wb");
     PAXTE_FUZZ_CHECK(file != nullptr);
     PAXTE_FUZZ_CHECK(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
     std::fclose(file);
@@ -129,12 +129,12 @@ void CheckOneResolution(LauncherState& state, const StepList& list, int& misses)
     PAXTE_FUZZ_CHECK(n > 0 && index >= list.size());
     PAXTE_FUZZ_CHECK(message.find(kStepListFiles[IndexOf(state.CurrentEdition())]) != std::string::npos);
     PAXTE_FUZZ_CHECK(message.find(" " + std::to_string(index) + " ") != std::string::npos);
-    PAXTE_FUZZ_CHECK(state.StepFile().empty() && state.CurrentChartStatus() == ChartStatus::None);
+    PAXTE_FUZZ_CHECK(state.CurrentStepFileName().text.empty() && state.CurrentChartStatus() == ChartStatus::None);
     return;
   }
   const std::string expected = n == 0 ? "NONE" : AsciiUpper(list[index]);
   PAXTE_FUZZ_CHECK(n == 0 || index < list.size());
-  PAXTE_FUZZ_CHECK(state.StepFile() == expected);
+  PAXTE_FUZZ_CHECK(state.CurrentStepFileName().text == expected);
   PAXTE_FUZZ_CHECK(state.CurrentChartStatus() == StatusOf(expected));
 }
 
@@ -148,7 +148,7 @@ void CheckResolution(const StepList& list) {
   FixedStore store;
   LauncherState state(store);
   WindowPos pos;
-  state.Start(ProgramDir() + "paxte", pos);
+  state.Start(ProgramFolder() + "paxte", pos);
   for (int edition = 0; edition < 3; ++edition, state.NextEdition()) {
     for (SongSlot song : kSongs) {
       state.SetSong(song);

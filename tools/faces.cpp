@@ -84,7 +84,7 @@ Bitmap ComposeMainChoice(const MainChoice& choice) {
   state.ResolveStepFile();
   if (choice.status && state.CurrentChartStatus() != *choice.status) {
     throw PaxteError("The lists in \"" + dir.string() + "\" give another chart status for " +
-                     Describe(state) + " (step file \"" + state.StepFile() + "\").");
+                     Describe(state) + " (step file \"" + state.CurrentStepFileName().text + "\").");
   }
   Bitmap face(kMainWidth, kMainHeight);
   ComposeMainFace(state, MainPictures::FromAssets(), face);

@@ -79,11 +79,11 @@ TEST_F(LauncherStateTest, StartNormalisesTheStoredChoice) {
   }
 }
 
-TEST_F(LauncherStateTest, StartReportsTheWindowPositionAndProgramDir) {
+TEST_F(LauncherStateTest, StartReportsTheWindowPositionAndProgramFolder) {
   StartWith(Settings{
       .top = -5, .left = -20, .song = 1, .mode = 1, .rank = 3, .edition = 3, .lastVer = 1});
   EXPECT_EQ(pos, (WindowPos{.left = -20, .top = -5}));
-  EXPECT_EQ(state.ProgramDir(), (folder.dir() / "").string());
+  EXPECT_EQ(state.ProgramFolder().text, (folder.dir() / "").string());
   EXPECT_TRUE(state.ListsLoaded());
 }
 
@@ -153,7 +153,7 @@ TEST_F(LauncherStateTest, ResolvesEntriesOfTheEditionsList) {
   for (const auto& c : cases) {
     StartWith(Stored(c.choice));
     state.ResolveStepFile();
-    EXPECT_EQ(state.StepFile(), c.stepFile) << c.choice;
+    EXPECT_EQ(state.CurrentStepFileName().text, c.stepFile) << c.choice;
     EXPECT_EQ(state.CurrentChartStatus(), c.status) << c.choice;
   }
 }
@@ -176,7 +176,7 @@ TEST_F(LauncherStateTest, ClassifiesEntriesAfterUpperCasing) {
   for (const auto& c : cases) {
     StartWith(Stored({1, c.mode, c.rank, 3}));
     state.ResolveStepFile();
-    EXPECT_EQ(state.StepFile(), c.stepFile);
+    EXPECT_EQ(state.CurrentStepFileName().text, c.stepFile);
     EXPECT_EQ(state.CurrentChartStatus(), c.status) << c.stepFile;
   }
 }
@@ -215,7 +215,7 @@ TEST_F(LauncherStateTest, EntryBeyondTheEndClearsTheChoiceAndNamesTheList) {
   folder.WriteNumberedList(Edition::V10, 10);
   StartWith(Stored({1, 1, 1, 1}));
   state.ResolveStepFile();
-  ASSERT_EQ(state.StepFile(), "E1-1");
+  ASSERT_EQ(state.CurrentStepFileName().text, "E1-1");
 
   state.SetSong(16);  // entry 50
   try {
@@ -223,17 +223,17 @@ TEST_F(LauncherStateTest, EntryBeyondTheEndClearsTheChoiceAndNamesTheList) {
     FAIL() << "no error for entry 50 of a 10-entry list";
   } catch (const PaxteError& e) {
     const std::string message = e.what();
-    EXPECT_NE(message.find(state.ProgramDir() + "paxte_10.ini"), std::string::npos) << message;
+    EXPECT_NE(message.find(state.ProgramFolder().text + "paxte_10.ini"), std::string::npos) << message;
     EXPECT_NE(message.find("index 49"), std::string::npos) << message;
   }
-  EXPECT_EQ(state.StepFile(), "");
+  EXPECT_EQ(state.CurrentStepFileName().text, "");
   EXPECT_EQ(state.CurrentChartStatus(), ChartStatus::None);
 }
 
 TEST_F(LauncherStateTest, NeverLoadedListsAreAClearError) {
   EXPECT_THROW(state.ResolveStepFile(), PaxteError);
   EXPECT_EQ(state.CurrentChartStatus(), ChartStatus::None);
-  EXPECT_EQ(state.StepFile(), "");
+  EXPECT_EQ(state.CurrentStepFileName().text, "");
 }
 
 TEST_F(LauncherStateTest, SaveWritesTheChoiceAndPosition) {

@@ -75,13 +75,13 @@ TEST_P(BadListTest, GivesTheEntryOrSaysWhichFileAndIndex) {
   } else {
     try {
       state.ResolveStepFile();
-      FAIL() << "resolved to \"" << state.StepFile() << "\" without complaint";
+      FAIL() << "resolved to \"" << state.CurrentStepFileName().text << "\" without complaint";
     } catch (const PaxteError& e) {
       for (const std::string& words : c.error)
         EXPECT_NE(std::string(e.what()).find(words), std::string::npos) << e.what();
     }
   }
-  EXPECT_EQ(state.StepFile(), c.stepFile);
+  EXPECT_EQ(state.CurrentStepFileName().text, c.stepFile);
   EXPECT_EQ(state.CurrentChartStatus(), c.status);
 }
 
