@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ struct Crop {
   const char* label;
   Shrink shrink;
 };
+// GoogleTest names a failing case by this, not by its bytes.
+void PrintTo(const Crop& c, std::ostream* out) { *out << c.label; }
 
 const Crop kCrops[] = {
     {"Empty", [](Size) { return Size{0, 0}; }},

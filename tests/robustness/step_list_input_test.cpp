@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/errors.h"
@@ -22,6 +23,8 @@ struct ListCase {
   ChartStatus status;
   std::vector<std::string> error;
 };
+// GoogleTest names a failing case by this, not by its bytes.
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.label; }
 
 std::string Lines(int count, const std::string& entry) {
   std::string bytes;
