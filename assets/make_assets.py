@@ -488,7 +488,7 @@ PICTURES = [
 
 SIZE_KEYS = {"img_main": "main_size", "img_About": "main_size", "img_songs": "songs_size",
              "img_modes": "modes_size", "img_no": "overlay_size", "img_notReady": "overlay_size",
-             "img_ver": "ver_size", "img_10": "select_size", "img_15": "select_size", "img_20": "select_size"}
+             "img_ver": "ver_size", **{edition["file"]: "select_size" for edition in SKIN["editions"]}}
 
 
 def check_round_trip(name, data, indexed):

@@ -15,7 +15,7 @@ class TempListDir {
   TempListDir(const TempListDir&) = delete;
   TempListDir& operator=(const TempListDir&) = delete;
 
-  // Ends with "/", as a program directory does.
+  // Ends with "/", as a program's folder does.
   const std::string& Dir() const { return dir_; }
   std::string File(const char* name) const { return dir_ + name; }
 

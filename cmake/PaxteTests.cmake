@@ -19,13 +19,21 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
+# Each case ends within a second or two even under the sanitizers; a case that
+# hangs fails at its limit instead of holding a core for the whole run. Under
+# wine a whole program is one test, wine's own start included.
+set(PAXTE_GTEST_CASE_TIMEOUT 60)
+set(PAXTE_GTEST_PROGRAM_TIMEOUT 300)
+
 # Registers a GoogleTest program. A cross-built one runs under the emulator
 # (wine) as one test, since discovering its cases would start wine twice.
 function(paxte_add_gtest target)
   target_link_libraries(${target} PRIVATE GTest::gtest_main paxte_warnings)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES TIMEOUT ${PAXTE_GTEST_PROGRAM_TIMEOUT})
   else()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+                         PROPERTIES TIMEOUT ${PAXTE_GTEST_CASE_TIMEOUT})
   endif()
 endfunction()

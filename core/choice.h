@@ -7,14 +7,17 @@ namespace paxte {
 
 // Song position 1..32: left column 1..16, right column 17..32.
 using SongSlot = std::int32_t;
+inline constexpr std::int32_t kSongCount = 32;
 
 // The play mode, the difficulty rank and the game edition. The numbers are the
 // ones stored in the settings; only the settings edge converts to and from them.
 enum class Mode : std::int32_t { Single = 1, Double = 2, Couple = 3 };
 enum class Rank : std::int32_t { Normal = 1, Hard = 2, Another = 3, Maniac = 4, Basic = 5 };
-// Editions 1.0, 1.5 and 2.0 of the game; their lists and screens carry 10, 15
-// and 20 in their names.
-enum class Edition : std::int32_t { V10 = 1, V15 = 2, V20 = 3 };
+inline constexpr std::size_t kModeCount = 3;
+inline constexpr std::size_t kRankCount = 5;
+// The game edition: its enumerators and everything else about it are its row in
+// core/editions.h.
+enum class Edition : std::int32_t;
 
 // The stored number of a choice, and its place (0-based) in tables by choice.
 constexpr std::int32_t StoredValue(Mode m) { return static_cast<std::int32_t>(m); }
@@ -23,7 +26,6 @@ constexpr std::int32_t StoredValue(Edition e) { return static_cast<std::int32_t>
 // False only for a value cast from a number outside the enumerators.
 constexpr bool Known(Mode m) { return m >= Mode::Single && m <= Mode::Couple; }
 constexpr bool Known(Rank r) { return r >= Rank::Normal && r <= Rank::Basic; }
-constexpr bool Known(Edition e) { return e >= Edition::V10 && e <= Edition::V20; }
 template <class Choice>
 constexpr std::size_t IndexOf(Choice c) {
   return static_cast<std::size_t>(StoredValue(c) - 1);

@@ -1,7 +1,7 @@
 #include "core/launcher_state.h"
 
 #include "core/errors.h"
-#include "core/program_dir.h"
+#include "core/program_folder.h"
 #include "core/selection_rules.h"
 #include "core/step_tables.h"
 
@@ -17,10 +17,10 @@ struct Range {
 // Only an edited store holds values outside these; they would index outside
 // the tables, so each falls back to its default before anything else runs.
 constexpr Range kStoredRanges[] = {
-    {&Settings::song, 1, 32},
-    {&Settings::mode, 1, 3},
-    {&Settings::rank, 1, 5},
-    {&Settings::edition, 1, 3},
+    {&Settings::song, 1, kSongCount},
+    {&Settings::mode, 1, static_cast<std::int32_t>(kModeCount)},
+    {&Settings::rank, 1, static_cast<std::int32_t>(kRankCount)},
+    {&Settings::edition, 1, static_cast<std::int32_t>(kEditionCount)},
 };
 
 void MendOutOfRange(Settings& s) {
@@ -37,7 +37,7 @@ struct Entry {
 
 // The list entry a choice maps to, "NONE" when it has no chart, and nothing
 // for an edition without a list.
-Entry EntryText(const std::array<LoadedList, 3>& lists, Edition edition, SongSlot song,
+Entry EntryText(const ByEdition<LoadedList>& lists, Edition edition, SongSlot song,
                       Mode mode, Rank rank) {
   if (!Known(edition)) return {};
   const std::int32_t n = EntryNumber(edition, song, mode, rank);
@@ -72,7 +72,7 @@ LauncherState::LauncherState(SettingsStore& store, const ListTextRules& rules)
     : store_(store), rules_(rules) {}
 
 void LauncherState::Start(const OwnPath& programPath, WindowPos& pos) {
-  programDir_ = ProgramFolderOf(programPath);
+  programFolder_ = ProgramFolderOf(programPath);
   Settings s = store_.LoadSettings();
   pos = WindowPos{.left = s.left, .top = s.top};
   MendOutOfRange(s);
@@ -88,7 +88,7 @@ void LauncherState::Start(const OwnPath& programPath, WindowPos& pos) {
   rank_ = StartingRank(edition_, rank_);
   aboutShown_ = false;
   lists_.reset();  // a failed load must not leave older lists behind
-  lists_ = LoadStepLists(programDir_, rules_);
+  lists_ = LoadStepLists(programFolder_, rules_);
 }
 
 void LauncherState::NextMode() { mode_ = NextModeOf(mode_); }

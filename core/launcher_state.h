@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/choice.h"
+#include "core/editions.h"
 #include "core/own_path.h"
 #include "core/settings_store.h"
 #include "core/list_text_rules.h"
@@ -14,7 +15,7 @@
 namespace paxte {
 
 // The one object that holds what the player has chosen, the outcome of the
-// latest step-file resolution, the program directory and the three step lists.
+// latest step-file resolution, the program's folder and the step lists.
 class LauncherState {
  public:
   // `rules`: how the system reads the lists' text; they must outlive the state.
@@ -31,9 +32,9 @@ class LauncherState {
   void ToggleAbout();
   void SetSong(SongSlot slot);
 
-  // Recomputes StepFile and CurrentChartStatus for the current choice. Throws
-  // PaxteError when the entry lies beyond the end of its list, after setting
-  // StepFile empty and the status None.
+  // Recomputes CurrentStepFileName and CurrentChartStatus for the current
+  // choice. Throws PaxteError when the entry lies beyond the end of its list,
+  // after setting the step file's name empty and the status None.
   void ResolveStepFile();
 
   void Save(WindowPos pos);
@@ -44,12 +45,10 @@ class LauncherState {
   Edition CurrentEdition() const { return edition_; }
   bool AboutShown() const { return aboutShown_; }
   ChartStatus CurrentChartStatus() const { return status_; }
-  const std::string& StepFile() const { return stepFile_.text; }
   const StepFileName& CurrentStepFileName() const { return stepFile_; }
-  // The program's folder as ANSI text, ending with its separator.
-  const std::string& ProgramDir() const { return programDir_.text; }
-  // The same folder as the system opens files in it.
-  const OwnPath& ProgramFolder() const { return programDir_; }
+  // The program's folder, ending with its separator: as ANSI text in `text`,
+  // as the system opens files in it in `native`.
+  const OwnPath& ProgramFolder() const { return programFolder_; }
   bool ListsLoaded() const { return lists_.has_value(); }
 
  private:
@@ -62,8 +61,8 @@ class LauncherState {
   bool aboutShown_ = false;
   ChartStatus status_ = ChartStatus::Ready;
   StepFileName stepFile_;
-  OwnPath programDir_;
-  std::optional<std::array<LoadedList, 3>> lists_;
+  OwnPath programFolder_;
+  std::optional<ByEdition<LoadedList>> lists_;
 };
 
 }  // namespace paxte

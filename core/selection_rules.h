@@ -20,7 +20,8 @@ struct EditionRank {
   bool operator==(const EditionRank&) const = default;
 };
 
-// Editions cycle 1.0, 1.5, 2.0; the rank is moved into the new edition's range.
+// The edition its row names next (1.0, 1.5, 2.0 and round); the rank is moved
+// into the new edition's range.
 EditionRank NextEditionOf(EditionRank choice);
 
 // The rank a stored choice starts with in its edition: 2.0's Basic stands in

@@ -32,10 +32,10 @@ std::string ReadAll(const OwnPath& path) {
 
 }  // namespace
 
-std::array<LoadedList, 3> LoadStepLists(const OwnPath& programDir, const ListTextRules& rules) {
-  std::array<LoadedList, 3> lists;
+ByEdition<LoadedList> LoadStepLists(const OwnPath& programFolder, const ListTextRules& rules) {
+  ByEdition<LoadedList> lists;
   for (std::size_t i = 0; i < lists.size(); ++i) {
-    const OwnPath file = Joined(programDir, kStepListFiles[i]);
+    const OwnPath file = Joined(programFolder, kStepListFiles[i]);
     lists[i].file = file.text;
     std::string bytes = ReadAll(file);
     lists[i].codePage = rules.CodePageOf(bytes);

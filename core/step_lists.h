@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/choice.h"
+#include "core/editions.h"
 #include "core/list_text_rules.h"
 #include "core/own_path.h"
 
@@ -57,9 +58,12 @@ struct LoadedList {
   int codePage = kSystemCodePage;
 };
 
-// By Edition: 1.0, 1.5, 2.0.
-inline constexpr std::array<const char*, 3> kStepListFiles = {"paxte_10.ini", "paxte_15.ini",
-                                                              "paxte_20.ini"};
+// Every edition's list file, in enumerator order.
+inline constexpr ByEdition<const char*> kStepListFiles = [] {
+  ByEdition<const char*> files{};
+  for (std::size_t i = 0; i < kEditionCount; ++i) files[i] = kEditionRows[i].listFile;
+  return files;
+}();
 
 // Splits list-file bytes into entries (comments dropped, three-byte tags cut,
 // nothing read after a NUL byte). The second form keeps the bytes it is given
@@ -67,10 +71,10 @@ inline constexpr std::array<const char*, 3> kStepListFiles = {"paxte_10.ini", "p
 StepList ParseStepList(std::string_view bytes);
 StepList ParseStepList(std::string&& bytes);
 
-// Reads the three files from programDir, edition 1 first, each in the code
-// page `rules` find for it. Throws PaxteError naming the file and the reason
-// when one cannot be read.
-std::array<LoadedList, 3> LoadStepLists(const OwnPath& programDir,
+// Reads every edition's list file from programFolder, in enumerator order, each in
+// the code page `rules` find for it. Throws PaxteError naming the file and the
+// reason when one cannot be read.
+ByEdition<LoadedList> LoadStepLists(const OwnPath& programFolder,
                                         const ListTextRules& rules = AsciiListRules());
 
 }  // namespace paxte

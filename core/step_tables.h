@@ -13,4 +13,8 @@ std::int32_t EntryNumber(Edition edition, SongSlot song, Mode mode, Rank rank);
 // Whether the edition's list holds the song at all.
 bool IsAvailable(Edition edition, SongSlot slot);
 
+// How many entries the edition's list holds when every choice finds its own:
+// the highest EntryNumber of the edition. 0 for an unknown edition.
+std::int32_t FullListLength(Edition edition);
+
 }  // namespace paxte

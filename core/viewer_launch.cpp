@@ -9,7 +9,7 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 }  // namespace
 
-OwnPath ViewerFile(const OwnPath& programDir) { return Joined(programDir, "zoba.exe "); }
+OwnPath ViewerFile(const OwnPath& programFolder) { return Joined(programFolder, "zoba.exe "); }
 
 bool IsAbsoluteName(std::string_view name) {
   if (name.empty()) return false;
@@ -17,12 +17,12 @@ bool IsAbsoluteName(std::string_view name) {
   return name.size() >= 2 && IsAsciiLetter(name[0]) && name[1] == ':';
 }
 
-std::string LookedUpFolder(const std::string& programDir, const std::string& currentFolder,
+std::string LookedUpFolder(const std::string& programFolder, const std::string& currentFolder,
                            const std::string& stepFile) {
   if (IsAbsoluteName(stepFile)) return {};
   // Folder names match as Windows matches them, and as the lists' names match
   // on Linux: regardless of ASCII case.
-  return AsciiUpper(currentFolder) == AsciiUpper(programDir) ? programDir : currentFolder;
+  return AsciiUpper(currentFolder) == AsciiUpper(programFolder) ? programFolder : currentFolder;
 }
 
 DialogText MissingStepFileText(const std::string& folder, const StepFileName& stepFile) {
@@ -42,7 +42,7 @@ void LaunchViewer(const LauncherState& state, ViewerStarter& starter, ErrorRepor
   }
   reporter.ErrorBeep();
   const std::string folder =
-      LookedUpFolder(state.ProgramDir(), starter.CurrentFolder(), stepFile.text);
+      LookedUpFolder(state.ProgramFolder().text, starter.CurrentFolder(), stepFile.text);
   reporter.ShowErrorDialog(MissingStepFileText(folder, stepFile));
 }
 

@@ -10,10 +10,10 @@
 
 namespace paxte {
 
-// The viewer's file as the starter is given it: the program directory and
+// The viewer's file as the starter is given it: the program's folder and
 // "zoba.exe " (the name ends with one blank; Windows drops it, and so must any
 // other system that resolves it).
-OwnPath ViewerFile(const OwnPath& programDir);
+OwnPath ViewerFile(const OwnPath& programFolder);
 
 // True for a name that does not start from the current folder: rooted at "\"
 // or "/" (UNC names too), or with a drive ("C:\...", "C:...").
@@ -21,11 +21,11 @@ bool IsAbsoluteName(std::string_view name);
 
 // The folder the existence test looked in for `stepFile`, as the dialog names
 // it: none for an absolute name, otherwise the current folder (ending with its
-// separator), spelled as `programDir` when it is the program's own.
-std::string LookedUpFolder(const std::string& programDir, const std::string& currentFolder,
+// separator), spelled as `programFolder` when it is the program's own.
+std::string LookedUpFolder(const std::string& programFolder, const std::string& currentFolder,
                            const std::string& stepFile);
 
-// "The step file was not found" dialog, naming `folder` followed by StepFile.
+// "The step file was not found" dialog, naming `folder` followed by the step file.
 DialogText MissingStepFileText(const std::string& folder, const StepFileName& stepFile);
 
 // Starts the viewer on the resolved step file, or beeps and shows the missing-file

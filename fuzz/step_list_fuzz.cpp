@@ -41,18 +41,18 @@ class FixedStore final : public SettingsStore {
   void SaveSettings(const Settings&) override {}
 };
 
-std::string MakeProgramDir() {
+std::string MakeProgramFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "paxte-fuzz-XXXXXX").string();
   PAXTE_FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
   return pattern + "/";
 }
 
 // Made once and removed when the run ends normally.
-const std::string& ProgramDir() {
-  static const std::string dir = MakeProgramDir();
+const std::string& ProgramFolder() {
+  static const std::string dir = MakeProgramFolder();
   static const bool removed = std::atexit([] {
     std::error_code ignored;
-    std::filesystem::remove_all(ProgramDir(), ignored);
+    std::filesystem::remove_all(ProgramFolder(), ignored);
   }) == 0;
   (void)removed;
   return dir;
@@ -60,7 +60,7 @@ const std::string& ProgramDir() {
 
 void WriteLists(std::string_view bytes) {
   for (const char* name : kStepListFiles) {
-    std::FILE* file = std::fopen((ProgramDir() + name).c_str(), "wb");
+    std::FILE* file = std::fopen((ProgramFolder() + name).c_str(), "wb");
     PAXTE_FUZZ_CHECK(file != nullptr);
     PAXTE_FUZZ_CHECK(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
     std::fclose(file);
@@ -87,7 +87,8 @@ bool Within(std::int32_t v, std::int32_t first, std::int32_t last) {
 // Choices outside the tables, the edges of int included, map to no entry.
 void CheckEntryNumbers() {
   constexpr std::int32_t kSongs[] = {INT_MIN, -1, 0, 1, 2, 14, 16, 17, 26, 27, 32, 33, INT_MAX};
-  for (std::int32_t edition = -1; edition <= 4; ++edition) {
+  constexpr auto kEditions = static_cast<std::int32_t>(kEditionCount);
+  for (std::int32_t edition = -1; edition <= kEditions + 1; ++edition) {
     for (std::int32_t song : kSongs) {
       for (std::int32_t mode = -1; mode <= 5; ++mode) {
         for (std::int32_t rank = -1; rank <= 6; ++rank) {
@@ -96,7 +97,7 @@ void CheckEntryNumbers() {
           const std::int32_t n =
               EntryNumber(e, song, static_cast<Mode>(mode), static_cast<Rank>(rank));
           PAXTE_FUZZ_CHECK(n >= 0 && n <= 32 * 8);
-          const bool inTables = Within(edition, 1, 3) && Within(song, 1, 32) &&
+          const bool inTables = Within(edition, 1, kEditions) && Within(song, 1, 32) &&
                                 Within(mode, 1, 3) && Within(rank, 1, 5);
           PAXTE_FUZZ_CHECK(inTables || n == 0);
           PAXTE_FUZZ_CHECK(n == 0 || IsAvailable(e, song));
@@ -128,12 +129,12 @@ void CheckOneResolution(LauncherState& state, const StepList& list, int& misses)
     PAXTE_FUZZ_CHECK(n > 0 && index >= list.size());
     PAXTE_FUZZ_CHECK(message.find(kStepListFiles[IndexOf(state.CurrentEdition())]) != std::string::npos);
     PAXTE_FUZZ_CHECK(message.find(" " + std::to_string(index) + " ") != std::string::npos);
-    PAXTE_FUZZ_CHECK(state.StepFile().empty() && state.CurrentChartStatus() == ChartStatus::None);
+    PAXTE_FUZZ_CHECK(state.CurrentStepFileName().text.empty() && state.CurrentChartStatus() == ChartStatus::None);
     return;
   }
   const std::string expected = n == 0 ? "NONE" : AsciiUpper(list[index]);
   PAXTE_FUZZ_CHECK(n == 0 || index < list.size());
-  PAXTE_FUZZ_CHECK(state.StepFile() == expected);
+  PAXTE_FUZZ_CHECK(state.CurrentStepFileName().text == expected);
   PAXTE_FUZZ_CHECK(state.CurrentChartStatus() == StatusOf(expected));
 }
 
@@ -147,7 +148,7 @@ void CheckResolution(const StepList& list) {
   FixedStore store;
   LauncherState state(store);
   WindowPos pos;
-  state.Start(ProgramDir() + "paxte", pos);
+  state.Start(ProgramFolder() + "paxte", pos);
   for (int edition = 0; edition < 3; ++edition, state.NextEdition()) {
     for (SongSlot song : kSongs) {
       state.SetSong(song);

@@ -5,7 +5,9 @@
 #include "assets/pictures.h"
 #include "core/errors.h"
 #include "core/launcher_state.h"
+#include "core/editions.h"
 #include "core/step_lists.h"
+#include "core/step_tables.h"
 #include "pixels/bmp_decoder.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/support/program_folder.h"
@@ -14,8 +16,6 @@
 
 namespace paxte::tools {
 namespace {
-
-constexpr int kListSizes[] = {63, 110, 256};
 
 std::string EntryFor(ChartStatus status) {
   switch (status) {
@@ -27,10 +27,10 @@ std::string EntryFor(ChartStatus status) {
 }
 
 void WriteUniformLists(test_support::ProgramFolder& folder, ChartStatus status) {
-  for (std::size_t i = 0; i < kStepListFiles.size(); ++i) {
+  for (const EditionRow& row : kEditionRows) {
     std::string bytes;
-    for (int n = 0; n < kListSizes[i]; ++n) bytes += "00=" + EntryFor(status) + "\r\n";
-    folder.WriteFile(std::string(kStepListFiles[i]), bytes);
+    for (int n = 0; n < FullListLength(row.edition); ++n) bytes += "00=" + EntryFor(status) + "\r\n";
+    folder.WriteFile(row.listFile, bytes);
   }
 }
 
@@ -46,6 +46,14 @@ void CheckHeld(const LauncherState& state, const MainChoice& c) {
     throw PaxteError("The launcher does not hold that choice: it starts with " + Describe(state) +
                      ". Ask for a rank the edition has.");
   }
+}
+
+// "1, 2 and 3".
+std::string EditionNumbers() {
+  std::string text = "1";
+  for (std::size_t n = 2; n <= kEditionCount; ++n)
+    text += (n == kEditionCount ? " and " : ", ") + std::to_string(n);
+  return text;
 }
 
 }  // namespace
@@ -76,7 +84,7 @@ Bitmap ComposeMainChoice(const MainChoice& choice) {
   state.ResolveStepFile();
   if (choice.status && state.CurrentChartStatus() != *choice.status) {
     throw PaxteError("The lists in \"" + dir.string() + "\" give another chart status for " +
-                     Describe(state) + " (step file \"" + state.StepFile() + "\").");
+                     Describe(state) + " (step file \"" + state.CurrentStepFileName().text + "\").");
   }
   Bitmap face(kMainWidth, kMainHeight);
   ComposeMainFace(state, MainPictures::FromAssets(), face);
@@ -84,12 +92,11 @@ Bitmap ComposeMainChoice(const MainChoice& choice) {
 }
 
 Bitmap ComposeSongScreen(Edition edition) {
-  static constexpr const char* kScreens[] = {"img_10", "img_15", "img_20"};
   if (!Known(edition)) {
     throw PaxteError("There is no song-select screen for edition " +
-                     std::to_string(StoredValue(edition)) + ": editions are 1, 2 and 3.");
+                     std::to_string(StoredValue(edition)) + ": editions are " + EditionNumbers() + ".");
   }
-  const char* name = kScreens[IndexOf(edition)];
+  const char* name = RowOf(edition).songScreen;
   Bitmap screen(kSongsWidth, kSongsHeight);
   DrawPicture(screen, 0, 0, DecodeBmp(PictureBytes(name), name));
   return screen;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/choice.h"
+#include "core/editions.h"
 #include "pixels/bitmap.h"
 
 namespace paxte::tools {
@@ -20,7 +20,7 @@ struct MainChoice {
   // The launch button's state. Without a lists folder every entry reads as
   // this; with one, the folder's lists decide and this, when given, must match.
   std::optional<ChartStatus> status;
-  // A program folder whose three step lists the launcher state loads.
+  // A program folder whose step lists the launcher state loads.
   std::optional<std::string> listsDir;
 };
 

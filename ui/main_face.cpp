@@ -1,6 +1,7 @@
 #include "ui/main_face.h"
 
 #include "assets/pictures.h"
+#include "core/editions.h"
 #include "ui/main_layout.h"
 
 namespace paxte {
@@ -12,7 +13,7 @@ Picture Stored(const char* name) { return Picture::FromBmp(PictureBytes(name), n
 
 // Slots 1..16 fill the sheet's first column, 17..32 its second.
 std::optional<Rect> SongStrip(SongSlot song) {
-  if (song < 1 || song > 32) return std::nullopt;
+  if (song < 1 || song > kSongCount) return std::nullopt;
   const int column = (song - 1) / 16;
   const int left = kSongColumnPitch * column;
   const int top = kSongStripHeight * ((song - 1) % 16);
@@ -34,7 +35,7 @@ std::optional<Rect> RankStrip(Rank rank) {
 
 std::optional<Rect> EditionBadge(Edition edition) {
   if (!Known(edition)) return std::nullopt;
-  const int top = kBadgePitch * static_cast<int>(IndexOf(edition));
+  const int top = kBadgePitch * RowOf(edition).badge;
   return Rect{0, top, kBadgeWidth, top + kBadgeHeight};
 }
 

@@ -1,5 +1,6 @@
 #include "ui/song_grid.h"
 
+#include "core/editions.h"
 #include "core/step_tables.h"
 
 namespace paxte {
@@ -16,9 +17,10 @@ struct Column {
 };
 constexpr Column kColumns[] = {{25, 266, 1}, {286, 493, 17}};
 
+// An edition accepts only the songs its list has; a press under any other
+// value picks what it points at.
 bool AcceptsSlot(Edition edition, SongSlot slot) {
-  if (edition == Edition::V10 || edition == Edition::V15) return IsAvailable(edition, slot);
-  return true;
+  return !Known(edition) || IsAvailable(edition, slot);
 }
 
 }  // namespace

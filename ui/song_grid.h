@@ -16,8 +16,7 @@ struct SongHit {
 
 // Rows of 24 pixels from y 46 to 429; the left column x 25..266 holds slots
 // 1..16, the right column x 286..493 slots 17..32. Above and below the rows the
-// press drags the window. Editions 1.0 and 1.5 accept only the songs they
-// have.
+// press drags the window. An edition accepts only the songs its list has.
 SongHit SongWindowHit(int x, int y, Edition edition);
 
 }  // namespace paxte

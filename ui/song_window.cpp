@@ -8,8 +8,6 @@ namespace paxte {
 namespace {
 
 constexpr WindowPos kDefinedPos{.left = 263, .top = 161};
-// By Edition: 1.0, 1.5, 2.0.
-constexpr const char* kScreenNames[] = {"img_10", "img_15", "img_20"};
 
 // The defined place counts from the monitor of the main window, so the window
 // opens on the screen the player looks at, whatever the monitors' layout.
@@ -24,10 +22,12 @@ SongWindow::SongWindow(Application& app, Window& owner, SelectSongFn selectSong)
     : selectSong_(std::move(selectSong)),
       window_(app.NewWindow({kSongWindowCaption, FirstPlace(app, owner), kSongsWidth, kSongsHeight, &owner, kSongWindowClass}, *this)) {
   // A screen is decoded when its edition is first shown, and kept as palette
-  // indexes: most runs never open the window, and the three screens hold most
+  // indexes: most runs never open the window, and the screens hold most
   // of the program's pixels.
-  for (std::size_t i = 0; i < std::size(screens_); ++i)
-    screens_[i] = Picture::FromBmp(PictureBytes(kScreenNames[i]), kScreenNames[i]);
+  for (std::size_t i = 0; i < screens_.size(); ++i) {
+    const char* name = kEditionRows[i].songScreen;
+    screens_[i] = Picture::FromBmp(PictureBytes(name), name);
+  }
 }
 
 void SongWindow::ShowForEdition(Edition edition) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/choice.h"
+#include "core/editions.h"
 #include "pixels/picture.h"
 #include "platform/window.h"
 
@@ -39,7 +39,7 @@ class SongWindow final : public WindowEvents {
   SelectSongFn selectSong_;
   std::unique_ptr<Window> window_;
   Bitmap buffer_;
-  Picture screens_[3];
+  ByEdition<Picture> screens_;
   Edition edition_ = Edition::V20;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <span>
@@ -7,6 +8,7 @@
 
 #include "assets/picture_names.h"
 #include "assets/pictures.h"
+#include "core/editions.h"
 #include "core/errors.h"
 
 namespace paxte {
@@ -117,6 +119,13 @@ INSTANTIATE_TEST_SUITE_P(Skin, EmbeddedPicture, testing::ValuesIn(kPictures),
 TEST(PictureBytes, EveryListedPictureIsTested) {
   ASSERT_EQ(std::size(kPictures), kPictureNames.size());
   for (std::size_t i = 0; i < kPictureNames.size(); ++i) EXPECT_EQ(kPictures[i].name, kPictureNames[i]);
+}
+
+// An edition's row names its song screen; the build must embed that picture.
+TEST(PictureBytes, EveryEditionsSongScreenIsBuiltIn) {
+  for (const EditionRow& row : kEditionRows) {
+    EXPECT_NE(std::ranges::find(kPictureNames, row.songScreen), kPictureNames.end()) << row.songScreen;
+  }
 }
 
 TEST(PictureBytes, UnknownNamesThrowNamingThePicture) {

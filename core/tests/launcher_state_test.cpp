@@ -9,6 +9,9 @@
 namespace paxte {
 namespace {
 
+// The first stored edition past the enumerators.
+constexpr auto kPastTheEditions = static_cast<std::int32_t>(kEditionCount) + 1;
+
 // A choice by its stored numbers, as the store hands it out and takes it back.
 struct Choice {
   std::int32_t song, mode, rank, edition;
@@ -67,7 +70,7 @@ TEST_F(LauncherStateTest, StartNormalisesTheStoredChoice) {
       {"rank 6, then moved into edition 3", Stored({9, 2, 6, 3}), {9, 2, 5, 3}},
       {"rank 0 in edition 2", Stored({9, 2, 0, 2}), {9, 2, 1, 2}},
       {"edition 0 with Basic keeps Basic", Stored({9, 2, 5, 0}), {9, 2, 5, 3}},
-      {"edition 4 with Hard gets Basic", Stored({9, 2, 2, 4}), {9, 2, 5, 3}},
+      {"edition past the last with Hard gets Basic", Stored({9, 2, 2, kPastTheEditions}), {9, 2, 5, 3}},
   };
   for (const auto& c : cases) {
     StartWith(c.stored);
@@ -76,11 +79,11 @@ TEST_F(LauncherStateTest, StartNormalisesTheStoredChoice) {
   }
 }
 
-TEST_F(LauncherStateTest, StartReportsTheWindowPositionAndProgramDir) {
+TEST_F(LauncherStateTest, StartReportsTheWindowPositionAndProgramFolder) {
   StartWith(Settings{
       .top = -5, .left = -20, .song = 1, .mode = 1, .rank = 3, .edition = 3, .lastVer = 1});
   EXPECT_EQ(pos, (WindowPos{.left = -20, .top = -5}));
-  EXPECT_EQ(state.ProgramDir(), (folder.dir() / "").string());
+  EXPECT_EQ(state.ProgramFolder().text, (folder.dir() / "").string());
   EXPECT_TRUE(state.ListsLoaded());
 }
 
@@ -150,7 +153,7 @@ TEST_F(LauncherStateTest, ResolvesEntriesOfTheEditionsList) {
   for (const auto& c : cases) {
     StartWith(Stored(c.choice));
     state.ResolveStepFile();
-    EXPECT_EQ(state.StepFile(), c.stepFile) << c.choice;
+    EXPECT_EQ(state.CurrentStepFileName().text, c.stepFile) << c.choice;
     EXPECT_EQ(state.CurrentChartStatus(), c.status) << c.choice;
   }
 }
@@ -173,7 +176,7 @@ TEST_F(LauncherStateTest, ClassifiesEntriesAfterUpperCasing) {
   for (const auto& c : cases) {
     StartWith(Stored({1, c.mode, c.rank, 3}));
     state.ResolveStepFile();
-    EXPECT_EQ(state.StepFile(), c.stepFile);
+    EXPECT_EQ(state.CurrentStepFileName().text, c.stepFile);
     EXPECT_EQ(state.CurrentChartStatus(), c.status) << c.stepFile;
   }
 }
@@ -209,10 +212,10 @@ TEST_F(LauncherStateTest, NamesEachEntryByItsListsCodePage) {
 }
 
 TEST_F(LauncherStateTest, EntryBeyondTheEndClearsTheChoiceAndNamesTheList) {
-  folder.WriteNumberedList(1, 10);
+  folder.WriteNumberedList(Edition::V10, 10);
   StartWith(Stored({1, 1, 1, 1}));
   state.ResolveStepFile();
-  ASSERT_EQ(state.StepFile(), "E1-1");
+  ASSERT_EQ(state.CurrentStepFileName().text, "E1-1");
 
   state.SetSong(16);  // entry 50
   try {
@@ -220,17 +223,17 @@ TEST_F(LauncherStateTest, EntryBeyondTheEndClearsTheChoiceAndNamesTheList) {
     FAIL() << "no error for entry 50 of a 10-entry list";
   } catch (const PaxteError& e) {
     const std::string message = e.what();
-    EXPECT_NE(message.find(state.ProgramDir() + "paxte_10.ini"), std::string::npos) << message;
+    EXPECT_NE(message.find(state.ProgramFolder().text + "paxte_10.ini"), std::string::npos) << message;
     EXPECT_NE(message.find("index 49"), std::string::npos) << message;
   }
-  EXPECT_EQ(state.StepFile(), "");
+  EXPECT_EQ(state.CurrentStepFileName().text, "");
   EXPECT_EQ(state.CurrentChartStatus(), ChartStatus::None);
 }
 
 TEST_F(LauncherStateTest, NeverLoadedListsAreAClearError) {
   EXPECT_THROW(state.ResolveStepFile(), PaxteError);
   EXPECT_EQ(state.CurrentChartStatus(), ChartStatus::None);
-  EXPECT_EQ(state.StepFile(), "");
+  EXPECT_EQ(state.CurrentStepFileName().text, "");
 }
 
 TEST_F(LauncherStateTest, SaveWritesTheChoiceAndPosition) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/editions.h"
 #include "core/selection_rules.h"
 #include "tests/support/choice_print.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 using enum Rank;
 constexpr Edition kV10 = Edition::V10, kV15 = Edition::V15, kV20 = Edition::V20;
+// The first number past the enumerators.
+constexpr int kPastTheEditions = static_cast<int>(kEditionCount) + 1;
 
 TEST(NextRankOf, CyclesThroughTheEditionsRanks) {
   const Edition editions[] = {kV10, kV15, kV20};
@@ -30,7 +33,7 @@ TEST(NextRankOf, CyclesThroughTheEditionsRanks) {
 TEST(NextRankOf, LeavesValuesOutsideTheTableAlone) {
   const auto edition = [](int n) { return static_cast<Edition>(n); };
   const auto rank = [](int n) { return static_cast<Rank>(n); };
-  const EditionRank cases[] = {{edition(0), Normal}, {edition(4), Hard}, {edition(-1), Another},
+  const EditionRank cases[] = {{edition(0), Normal}, {edition(kPastTheEditions), Hard}, {edition(-1), Another},
                                {kV10, rank(0)},      {kV15, rank(6)},    {kV20, rank(-5)}};
   for (const auto& c : cases) {
     EXPECT_EQ(NextRankOf(c.edition, c.rank), c.rank) << "edition " << c.edition << " rank " << c.rank;
@@ -54,7 +57,7 @@ TEST(NextEditionOf, MovesTheRankIntoTheNewEdition) {
       {{kV20, Maniac}, {kV10, Another}},
       {{kV20, Basic}, {kV10, Normal}},
       {{edition(0), Hard}, {edition(0), Hard}},
-      {{edition(4), Basic}, {edition(4), Basic}},
+      {{edition(kPastTheEditions), Basic}, {edition(kPastTheEditions), Basic}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NextEditionOf(c.from), c.to) << "from edition " << c.from.edition << " rank "

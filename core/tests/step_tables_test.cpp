@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
 
+#include "core/editions.h"
 #include "core/step_tables.h"
 #include "tests/support/choice_print.h"
 
@@ -15,6 +17,8 @@ constexpr Rank kNormal = Rank::Normal, kHard = Rank::Hard, kAnother = Rank::Anot
                kManiac = Rank::Maniac, kBasic = Rank::Basic;
 constexpr Edition kV10 = Edition::V10, kV15 = Edition::V15, kV20 = Edition::V20;
 constexpr Edition kEditions[] = {kV10, kV15, kV20};
+// The first number past the enumerators.
+constexpr auto kPastTheEditions = static_cast<std::int32_t>(kEditionCount) + 1;
 constexpr Mode kModes[] = {kSingle, kDouble, kCouple};
 constexpr Rank kRanks[] = {kNormal, kHard, kAnother, kManiac, kBasic};
 
@@ -99,7 +103,7 @@ TEST(EntryNumber, ChoicesOutsideTheTablesHaveNoEntry) {
   const struct {
     std::int32_t edition, song, mode, rank;
   } cases[] = {
-      {0, 1, 1, 1}, {4, 1, 1, 5},  {-1, 1, 1, 1}, {3, 0, 1, 5},  {3, 33, 1, 5}, {1, -7, 1, 1},
+      {0, 1, 1, 1}, {kPastTheEditions, 1, 1, 5},  {-1, 1, 1, 1}, {3, 0, 1, 5},  {3, 33, 1, 5}, {1, -7, 1, 1},
       {3, 1, 0, 5}, {3, 1, 4, 5},  {3, 1, 1, 0},  {3, 1, 1, 6},  {2, 1, 1, -1},
   };
   for (const auto& c : cases) {
@@ -122,7 +126,26 @@ TEST(IsAvailable, MatchesTheSongsOfEachEdition) {
     EXPECT_EQ(IsAvailable(kV15, slot), available[1].count(slot) == 1) << "edition 2 slot " << slot;
     EXPECT_EQ(IsAvailable(kV20, slot), inCatalogue) << "edition 3 slot " << slot;
     EXPECT_FALSE(IsAvailable(static_cast<Edition>(0), slot));
-    EXPECT_FALSE(IsAvailable(static_cast<Edition>(4), slot));
+    EXPECT_FALSE(IsAvailable(static_cast<Edition>(kPastTheEditions), slot));
+  }
+}
+
+// Exactly as many entries as the highest a choice maps to, so a list one entry
+// shorter gives an error and a list this long gives none.
+TEST(FullListLength, IsTheHighestEntryOfEachEdition) {
+  const struct {
+    Edition edition;
+    std::int32_t length;
+  } cases[] = {{kV10, 63}, {kV15, 110}, {kV20, 256}, {Edition(0), 0}, {Edition(kPastTheEditions), 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FullListLength(c.edition), c.length) << "edition " << c.edition;
+    std::int32_t highest = 0;
+    for (SongSlot song = 1; song <= kSongCount; ++song) {
+      for (const Mode mode : kModes) {
+        for (const Rank rank : kRanks) highest = std::max(highest, EntryNumber(c.edition, song, mode, rank));
+      }
+    }
+    EXPECT_EQ(FullListLength(c.edition), highest) << "edition " << c.edition;
   }
 }
 

@@ -59,7 +59,7 @@ TEST(MissingStepFileText, NamesTheFolderAndStepFile) {
 TEST(LookedUpFolder, IsTheCurrentFolderForARelativeNameOnly) {
   const struct {
     const char* name;
-    std::string programDir;
+    std::string programFolder;
     std::string currentFolder;
     std::string stepFile;
     std::string folder;
@@ -83,7 +83,7 @@ TEST(LookedUpFolder, IsTheCurrentFolderForARelativeNameOnly) {
       {"a digit is no drive letter", "/opt/paxte/", "/home/ayu/", "1:A.STP", "/home/ayu/"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(LookedUpFolder(c.programDir, c.currentFolder, c.stepFile), c.folder) << c.name;
+    EXPECT_EQ(LookedUpFolder(c.programFolder, c.currentFolder, c.stepFile), c.folder) << c.name;
   }
 }
 
@@ -93,7 +93,7 @@ class LaunchViewerTest : public ::testing::Test {
     WindowPos pos;
     state.Start(folder.programPath(), pos);  // nothing stored: edition 3, song 1, Basic
     state.ResolveStepFile();
-    ASSERT_EQ(state.StepFile(), "E3-1");
+    ASSERT_EQ(state.CurrentStepFileName().text, "E3-1");
   }
 
   test_support::ProgramFolder folder;
@@ -106,22 +106,22 @@ TEST_F(LaunchViewerTest, StartsTheViewerWithTheStepFile) {
   shell.files.insert("E3-1");
   LaunchViewer(state, shell, shell);
   const std::vector<std::string> expected = {
-      "exists E3-1", "open [" + state.ProgramDir() + "zoba.exe ] [E3-1]"};
+      "exists E3-1", "open [" + state.ProgramFolder().text + "zoba.exe ] [E3-1]"};
   EXPECT_EQ(shell.calls, expected);
 }
 
 TEST_F(LaunchViewerTest, MissingStepFileBeepsThenShowsTheDialog) {
-  shell.currentFolder = state.ProgramDir();
+  shell.currentFolder = state.ProgramFolder().text;
   LaunchViewer(state, shell, shell);
   const std::vector<std::string> expected = {"exists E3-1", "beep", "dialog"};
   EXPECT_EQ(shell.calls, expected);
   ASSERT_EQ(shell.dialogs.size(), 1u);
-  EXPECT_EQ(shell.dialogs[0], MissingStepFileText(state.ProgramDir(), {"E3-1"}));
+  EXPECT_EQ(shell.dialogs[0], MissingStepFileText(state.ProgramFolder().text, {"E3-1"}));
 }
 
 TEST_F(LaunchViewerTest, TheDialogNamesTheCurrentFolderWhereTheTestLooked) {
   shell.currentFolder = "/home/ayu/links/";
-  shell.files.insert(state.ProgramDir() + "E3-1");  // only the current directory counts
+  shell.files.insert(state.ProgramFolder().text + "E3-1");  // only the current directory counts
   LaunchViewer(state, shell, shell);
   ASSERT_EQ(shell.dialogs.size(), 1u);
   EXPECT_EQ(shell.dialogs[0], MissingStepFileText("/home/ayu/links/", {"E3-1"}));

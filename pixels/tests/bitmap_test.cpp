@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <climits>
 #include <string>
 
@@ -154,6 +155,8 @@ struct CopyCase {
   Rect src;
   int changed;  // destination pixels that receive a source pixel
 };
+// GoogleTest names a failing case by this, not by its bytes.
+void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.label; }
 
 // Source 6 x 5, destination 8 x 7.
 const CopyCase kCopies[] = {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <climits>
 #include <functional>
 #include <string>
@@ -70,6 +71,8 @@ struct BadInput {
   // message must hold.
   std::string error;
 };
+// GoogleTest names a failing case by this, not by its bytes.
+void PrintTo(const BadInput& c, std::ostream* out) { *out << c.label; }
 
 const std::size_t kBaseSize = Base().size();  // 14 + 40 + 8 + 8
 

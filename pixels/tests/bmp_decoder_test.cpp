@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/errors.h"
@@ -39,6 +40,8 @@ struct Layout {
   bool topDown;
   std::uint32_t infoSize;
 };
+// GoogleTest names a failing case by this, not by its bytes.
+void PrintTo(const Layout& c, std::ostream* out) { *out << c.label; }
 
 class UncompressedTest : public ::testing::TestWithParam<Layout> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "core/errors.h"
@@ -31,6 +32,8 @@ struct CopyCase {
   Rect dst;
   Rect src;
 };
+// GoogleTest names a failing case by this, not by its bytes.
+void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.label; }
 
 // Equal sizes, whole rows, the song strip's stretch, a shrink, and rectangles
 // reaching past every edge of either bitmap.

@@ -8,7 +8,7 @@
 
 namespace paxte {
 
-// File names from the step lists and the program directory follow Windows
+// File names from the step lists and the program's folder follow Windows
 // rules: "\" separates components too, trailing blanks of a component are
 // dropped, and letters match regardless of case.
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ struct Crop {
   const char* label;
   Shrink shrink;
 };
+// GoogleTest names a failing case by this, not by its bytes.
+void PrintTo(const Crop& c, std::ostream* out) { *out << c.label; }
 
 const Crop kCrops[] = {
     {"Empty", [](Size) { return Size{0, 0}; }},
@@ -62,17 +65,17 @@ const Crop kCrops[] = {
 class SmallPictureTest : public ::testing::TestWithParam<Crop> {
  protected:
   SmallPictureTest() {
-    for (int edition = 1; edition <= 3; ++edition) WriteMarkedList(edition);
+    for (const EditionRow& row : kEditionRows) WriteMarkedList(row);
     WindowPos pos;
     state.Start(folder.programPath(), pos);
   }
 
   // Entries cycle through the three statuses, so faces show both overlays.
-  void WriteMarkedList(int edition) {
+  void WriteMarkedList(const EditionRow& row) {
     const char* marks[3] = {"rec", "none", "S.DWI"};
     std::string bytes;
     for (int n = 1; n <= 256; ++n) bytes += std::string("00=") + marks[n % 3] + "\r\n";
-    folder.WriteFile(kStepListFiles[std::size_t(edition - 1)], bytes);
+    folder.WriteFile(row.listFile, bytes);
   }
 
   void ExpectFaceWithin(const MainPictures& small, const Shrink& shrink) {

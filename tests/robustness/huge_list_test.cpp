@@ -46,7 +46,7 @@ TEST_F(ListTest, AHugeListLoadsWithinAboutTwiceItsSize) {
 
   StartOnTheFile({32, 3, 4});  // entry 256
   state.ResolveStepFile();
-  EXPECT_EQ(state.StepFile(), "SONGS\\S255.DWI");
+  EXPECT_EQ(state.CurrentStepFileName().text, "SONGS\\S255.DWI");
   const long grown = PeakKilobytes() - before;
   EXPECT_LT(grown * 1024, fileSize * 2 + (long{4} << 20))
       << "loading " << fileSize << " bytes grew the peak by " << grown << " KiB";

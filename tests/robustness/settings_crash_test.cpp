@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,8 @@ struct KillPoint {
   When when;
   bool newSettings;  // what a later start reads: the new settings or the old
 };
+// GoogleTest names a failing case by this, not by its bytes.
+void PrintTo(const KillPoint& c, std::ostream* out) { *out << c.label; }
 
 const KillPoint kKillPoints[] = {
     {"BeforeCreatingTheTemporaryFile", SaveStep::Create, When::Before, false},

@@ -63,6 +63,8 @@ struct SettingsCase {
   std::string file;
   Outcome expected;
 };
+// GoogleTest names a failing case by this, not by its bytes.
+void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.label; }
 
 const SettingsCase kFiles[] = {
     {"Garbage", "[PAXTE]\nTop=ten\nLeft=1e3\nSong=27 songs\nMode=2.0\nLastVer=1\n", Outcome{}},
@@ -112,6 +114,8 @@ struct FaultCase {
   Outcome atStart;
   std::string reason;
 };
+// GoogleTest names a failing case by this, not by its bytes.
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.label; }
 
 const std::string kStored = "[Other]\nTop=1\n[PAXTE]\nSong=7\nMode=2\nLastVer=1\n";
 

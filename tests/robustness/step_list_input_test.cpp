@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/errors.h"
@@ -22,6 +23,8 @@ struct ListCase {
   ChartStatus status;
   std::vector<std::string> error;
 };
+// GoogleTest names a failing case by this, not by its bytes.
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.label; }
 
 std::string Lines(int count, const std::string& entry) {
   std::string bytes;
@@ -75,13 +78,13 @@ TEST_P(BadListTest, GivesTheEntryOrSaysWhichFileAndIndex) {
   } else {
     try {
       state.ResolveStepFile();
-      FAIL() << "resolved to \"" << state.StepFile() << "\" without complaint";
+      FAIL() << "resolved to \"" << state.CurrentStepFileName().text << "\" without complaint";
     } catch (const PaxteError& e) {
       for (const std::string& words : c.error)
         EXPECT_NE(std::string(e.what()).find(words), std::string::npos) << e.what();
     }
   }
-  EXPECT_EQ(state.StepFile(), c.stepFile);
+  EXPECT_EQ(state.CurrentStepFileName().text, c.stepFile);
   EXPECT_EQ(state.CurrentChartStatus(), c.status);
 }
 

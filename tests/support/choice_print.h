@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/choice.h"
+#include "core/editions.h"
 
 namespace paxte {
 
@@ -15,9 +16,14 @@ inline std::ostream& operator<<(std::ostream& os, Rank r) {
   constexpr const char* kNames[] = {"Normal", "Hard", "Another", "Maniac", "Basic"};
   return Known(r) ? os << kNames[IndexOf(r)] : os << "Rank " << StoredValue(r);
 }
+// Edition 1.5 prints as V15, its enumerator.
 inline std::ostream& operator<<(std::ostream& os, Edition e) {
-  constexpr const char* kNames[] = {"V10", "V15", "V20"};
-  return Known(e) ? os << kNames[IndexOf(e)] : os << "Edition " << StoredValue(e);
+  if (!Known(e)) return os << "Edition " << StoredValue(e);
+  os << 'V';
+  for (const char* c = RowOf(e).name; *c != '\0'; ++c) {
+    if (*c != '.') os << *c;
+  }
+  return os;
 }
 
 }  // namespace paxte

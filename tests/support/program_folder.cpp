@@ -4,7 +4,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "core/step_lists.h"
+#include "core/step_tables.h"
 
 namespace paxte::test_support {
 
@@ -13,9 +13,7 @@ ProgramFolder::ProgramFolder() {
   dir_ = std::filesystem::temp_directory_path() /
          ("paxte-test-" + std::to_string(random()) + std::to_string(random()));
   std::filesystem::create_directories(dir_);
-  WriteNumberedList(1, 63);
-  WriteNumberedList(2, 110);
-  WriteNumberedList(3, 256);
+  for (const EditionRow& row : kEditionRows) WriteNumberedList(row.edition, FullListLength(row.edition));
 }
 
 ProgramFolder::~ProgramFolder() {
@@ -23,12 +21,12 @@ ProgramFolder::~ProgramFolder() {
   std::filesystem::remove_all(dir_, ignored);
 }
 
-void ProgramFolder::WriteNumberedList(int edition, int count) {
+void ProgramFolder::WriteNumberedList(Edition edition, int count) {
   std::string bytes = ";numbered test list\r\n";
   for (int n = 1; n <= count; ++n) {
-    bytes += "00=E" + std::to_string(edition) + "-" + std::to_string(n) + "\r\n";
+    bytes += "00=E" + std::to_string(StoredValue(edition)) + "-" + std::to_string(n) + "\r\n";
   }
-  WriteFile(kStepListFiles[static_cast<std::size_t>(edition - 1)], bytes);
+  WriteFile(RowOf(edition).listFile, bytes);
 }
 
 void ProgramFolder::WriteFile(const std::string& name, const std::string& bytes) {

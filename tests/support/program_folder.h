@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "core/editions.h"
+
 namespace paxte::test_support {
 
-// A throwaway program folder holding three step lists, removed afterwards.
+// A throwaway program folder holding every edition's step list, each as long
+// as its edition's choices need, removed afterwards.
 class ProgramFolder {
  public:
   ProgramFolder();
@@ -13,8 +16,9 @@ class ProgramFolder {
   ProgramFolder(const ProgramFolder&) = delete;
   ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-  // Writes a list whose entry n reads "E<edition>-<n>", with `count` entries.
-  void WriteNumberedList(int edition, int count);
+  // Writes a list whose entry n reads "E<stored edition>-<n>", with `count`
+  // entries.
+  void WriteNumberedList(Edition edition, int count);
   void WriteFile(const std::string& name, const std::string& bytes);
   void Remove(const std::string& name);
 

@@ -431,7 +431,7 @@ class LinuxTarget:
         return env
 
     def program_dir_text(self, folder):
-        """How the launcher names its own folder in messages: `ProgramDir`."""
+        """How the launcher names its own folder in messages: `ProgramFolder().text`."""
         return str(folder) + "/"
 
     def cwd_text(self, folder):

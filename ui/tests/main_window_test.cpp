@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, SongBarOpensTheSongWindowForTheEditionFromItsLeftEdgePixe
   main.OnLeftUp(107, 30);
   EXPECT_EQ(songWindow().Modals(), 1);
   EXPECT_EQ(state.Song(), 16);
-  EXPECT_EQ(state.StepFile(), "E1-50");
+  EXPECT_EQ(state.CurrentStepFileName().text, "E1-50");
 }
 
 TEST_F(MainWindowTest, EscapeInTheMainWindowDoesNothing) {
@@ -207,7 +207,7 @@ TEST_F(MainWindowTest, LaunchOnlyWhenReadyAndWithoutRedraw) {
   main.OnLeftUp(231, 41);
   main.OnLeftUp(357, 97);
   ASSERT_EQ(shell.calls.size(), 2u);  // twice: the launcher does not track viewers
-  EXPECT_EQ(shell.calls[0], "open " + state.ProgramDir() + "zoba.exe |E1-1");
+  EXPECT_EQ(shell.calls[0], "open " + state.ProgramFolder().text + "zoba.exe |E1-1");
   EXPECT_EQ(mainWindow().Presents(), presents);
 
   shell.calls.clear();
@@ -240,15 +240,15 @@ TEST(MainWindowNotReady, ALaunchForAChartThatIsNotReadyStartsNoViewer) {
   state.NextRank();  // another entry, a chart: the same button starts the viewer
   main.Redraw();
   ASSERT_EQ(state.CurrentChartStatus(), ChartStatus::Ready);
-  shell.files[state.StepFile()] = true;
+  shell.files[state.CurrentStepFileName().text] = true;
   main.OnLeftUp(300, 70);
   ASSERT_EQ(shell.calls.size(), 1u);
-  EXPECT_EQ(shell.calls[0], "open " + state.ProgramDir() + "zoba.exe |" + state.StepFile());
+  EXPECT_EQ(shell.calls[0], "open " + state.ProgramFolder().text + "zoba.exe |" + state.CurrentStepFileName().text);
 }
 
 TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
   test_support::ProgramFolder folder;
-  folder.WriteNumberedList(1, 10);  // groups 1 and part of 2 only
+  folder.WriteNumberedList(Edition::V10, 10);  // groups 1 and part of 2 only
   FakeApplication app;
   MemorySettingsStore store;
   store.stored = {
@@ -262,7 +262,7 @@ TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
   state.SetSong(3);  // group 3: entry 15 lies past the end
   EXPECT_THROW(main.Redraw(), std::exception);
   EXPECT_EQ(state.CurrentChartStatus(), ChartStatus::None);
-  EXPECT_EQ(state.StepFile(), "");
+  EXPECT_EQ(state.CurrentStepFileName().text, "");
   Bitmap expected(kMainWidth, kMainHeight);
   ComposeMainFace(state, MainPictures::FromAssets(), expected);
   EXPECT_EQ(app.WindowAt(0).Shown(), expected);  // song 3 with the no-chart overlay

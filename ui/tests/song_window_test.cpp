@@ -52,7 +52,7 @@ TEST_F(SongWindowTest, EachEditionShowsItsScreenAndOthersKeepTheLast) {
     EXPECT_EQ(window().Shown(), DecodeBmp(PictureBytes(e.screen)));
   }
   // A number past the enumerators, cast: the buffer keeps the last screen.
-  ShowAndPlay(static_cast<Edition>(4), [](WindowEvents& e) { e.OnRightDown(10, 10); });
+  ShowAndPlay(static_cast<Edition>(kEditionCount + 1), [](WindowEvents& e) { e.OnRightDown(10, 10); });
   EXPECT_EQ(window().Shown(), DecodeBmp(PictureBytes("img_20")));
   EXPECT_TRUE(selected.empty());
 }

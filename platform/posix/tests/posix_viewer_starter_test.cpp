@@ -23,7 +23,7 @@ class PosixViewerStarterTest : public test_support::TempDirTest {
 
 TEST_F(PosixViewerStarterTest, OpensTheViewerByItsWindowsName) {
   const test_support::RecordingViewer viewer(dir_ / "Game/zoba.exe", dir_ / "record");
-  // The program directory ends in "\" and the viewer's name in a blank.
+  // The program's folder ends in "\" and the viewer's name in a blank.
   starter_->Open(dir_.string() + "\\GAME\\zoba.exe ", {"STEPS\\NEON01.STP"});
   const auto seen = viewer.WaitForRecord();
   ASSERT_TRUE(seen.has_value());

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/program_dir.h"
+#include "core/program_folder.h"
 
 namespace paxte {
 namespace {
 
-TEST(ProgramDirOf, KeepsTheLastSeparator) {
+TEST(ProgramFolderTextOf, KeepsTheLastSeparator) {
   const struct {
     const char* path;
     const char* dir;
@@ -21,7 +21,7 @@ TEST(ProgramDirOf, KeepsTheLastSeparator) {
       {"paxte", ""},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProgramDirOf(c.path), c.dir) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(ProgramFolderTextOf(c.path), c.dir) << c.path;
 }
 
 }  // namespace

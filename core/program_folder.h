@@ -11,7 +11,7 @@ namespace paxte {
 // or the drive's ":"): "C:\Games\paxte.exe" gives "C:\Games\", "C:paxte.exe"
 // gives "C:" (the drive's current directory) and a bare name gives "", the
 // current directory.
-std::string ProgramDirOf(std::string_view programPath);
+std::string ProgramFolderTextOf(std::string_view programPath);
 // The same for both forms of the program's own path.
 OwnPath ProgramFolderOf(const OwnPath& programPath);
 

@@ -1,4 +1,4 @@
-#include "core/program_dir.h"
+#include "core/program_folder.h"
 
 namespace paxte {
 namespace {
@@ -13,13 +13,13 @@ std::basic_string<Char> DirPart(std::basic_string_view<Char> path) {
 
 }  // namespace
 
-std::string ProgramDirOf(std::string_view programPath) { return DirPart(programPath); }
+std::string ProgramFolderTextOf(std::string_view programPath) { return DirPart(programPath); }
 
 OwnPath ProgramFolderOf(const OwnPath& programPath) {
   // On Windows the native form is wide, elsewhere it is bytes.
   using NativeView = std::basic_string_view<std::filesystem::path::value_type>;
   return {std::filesystem::path(DirPart(NativeView(programPath.native.native()))),
-          ProgramDirOf(programPath.text)};
+          ProgramFolderTextOf(programPath.text)};
 }
 
 OwnPath Joined(const OwnPath& folder, std::string_view name) {
