@@ -52,6 +52,8 @@ class Compositor:
     # How its windows are photographed (see XWindow): a rootless XWayland's
     # root holds no picture of the screen.
     own_pixels = True
+    # Whether the desktop puts windows where they ask to be.
+    keeps_places = True
 
     def __init__(self):
         missing = [p for p in self.programs if not shutil.which(p)]
@@ -293,6 +295,7 @@ class Sway(Compositor):
     root, so for root it runs as nobody, whose XWayland then lets root in."""
 
     name = "sway"
+    keeps_places = False
     programs = ("sway", "Xwayland", "xhost", "setpriv", "xdpyinfo")
 
     def start(self):
@@ -371,15 +374,27 @@ def ignored_minimise_leaves_a_live_face(visit):
 def song_window_at_its_place(visit):
     """The song window opens at its first place, its own corner there whatever
     frame the desktop gives it, and a right click closes it."""
+    song_window_opens(visit, SONG_PLACE)
+
+
+def song_window_opens(visit, place=None):
+    """The song window opens (at `place` if one is given) with its screen, and a
+    right click closes it."""
     main, songs = visit.app.main, visit.app.songs
     main.click(*SONG_BAR)
     until(songs.viewable, "the song window to open")
-    if songs.position() != SONG_PLACE:
-        raise RoadFailure("the song window opened at %s, not %s" % (songs.position(), SONG_PLACE))
+    if place and songs.position() != place:
+        raise RoadFailure("the song window opened at %s, not %s" % (songs.position(), place))
     songs.wait_shows(visit.faces.songs(visit.choice["ZOBAer"]), "the song-select screen")
     songs.click(*song_point(1), button=3)
     until(lambda: not songs.viewable(), "a right click to close the song window")
     main.wait_shows(visit.face(), "the face after the song window")
+
+
+def desktops_own_place(visit):
+    """sway places floating windows itself, in the middle of the output: the
+    place to be saved is the one the window has there."""
+    visit.place = visit.app.main.position()
 
 
 def title_band_drag(visit):
@@ -449,8 +464,8 @@ SONG_PLACE = (263, 161)
 DEFAULT_PLACE = (10, 10)
 DEFAULT_CHOICE = {"Song": 1, "Mode": 1, "Rank": 5, "ZOBAer": 3}
 
-# Each desktop of the table, and what its minimise button does there: i3 has
-# no minimising, so the window stays and must stay live.
+# Each desktop of the table, and what its minimise button does there: i3 and
+# sway have no minimising, so the window stays and must stay live.
 TABLE = {
     "fluxbox": (Fluxbox, minimise_and_restore),
     "icewm": (IceWM, minimise_and_restore),
@@ -463,23 +478,29 @@ TABLE = {
 
 def table_road(program, desktop, minimise_step):
     """A first start with nothing stored opens at the default place and keeps
-    it; a stored place comes back exactly, and every step of a player's visit
+    it; a stored place comes back exactly (on desktops that keep places), and
+    every step of a player's visit
     (the song window, a drag, minimising) leaves the place and the choice saved
     for the next start, which finds them again."""
     own_pixels = desktop.own_pixels
+    if desktop.keeps_places:
+        place, song_window, moves = place_comes_back, song_window_at_its_place, (title_band_drag,)
+    else:
+        # Nor does its move follow a pointer that only the X server has.
+        place, song_window, moves = desktops_own_place, song_window_opens, ()
 
     def runs(target, folders):
         target.forget_settings()
         visit = one_run(target, folders, lambda app: Visit(app, Faces(), DEFAULT_CHOICE,
                                                            DEFAULT_PLACE),
-                        (place_comes_back, face_is_right), own_pixels)
-        visit = again(target, folders, visit, (place_comes_back,), own_pixels)
+                        (place, face_is_right), own_pixels)
+        visit = again(target, folders, visit, (place,), own_pixels)
         target.store_settings(STORED)
         visit = one_run(target, folders,
                         lambda app: Visit(app, Faces(), STORED, (STORED["Left"], STORED["Top"])),
-                        (place_comes_back, face_is_right, mode_click_shows,
-                         song_window_at_its_place, title_band_drag, minimise_step), own_pixels)
-        again(target, folders, visit, (place_comes_back, face_is_right), own_pixels)
+                        (place, face_is_right, mode_click_shows, song_window) + moves +
+                        (minimise_step,), own_pixels)
+        again(target, folders, visit, (place, face_is_right), own_pixels)
     on_desktop(program, desktop, runs)
 
 
