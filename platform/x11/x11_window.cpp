@@ -169,6 +169,7 @@ void X11Window::Show() {
   Realize();
   SetSizeAndPlace(lastPos_);
   XMoveWindow(display_, id_, lastPos_.left, lastPos_.top);
+  asked_ = lastPos_;
   XMapRaised(display_, id_);
   XFlush(display_);
   visible_ = true;
@@ -187,6 +188,7 @@ void X11Window::ShowModal() {
 
 void X11Window::Withdraw() {
   visible_ = false;
+  asked_.reset();
   if (gone_ || app_.ConnectionLost()) return;
   if (ownMove_) EndOwnMove();
   XUnmapWindow(display_, id_);
@@ -221,6 +223,7 @@ void X11Window::Destroy() {
 void X11Window::Minimize() {
   if (closed_ || id_ == 0) return;
   lastPos_ = Position();
+  asked_.reset();
   XIconifyWindow(display_, id_, app_.X().Screen());
   XFlush(display_);
 }
@@ -285,8 +288,26 @@ WindowPos X11Window::Position() const {
   return {.left = x, .top = y};
 }
 
+// Some window managers put a window elsewhere than its hints ask when they
+// first manage it: i3 puts its frame (border and title) at the asked place;
+// fluxbox, when that frame would start off the screen, places the window
+// itself, at the map or just after it. Both take a move asked of the managed
+// window as the window's own corner: from the map of a showing until the
+// place is first seen right after it, a wrong place is asked back once.
+void X11Window::CheckAskedPlace(bool atMap) {
+  if (!asked_ || !mapped_) return;
+  const WindowPos asked = *asked_;
+  if (Position() == asked) {
+    if (!atMap) asked_.reset();
+    return;
+  }
+  asked_.reset();
+  XMoveWindow(display_, id_, asked.left, asked.top);
+}
+
 void X11Window::SetPosition(WindowPos pos) {
   lastPos_ = pos;
+  asked_.reset();
   if (id_ == 0 || closed_) return;
   SetSizeAndPlace(pos);
   XMoveWindow(display_, id_, pos.left, pos.top);
@@ -316,6 +337,7 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
       // The song window is only ever shown modally, so the keyboard goes
       // with it, also where no window manager hands out the focus.
       if (owner_ != nullptr && visible_) XSetInputFocus(display_, id_, RevertToParent, CurrentTime);
+      CheckAskedPlace(true);
       break;
     case PropertyNotify:
       if (event.xproperty.atom == app_.X().Atoms().wmState ||
@@ -372,6 +394,7 @@ void X11Window::ReadStates() {
 // coordinates; the server's holds the parent's, so the place is asked for.
 void X11Window::OnConfigure(const XConfigureEvent& event) {
   if (!visible_ || minimized_ || ownMove_) return;
+  CheckAskedPlace(false);
   lastPos_ = event.send_event ? WindowPos{.left = event.x, .top = event.y} : Position();
 }
 
@@ -395,6 +418,8 @@ void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
   }
   // A window under a modal one is disabled: its clicks are dropped.
   if (!takesInput || !visible_) return;
+  // The player has the window now: its place is theirs.
+  asked_.reset();
   const int x = ToLogical(event.x, scale_);
   const int y = ToLogical(event.y, scale_);
   pressRootX_ = event.x_root;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // Ours before Xlib's, whose macros (None, Status, Bool) would rename our names.
@@ -61,6 +62,7 @@ class X11Window final : public paxte::Window {
   void OnConfigure(const XConfigureEvent& event);
   void OnDestroyed();
   void NoteIconified();
+  void CheckAskedPlace(bool atMap);
   void Withdraw();
   void Destroy();
   void StartOwnMove();
@@ -85,6 +87,9 @@ class X11Window final : public paxte::Window {
   // Where the window is, as last seen: what a save uses once the window or
   // the connection is gone.
   WindowPos lastPos_;
+  // The place asked at the latest showing, until it is seen right after the
+  // map or has been asked back (see CheckAskedPlace).
+  std::optional<WindowPos> asked_;
   bool visible_ = false;
   // Only what the server says: WM_STATE Iconic, _NET_WM_STATE_HIDDEN or an
   // unmap. A minimise request that nothing carries out leaves it false, so
