@@ -4,7 +4,7 @@
 Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
 list_is_a_pipe, bom_list, no_window_manager, session_end, scale_fits, twm_frames,
-odd_program_folders, shift_jis_list.
+odd_program_folders, shift_jis_list, quick_clicks.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 The roads from no_window_manager on bring X servers of their own (Xvfb).
 """
@@ -25,6 +25,7 @@ from launcher_driver import (  # noqa: E402
     LIST_FILES, Faces, Folders, Launcher, LinuxTarget, RoadFailure, describe, dialogs_titled,
     drag, expect_settings, keep_images, kill_group, run, until, TITLE, WAIT)
 from private_display import PrivateDisplay  # noqa: E402
+from xlib_client import XClient  # noqa: E402
 
 # Client points of the main face (inside its regions).
 CLOSE, MINIMISE, BAND = (340, 10), (300, 10), (100, 10)
@@ -672,6 +673,39 @@ def odd_program_folders(road):
         (folder / "zoba.log").unlink()
 
 
+# --- quick clicks ---------------------------------------------------------------------
+
+QUICK_CYCLES = 300
+# Far more than a click takes, even on a loaded machine: a click that waits
+# for some other event to act never acts here, as nothing else comes.
+CLICK_ACTS_WITHIN = 3.0
+
+
+def quick_clicks(road):
+    """Each press and its release arrive together, as a touchpad tap or a
+    remote desktop sends them: with no window manager (so no other event comes
+    after them), every click opens or closes the song window on its own."""
+    with PrivateDisplay() as display, XClient(display.name) as x:
+        store_settings(road.target, 10, 10, 1, 1, 5, 3)
+        app = road.start()
+        try:
+            main, songs = app.main, app.songs
+            main.wait_shows(road.face(1, 1, 5, 3), "the first face")
+            bar = main.screen_point(*SONG_BAR)
+            for cycle in range(1, QUICK_CYCLES + 1):
+                x.click(*bar)
+                until(lambda: x.viewable(songs.wid), "click %d on the song bar to open the song "
+                      "window" % cycle, timeout=CLICK_ACTS_WITHIN, interval=0.005)
+                x.click(*songs.screen_point(260, 200), button=3)
+                until(lambda: not x.viewable(songs.wid), "right click %d to close the song "
+                      "window" % cycle, timeout=CLICK_ACTS_WITHIN, interval=0.005)
+            main.wait_shows(road.face(1, 1, 5, 3), "the face after the quick clicks")
+            main.click(*CLOSE)
+            app.ended("the close button")
+        finally:
+            app.kill()
+
+
 # --- a Japanese list ------------------------------------------------------------------------------
 
 def shift_jis_list(road):
@@ -714,7 +748,7 @@ def shift_jis_list(road):
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
                                  dense_screen, list_is_a_pipe, bom_list, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
-                                 shift_jis_list)}
+                                 shift_jis_list, quick_clicks)}
 
 
 def main():
