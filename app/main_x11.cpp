@@ -14,15 +14,25 @@
 #include "ui/song_window.h"
 
 int main() {
+  paxte::X11Desktop desktop;
+  try {
+    desktop = paxte::MakeX11Desktop(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"),
+                                    {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
+  } catch (const std::exception& e) {
+    // No X server: only the terminal, if any, can be told.
+    std::fprintf(stderr, "paxte: %s\n", e.what());
+    return 1;
+  }
   try {
     const std::string programPath = paxte::OwnProgramPath();
-    const auto desktop = paxte::MakeX11Desktop(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"),
-                                               {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
     const paxte::PosixListRules lists(paxte::CodePageForLocale(paxte::UserLocale()));
     return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, lists, programPath);
   } catch (const std::exception& e) {
+    // A window that cannot be made (no visual to draw it in): said on the
+    // terminal and in a box, for a player who started it from a menu.
     std::fprintf(stderr, "paxte: %s\n", e.what());
+    desktop.app->ShowErrorBox(e.what());
     return 1;
   }
 }
