@@ -44,11 +44,21 @@ int RemoveFromMenu() {
 }
 
 int RunLauncher() {
-  const std::string programPath = paxte::OwnProgramPath();
-  const auto desktop = paxte::MakeX11Desktop(Icon(), {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
-  const auto store = paxte::FileSettingsStore::ForCurrentUser();
-  const paxte::PosixListRules lists(paxte::CodePageForLocale(paxte::UserLocale()));
-  return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, lists, programPath);
+  // Without an X server only the terminal, if any, can be told; past this
+  // point a failure is also shown in a box, for a player who started the
+  // launcher from a menu (a window with no visual to draw it in, say).
+  const paxte::X11Desktop desktop =
+      paxte::MakeX11Desktop(Icon(), {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
+  try {
+    const std::string programPath = paxte::OwnProgramPath();
+    const auto store = paxte::FileSettingsStore::ForCurrentUser();
+    const paxte::PosixListRules lists(paxte::CodePageForLocale(paxte::UserLocale()));
+    return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, lists, programPath);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "paxte: %s\n", e.what());
+    desktop.app->ShowErrorBox(e.what());
+    return 1;
+  }
 }
 
 int Perform(paxte::ProgramAction action) {

@@ -79,17 +79,76 @@ void Track(pid_t pid) {
     }
     block = next;
   }
-  // The child may have ended before it was tracked, when its SIGCHLD found
-  // nothing to reap.
-  ReapFinished();
 }
+
+// Holds SIGCHLD back from the start of a viewer until it is tracked, so the
+// reaper never misses one that ends at once. The launcher runs on one thread,
+// the only one that could take the signal.
+class ChildExitsHeld {
+ public:
+  ChildExitsHeld() {
+    sigset_t exits;
+    sigemptyset(&exits);
+    sigaddset(&exits, SIGCHLD);
+    ::pthread_sigmask(SIG_BLOCK, &exits, &previous_);
+  }
+  ~ChildExitsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  ChildExitsHeld(const ChildExitsHeld&) = delete;
+  ChildExitsHeld& operator=(const ChildExitsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+// A program of its own, as on Windows: a session of its own (the terminal's
+// Ctrl+C or hang-up does not reach it), every signal at its default and none
+// blocked, and none of the launcher's descriptors beyond the standard three.
+class DetachedSpawn {
+ public:
+  DetachedSpawn() {
+    ::posix_spawnattr_init(&attributes_);
+    sigset_t signals;
+    sigfillset(&signals);
+    ::posix_spawnattr_setsigdefault(&attributes_, &signals);
+    sigemptyset(&signals);
+    ::posix_spawnattr_setsigmask(&attributes_, &signals);
+    ::posix_spawnattr_setflags(&attributes_,
+                               POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    ::posix_spawn_file_actions_init(&actions_);
+    ::posix_spawn_file_actions_addclosefrom_np(&actions_, 3);
+  }
+  ~DetachedSpawn() {
+    ::posix_spawn_file_actions_destroy(&actions_);
+    ::posix_spawnattr_destroy(&attributes_);
+  }
+  DetachedSpawn(const DetachedSpawn&) = delete;
+  DetachedSpawn& operator=(const DetachedSpawn&) = delete;
+
+  // 0 or the error number.
+  int Start(pid_t& pid, const std::string& program, char* const argv[]) const {
+    return ::posix_spawn(&pid, program.c_str(), &actions_, &attributes_, argv, environ);
+  }
+
+ private:
+  posix_spawnattr_t attributes_;
+  posix_spawn_file_actions_t actions_;
+};
 
 [[noreturn]] void CannotStart(const std::string& path, const std::string& reason) {
   throw PaxteError("Cannot start the step viewer \"" + path + "\": " + reason);
 }
 
+// The viewer is a regular file, as Windows requires: a folder, a device or a
+// named pipe is no viewer, and is never opened (a pipe's open would wait).
+void RequireRegularFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) CannotStart(path, std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) CannotStart(path, std::strerror(ENOENT));
+}
+
 bool StartsWithMz(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking, should the file have been replaced by a pipe meanwhile.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) CannotStart(path, std::strerror(errno));
   char magic[2] = {};
   const ssize_t got = ::read(fd, magic, sizeof magic);
@@ -118,7 +177,14 @@ std::string FindInPath(const std::string& name) {
   return {};
 }
 
+std::size_t ViewerTableSlots() {
+  std::size_t slots = 0;
+  for (Block* block = &g_first; block != nullptr; block = block->next.load()) slots += kSlotsABlock;
+  return slots;
+}
+
 pid_t StartDetached(const std::string& path, const std::string& parameter) {
+  RequireRegularFile(path);
   std::string program = path;
   std::vector<std::string> args{path, parameter};
   if (StartsWithMz(path)) {
@@ -133,8 +199,10 @@ pid_t StartDetached(const std::string& path, const std::string& parameter) {
   argv.push_back(nullptr);
 
   InstallReaper();
+  const DetachedSpawn spawn;
+  const ChildExitsHeld held;
   pid_t pid = 0;
-  const int error = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  const int error = spawn.Start(pid, program, argv.data());
   // The file was just read, so "not found" here means the interpreter its
   // "#!" line names (or wine's own) is missing.
   if (error == ENOENT) CannotStart(path, "the file or its interpreter was not found");

@@ -12,7 +12,6 @@ namespace paxte::x11 {
 namespace {
 
 void Wait(::Display* display, int wakeFd, const std::function<void()>& onWake) {
-  XFlush(display);
   pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wakeFd, POLLIN, 0}};
   const nfds_t count = wakeFd >= 0 ? 2 : 1;
   if (::poll(fds, count, -1) < 0) {
@@ -26,7 +25,10 @@ void Wait(::Display* display, int wakeFd, const std::function<void()>& onWake) {
 
 void PumpEvents(::Display* display, int wakeFd, const std::function<void(XEvent&)>& handle,
                 const std::function<void()>& onWake, const std::function<bool()>& stop) {
-  if (XPending(display) == 0) Wait(display, wakeFd, onWake);
+  // Xlib reads what has come while it flushes, so the queue is asked after
+  // the flush, and nothing that came with it sleeps unseen in the queue.
+  XFlush(display);
+  if (XEventsQueued(display, QueuedAfterFlush) == 0) Wait(display, wakeFd, onWake);
   while (XPending(display) > 0) {
     XEvent event;
     XNextEvent(display, &event);

@@ -7,7 +7,7 @@
 namespace paxte::x11 {
 
 // One turn of the loop that every window of the backend runs in, the message
-// box's too: when nothing is queued, flushes and sleeps until the X server or
+// box's too: flushes, and when nothing is queued then, sleeps until the X server or
 // `wakeFd` (a quit request; -1 for none) has something, calling `onWake` when
 // `wakeFd` is readable (it is never read here); then hands the queued events
 // one by one to `handle`, until none is left or `stop` says so after one.

@@ -12,14 +12,16 @@
 namespace paxte::x11 {
 namespace {
 
-// One 8-bit channel of 0x00RRGGBB placed under an arbitrary visual mask.
+// One 8-bit channel of 0x00RRGGBB placed under an arbitrary visual mask, at
+// the nearest of the levels the mask's bits hold (3 bits: 0, 36, 73 ... 255).
 unsigned long Channel(std::uint32_t value, unsigned long mask) {
   if (mask == 0) return 0;
   int shift = 0;
   while (((mask >> shift) & 1UL) == 0) ++shift;
   int bits = 0;
   while (((mask >> (shift + bits)) & 1UL) != 0) ++bits;
-  const unsigned long scaled = bits >= 8 ? value << (bits - 8) : value >> (8 - bits);
+  const unsigned long top = (1UL << bits) - 1;
+  const unsigned long scaled = (value * top + 127) / 255;
   return (scaled << shift) & mask;
 }
 
@@ -30,13 +32,10 @@ bool LittleEndianHost() {
 
 }  // namespace
 
-FaceImage::FaceImage(::Display* display, int screen, int width, int height) : display_(display) {
-  Visual* visual = DefaultVisual(display, screen);
-  if (visual->c_class != TrueColor && visual->c_class != DirectColor) {
-    throw PaxteError("The X server's default visual has no true colours; PAXTE needs one.");
-  }
-  image_ = XCreateImage(display, visual, unsigned(DefaultDepth(display, screen)), ZPixmap, 0,
-                        nullptr, unsigned(width), unsigned(height), 32, 0);
+FaceImage::FaceImage(::Display* display, Visual* visual, int depth, int width, int height)
+    : display_(display) {
+  image_ = XCreateImage(display, visual, unsigned(depth), ZPixmap, 0, nullptr, unsigned(width),
+                        unsigned(height), 32, 0);
   if (image_ == nullptr) throw PaxteError("Cannot create the window's picture buffer.");
   image_->data = static_cast<char*>(std::calloc(std::size_t(image_->bytes_per_line), unsigned(height)));
   if (image_->data == nullptr) {

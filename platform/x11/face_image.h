@@ -10,7 +10,8 @@ namespace paxte::x11 {
 // converted once, when it is presented, and every expose only puts it.
 class FaceImage {
  public:
-  FaceImage(::Display* display, int screen, int width, int height);
+  // `visual` of `depth` bits: a TrueColor or DirectColor one.
+  FaceImage(::Display* display, Visual* visual, int depth, int width, int height);
   ~FaceImage();
   FaceImage(const FaceImage&) = delete;
   FaceImage& operator=(const FaceImage&) = delete;

@@ -68,6 +68,17 @@ class ErrorTrap {
   static inline XErrorHandler previous_ = nullptr;
 };
 
+// The faces' visual where the server has one, else the default one.
+BoxVisual BoxVisualOf(const Connection& x) {
+  const FaceVisualInfo& face = x.FaceVisual();
+  ::Display* display = x.Handle();
+  if (face.visual == nullptr || face.colormap == 0) {
+    return {DefaultVisual(display, x.Screen()), DefaultDepth(display, x.Screen()),
+            DefaultColormap(display, x.Screen())};
+  }
+  return {face.visual, face.depth, face.colormap};
+}
+
 // Where the box goes: centred on the owner, or on the screen, and kept on it.
 XPoint CentredPlace(Display* display, ::Window owner, int width, int height) {
   const int screen = DefaultScreen(display);
@@ -91,8 +102,10 @@ XPoint CentredPlace(Display* display, ::Window owner, int width, int height) {
 
 class BoxWindow {
  public:
-  BoxWindow(const MessageBoxHost& host, BoxFonts& fonts, const MessageBoxLayout& layout)
-      : host_(host), x_(host.x), display_(host.x.Handle()), fonts_(fonts), layout_(layout) {}
+  BoxWindow(const MessageBoxHost& host, const BoxVisual& visual, BoxFonts& fonts,
+            const MessageBoxLayout& layout)
+      : host_(host), x_(host.x), display_(host.x.Handle()), visual_(visual), fonts_(fonts),
+        layout_(layout) {}
   ~BoxWindow() {
     if (gc_ != nullptr) XFreeGC(display_, gc_);
     if (pixmap_ != 0) XFreePixmap(display_, pixmap_);
@@ -107,15 +120,18 @@ class BoxWindow {
     ErrorTrap trap(display_);
     const XPoint place = CentredPlace(display_, host_.owner, layout_.width, layout_.height);
     XSetWindowAttributes attributes{};
-    attributes.background_pixel = BoxPixel(display_, kBackground);
+    attributes.background_pixel = BoxPixel(display_, visual_, kBackground);
+    attributes.border_pixel = 0;
+    attributes.colormap = visual_.colormap;
     attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask;
     window_ = XCreateWindow(display_, x_.Root(), place.x, place.y,
                             static_cast<unsigned>(layout_.width),
-                            static_cast<unsigned>(layout_.height), 0, CopyFromParent, InputOutput,
-                            CopyFromParent, CWBackPixel | CWEventMask, &attributes);
+                            static_cast<unsigned>(layout_.height), 0, visual_.depth, InputOutput,
+                            visual_.visual, CWBackPixel | CWBorderPixel | CWColormap | CWEventMask,
+                            &attributes);
     pixmap_ = XCreatePixmap(display_, window_, static_cast<unsigned>(layout_.width),
                             static_cast<unsigned>(layout_.height),
-                            static_cast<unsigned>(DefaultDepth(display_, x_.Screen())));
+                            static_cast<unsigned>(visual_.depth));
     gc_ = XCreateGC(display_, window_, 0, nullptr);
     if (!trap.Passed()) return false;
     Paint();
@@ -204,7 +220,7 @@ class BoxWindow {
   }
 
   void Fill(const Rect& r, std::uint32_t rgb) {
-    XSetForeground(display_, gc_, BoxPixel(display_, rgb));
+    XSetForeground(display_, gc_, BoxPixel(display_, visual_, rgb));
     XFillRectangle(display_, pixmap_, gc_, r.left, r.top, static_cast<unsigned>(r.Width()),
                    static_cast<unsigned>(r.Height()));
   }
@@ -245,6 +261,7 @@ class BoxWindow {
   const MessageBoxHost& host_;
   const Connection& x_;
   Display* display_;
+  BoxVisual visual_;
   BoxFonts& fonts_;
   const MessageBoxLayout& layout_;
   ::Window window_ = 0;
@@ -260,7 +277,8 @@ void RunMessageBox(const MessageBoxHost& host, const std::string& title, const s
   MessageBoxHost scaled = host;
   scaled.scale = std::clamp(host.scale, 1, 4);
   ::Display* display = host.x.Handle();
-  std::unique_ptr<BoxFonts> fonts = OpenBoxFonts(display, scaled.scale, kText);
+  const BoxVisual visual = BoxVisualOf(host.x);
+  std::unique_ptr<BoxFonts> fonts = OpenBoxFonts(display, visual, scaled.scale, kText);
   if (!fonts) {
     PrintToStderr(title, utf8);
     throw PaxteError("The message box cannot be shown: the X server has no usable font.");
@@ -272,7 +290,7 @@ void RunMessageBox(const MessageBoxHost& host, const std::string& title, const s
   const MessageBoxLayout layout =
       LayOutMessageBox(utf8, measure, lineHeight, scaled.scale, maxHeight);
   if (layout.shortened || !fonts->Shows(utf8)) PrintToStderr(title, utf8);
-  BoxWindow box(scaled, *fonts, layout);
+  BoxWindow box(scaled, visual, *fonts, layout);
   if (!box.Create(title)) {
     PrintToStderr(title, utf8);
     throw PaxteError("The message box cannot be shown: the X server refused its window.");

@@ -98,13 +98,11 @@ const FcChar8* Bytes(std::string_view utf8) { return reinterpret_cast<const FcCh
 
 class XftFonts final : public BoxFonts {
  public:
-  XftFonts(Display* display, const XftApi& api, std::vector<XftFont*> fonts, int pixelSize,
-           std::uint32_t rgb)
-      : display_(display), xft_(api), fonts_(std::move(fonts)), pixelSize_(pixelSize) {
+  XftFonts(Display* display, const BoxVisual& visual, const XftApi& api,
+           std::vector<XftFont*> fonts, int pixelSize, std::uint32_t rgb)
+      : display_(display), visual_(visual), xft_(api), fonts_(std::move(fonts)), pixelSize_(pixelSize) {
     const XRenderColor color{Channel(rgb, 16), Channel(rgb, 8), Channel(rgb, 0), 0xFFFF};
-    const int screen = DefaultScreen(display_);
-    colorOk_ = xft_.colorAllocValue(display_, DefaultVisual(display_, screen),
-                                    DefaultColormap(display_, screen), &color, &color_) != 0;
+    colorOk_ = xft_.colorAllocValue(display_, visual_.visual, visual_.colormap, &color, &color_) != 0;
     // The box's lines are as tall as these fonts make them; a fallback font
     // draws on the same baselines.
     for (XftFont* font : fonts_) {
@@ -114,12 +112,8 @@ class XftFonts final : public BoxFonts {
   }
 
   ~XftFonts() override {
-    const int screen = DefaultScreen(display_);
     if (draw_ != nullptr) xft_.drawDestroy(draw_);
-    if (colorOk_) {
-      xft_.colorFree(display_, DefaultVisual(display_, screen), DefaultColormap(display_, screen),
-                     &color_);
-    }
+    if (colorOk_) xft_.colorFree(display_, visual_.visual, visual_.colormap, &color_);
     for (XftFont* font : fonts_) xft_.fontClose(display_, font);
   }
 
@@ -132,9 +126,7 @@ class XftFonts final : public BoxFonts {
   void Draw(Drawable target, int x, int baseline, std::string_view utf8) override {
     if (!colorOk_) return;
     if (draw_ == nullptr) {
-      const int screen = DefaultScreen(display_);
-      draw_ = xft_.drawCreate(display_, target, DefaultVisual(display_, screen),
-                              DefaultColormap(display_, screen));
+      draw_ = xft_.drawCreate(display_, target, visual_.visual, visual_.colormap);
       if (draw_ == nullptr) return;
     } else {
       xft_.drawChange(draw_, target);
@@ -226,6 +218,7 @@ class XftFonts final : public BoxFonts {
   }
 
   Display* display_;
+  BoxVisual visual_;
   const XftApi& xft_;
   // The box's own fonts, then the fallback fonts found so far.
   mutable std::vector<XftFont*> fonts_;
@@ -239,7 +232,8 @@ class XftFonts final : public BoxFonts {
   int descent_ = 0;
 };
 
-std::unique_ptr<BoxFonts> OpenXftFonts(Display* display, int scale, std::uint32_t rgb) {
+std::unique_ptr<BoxFonts> OpenXftFonts(Display* display, const BoxVisual& visual, int scale,
+                                       std::uint32_t rgb) {
   const XftApi* xft = Xft();
   if (xft == nullptr) return nullptr;
   const int pixelSize = kPixelSize * scale;
@@ -250,21 +244,16 @@ std::unique_ptr<BoxFonts> OpenXftFonts(Display* display, int scale, std::uint32_
     if (font != nullptr) fonts.push_back(font);
   }
   if (fonts.empty()) return nullptr;
-  return std::make_unique<XftFonts>(display, *xft, std::move(fonts), pixelSize, rgb);
+  return std::make_unique<XftFonts>(display, visual, *xft, std::move(fonts), pixelSize, rgb);
 }
 
 // The X server's own bitmap font: ASCII only, every other character a '?'.
 class CoreFonts final : public BoxFonts {
  public:
-  CoreFonts(Display* display, XFontStruct* font, std::uint32_t rgb)
-      : display_(display), font_(font) {
-    XGCValues values{};
-    values.font = font_->fid;
-    values.foreground = BoxPixel(display_, rgb);
-    gc_ = XCreateGC(display_, DefaultRootWindow(display_), GCFont | GCForeground, &values);
-  }
+  CoreFonts(Display* display, const BoxVisual& visual, XFontStruct* font, std::uint32_t rgb)
+      : display_(display), font_(font), pixel_(BoxPixel(display, visual, rgb)) {}
   ~CoreFonts() override {
-    XFreeGC(display_, gc_);
+    if (gc_ != nullptr) XFreeGC(display_, gc_);
     XFreeFont(display_, font_);
   }
 
@@ -275,6 +264,13 @@ class CoreFonts final : public BoxFonts {
 
   void Draw(Drawable target, int x, int baseline, std::string_view utf8) override {
     const std::string ascii = Ascii(utf8);
+    // Made on the target, whose depth may not be the root's.
+    if (gc_ == nullptr) {
+      XGCValues values{};
+      values.font = font_->fid;
+      values.foreground = pixel_;
+      gc_ = XCreateGC(display_, target, GCFont | GCForeground, &values);
+    }
     XDrawString(display_, target, gc_, x, baseline, ascii.data(), static_cast<int>(ascii.size()));
   }
 
@@ -294,27 +290,29 @@ class CoreFonts final : public BoxFonts {
 
   Display* display_;
   XFontStruct* font_;
-  GC gc_;
+  unsigned long pixel_;
+  GC gc_ = nullptr;
 };
 
 }  // namespace
 
-unsigned long BoxPixel(Display* display, std::uint32_t rgb) {
+unsigned long BoxPixel(Display* display, const BoxVisual& visual, std::uint32_t rgb) {
   XColor color{};
   color.red = Channel(rgb, 16);
   color.green = Channel(rgb, 8);
   color.blue = Channel(rgb, 0);
-  if (XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &color) == 0) {
+  if (XAllocColor(display, visual.colormap, &color) == 0) {
     return rgb >= 0x808080 ? WhitePixel(display, DefaultScreen(display))
                            : BlackPixel(display, DefaultScreen(display));
   }
   return color.pixel;
 }
 
-std::unique_ptr<BoxFonts> OpenBoxFonts(Display* display, int scale, std::uint32_t rgb) {
-  if (std::unique_ptr<BoxFonts> fonts = OpenXftFonts(display, scale, rgb)) return fonts;
+std::unique_ptr<BoxFonts> OpenBoxFonts(Display* display, const BoxVisual& visual, int scale,
+                                       std::uint32_t rgb) {
+  if (std::unique_ptr<BoxFonts> fonts = OpenXftFonts(display, visual, scale, rgb)) return fonts;
   if (XFontStruct* font = XLoadQueryFont(display, "fixed")) {
-    return std::make_unique<CoreFonts>(display, font, rgb);
+    return std::make_unique<CoreFonts>(display, visual, font, rgb);
   }
   return nullptr;
 }

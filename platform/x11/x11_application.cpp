@@ -137,8 +137,9 @@ void X11Application::Run() {
   X11Window* window = main_;
   if (window == nullptr) throw PaxteError("There is no main window to run.");
   window->Show();
-  while (!window->IsDestroyed() && !(stopAfterFirstFace_ && firstFaceShown_)) {
-    DispatchNext();
+  const auto done = [&] { return window->IsDestroyed() || (stopAfterFirstFace_ && firstFaceShown_); };
+  while (!done()) {
+    DispatchNext(done);
     ClosePendingQuit();
   }
 }
@@ -146,22 +147,24 @@ void X11Application::Run() {
 void X11Application::RunModal(X11Window& modal) {
   {
     const StackScope<X11Window*> scope(modal_, &modal);
-    while (modal.IsVisible() && !quitPending_ && main_ != nullptr && !main_->IsDestroyed()) {
-      DispatchNext();
-    }
+    const auto done = [&] { return !modal.IsVisible() || main_ == nullptr || main_->IsDestroyed(); };
+    while (!done() && !quitPending_) DispatchNext(done);
   }
   // A quit arrived while the window was up: it closes first, and the main
   // window then gets the close request in the outer loop.
   if (modal.IsVisible() && modal.IsOwned()) modal.Hide();
 }
 
-void X11Application::DispatchNext() {
+// Returns as soon as the loop that called it is `done`: the events after the
+// one that hid a modal window are for the loop outside it, where the other
+// windows take input again.
+void X11Application::DispatchNext(const std::function<bool()>& done) {
   PumpEvents(
       x_.Handle(), signals_.Fd(), [this](XEvent& event) { Dispatch(event); },
       [this] {
         if (signals_.Take()) RequestQuit();
       },
-      [this] { return quitPending_; });
+      [&] { return quitPending_ || done(); });
 }
 
 void X11Application::Dispatch(XEvent& event) {

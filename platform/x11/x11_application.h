@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,7 +71,7 @@ class X11Application final : public Application {
   // Sets the start-up benchmark's stop after the first face.
   friend X11Desktop paxte::MakeX11DesktopStoppingAtFirstFace(const Bitmap& icon, Rect largest);
 
-  void DispatchNext();
+  void DispatchNext(const std::function<bool()>& done);
   void Dispatch(XEvent& event);
   void RequestQuit();
   void ClosePendingQuit();

@@ -1,12 +1,14 @@
 #include "platform/x11/x11_connection.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "core/errors.h"
+#include "platform/x11/x11_pure.h"
 #include "platform/x11/x_errors.h"
 
 namespace paxte::x11 {
@@ -32,14 +34,48 @@ static_assert(sizeof(AtomTable) == sizeof(kAtomNames) / sizeof(kAtomNames[0]) * 
                    "). PAXTE needs an X server: start it from an X11 or XWayland desktop.");
 }
 
+VisualKind KindOf(int visualClass) {
+  if (visualClass == TrueColor) return VisualKind::TrueColour;
+  if (visualClass == DirectColor) return VisualKind::DirectColour;
+  return VisualKind::Other;
+}
+
+// The visuals come with the connection's set-up: choosing asks the server
+// nothing, and only a visual other than the default needs a colormap.
+FaceVisualInfo ChooseFaceVisual(::Display* display, int screen) {
+  XVisualInfo wanted{};
+  wanted.screen = screen;
+  int count = 0;
+  XVisualInfo* infos = XGetVisualInfo(display, VisualScreenMask, &wanted, &count);
+  std::vector<VisualTraits> traits;
+  const Visual* defaultVisual = DefaultVisual(display, screen);
+  for (int i = 0; i < count; ++i) {
+    traits.push_back({KindOf(infos[i].c_class), infos[i].depth, infos[i].visual == defaultVisual});
+  }
+  FaceVisualInfo chosen;
+  if (const std::optional<std::size_t> best = FaceVisual(traits)) {
+    const XVisualInfo& info = infos[*best];
+    chosen = {info.visual, info.depth, 0};
+    if (info.visual != defaultVisual) {
+      chosen.colormap = XCreateColormap(display, RootWindow(display, screen), info.visual, AllocNone);
+    }
+  }
+  if (infos != nullptr) XFree(infos);
+  return chosen;
+}
+
 }  // namespace
 
-Connection::Connection() : display_(Open()), screen_(DefaultScreen(display_)) {
+Connection::Connection()
+    : display_(Open()), screen_(DefaultScreen(display_)), faceVisual_(ChooseFaceVisual(display_, screen_)) {
   XInternAtoms(display_, const_cast<char**>(kAtomNames), std::size(kAtomNames), False,
                reinterpret_cast<::Atom*>(&atoms_));
 }
 
-Connection::~Connection() { XCloseDisplay(display_); }
+Connection::~Connection() {
+  if (faceVisual_.colormap != 0) XFreeColormap(display_, faceVisual_.colormap);
+  XCloseDisplay(display_);
+}
 
 bool Connection::Supports(::Atom atom) const {
   const Atom check = atoms_.netSupportingWmCheck;

@@ -19,6 +19,15 @@ struct AtomTable {
       netCurrentDesktop;
 };
 
+// The visual the faces are drawn in, and its colormap: 0 for the default
+// visual's (the windows then take their parent's). No visual where the
+// server offers no true colours.
+struct FaceVisualInfo {
+  Visual* visual = nullptr;
+  int depth = 0;
+  Colormap colormap = 0;
+};
+
 // One connection to the X server, with what the backend asks of it more than
 // once: the atoms, what the window manager supports, and the monitors.
 class Connection {
@@ -33,6 +42,7 @@ class Connection {
   int Screen() const { return screen_; }
   ::Window Root() const { return RootWindow(display_, screen_); }
   const AtomTable& Atoms() const { return atoms_; }
+  const FaceVisualInfo& FaceVisual() const { return faceVisual_; }
   // True when the window manager running now lists `atom` in _NET_SUPPORTED.
   // Window managers come and go during a session, and one that quits leaves
   // its list behind: the list counts only while the window that
@@ -58,6 +68,7 @@ class Connection {
   ::Display* display_;
   int screen_;
   AtomTable atoms_{};
+  FaceVisualInfo faceVisual_;
 };
 
 }  // namespace paxte::x11

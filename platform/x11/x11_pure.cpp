@@ -16,4 +16,17 @@ bool OverlapsAny(const Rect& rect, const std::vector<Rect>& monitors) {
   });
 }
 
+std::optional<std::size_t> FaceVisual(const std::vector<VisualTraits>& visuals) {
+  std::optional<std::size_t> best;
+  for (std::size_t i = 0; i < visuals.size(); ++i) {
+    const VisualTraits& v = visuals[i];
+    if (v.isDefault && v.kind != VisualKind::Other) return i;
+    if (v.kind == VisualKind::TrueColour && v.depth <= 24 &&
+        (!best || v.depth > visuals[*best].depth)) {
+      best = i;
+    }
+  }
+  return best;
+}
+
 }  // namespace paxte::x11

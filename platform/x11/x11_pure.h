@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "pixels/bitmap.h"
@@ -27,5 +29,18 @@ bool TakesInput(const std::vector<W*>& modalStack, int boxesOpen, const W* windo
 
 // True when `rect` overlaps at least one of `monitors` by a pixel or more.
 bool OverlapsAny(const Rect& rect, const std::vector<Rect>& monitors);
+
+// What the choice of the faces' visual needs to know of each visual.
+enum class VisualKind { Other, TrueColour, DirectColour };
+struct VisualTraits {
+  VisualKind kind;
+  int depth;
+  bool isDefault;
+};
+
+// The visual the faces are drawn in: the default one where it has true
+// colours of its own; else the deepest TrueColor visual of up to 24 bits (a
+// 32-bit one carries alpha for compositors); none where the server has none.
+std::optional<std::size_t> FaceVisual(const std::vector<VisualTraits>& visuals);
 
 }  // namespace paxte::x11

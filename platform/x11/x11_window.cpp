@@ -24,6 +24,10 @@ constexpr long kOwnMoveMask = ButtonReleaseMask | PointerMotionMask;
 constexpr long kMoveResizeMove = 8;
 constexpr long kSourceApplication = 1;
 
+constexpr const char* kNoTrueColours =
+    "The X server offers no true-colour visual (TrueColor), and PAXTE draws its windows in "
+    "true colours. Start the X server at a depth of 16 or 24 bits.";
+
 // flags, functions, decorations, input mode, status: only the decorations
 // are set, and they ask for none.
 void MakeBorderless(const Connection& x, ::Window id) {
@@ -69,15 +73,28 @@ void X11Window::Realize() {
   if (id_ != 0 || closed_) return;
   if (owner_ == nullptr) SetScale(app_.ScaleAt(lastPos_));
   const Connection& x = app_.X();
+  const FaceVisualInfo& face = x.FaceVisual();
+  if (face.visual == nullptr) throw PaxteError(kNoTrueColours);
   XSetWindowAttributes attributes{};
   attributes.background_pixel = BlackPixel(display_, x.Screen());
   attributes.event_mask = kEventMask;
+  unsigned long mask = CWBackPixel | CWEventMask;
+  int depth = CopyFromParent;
+  Visual* visual = CopyFromParent;
+  if (face.colormap != 0) {
+    // A visual other than the root's needs its own colormap and border.
+    attributes.background_pixel = 0;
+    attributes.border_pixel = 0;
+    attributes.colormap = face.colormap;
+    mask |= CWBorderPixel | CWColormap;
+    depth = face.depth;
+    visual = face.visual;
+  }
   id_ = XCreateWindow(display_, x.Root(), lastPos_.left, lastPos_.top, unsigned(width_),
-                      unsigned(height_), 0, CopyFromParent, InputOutput, CopyFromParent,
-                      CWBackPixel | CWEventMask, &attributes);
+                      unsigned(height_), 0, depth, InputOutput, visual, mask, &attributes);
   if (id_ == 0) throw PaxteError("Cannot create the window \"" + caption_ + "\".");
   gc_ = XCreateGC(display_, id_, 0, nullptr);
-  image_ = std::make_unique<FaceImage>(display_, x.Screen(), width_, height_);
+  image_ = std::make_unique<FaceImage>(display_, face.visual, face.depth, width_, height_);
   if (pending_.Width() != 0) {
     image_->Take(pending_, scale_);
     pending_ = Bitmap();

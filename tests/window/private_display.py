@@ -16,14 +16,15 @@ from launcher_driver import RoadFailure, until
 
 
 class PrivateDisplay:
-    def __init__(self, size="1280x1024"):
+    def __init__(self, size="1280x1024", depth=24):
+        """`depth` 8 gives a PseudoColor default visual beside an 8-bit TrueColor one."""
         self.size = tuple(int(n) for n in size.split("x"))
         self.managers = []
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
             # -noreset: the root's properties (the desktop's resources) stay
             # when the last client, such as xprop, goes.
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%sx%d" % (size, depth), "-nolisten", "tcp",
              "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)

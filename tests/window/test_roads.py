@@ -4,7 +4,7 @@
 Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
 list_is_a_pipe, bom_list, no_window_manager, session_end, scale_fits, twm_frames,
-odd_program_folders, shift_jis_list, escape_closes_songs.
+odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, eight_bit_screen.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 The roads from no_window_manager on bring X servers of their own (Xvfb).
 """
@@ -25,6 +25,7 @@ from launcher_driver import (  # noqa: E402
     LIST_FILES, Faces, Folders, Launcher, LinuxTarget, RoadFailure, describe, dialogs_titled,
     drag, expect_settings, keep_images, kill_group, move_pointer, run, until, TITLE, WAIT)
 from private_display import PrivateDisplay  # noqa: E402
+from xlib_client import XClient  # noqa: E402
 
 # Client points of the main face (inside its regions).
 CLOSE, MINIMISE, BAND = (340, 10), (300, 10), (100, 10)
@@ -146,14 +147,16 @@ def dismiss(box, what):
     until(lambda: not box.viewable(), what + " to go on Return")
 
 
-def with_reference_box(road, text, besides, meanwhile):
+def with_reference_box(road, text, besides, meanwhile, own_pixels=False):
     """Shows the reference box with `text` and returns its picture: what the
     launcher's box must show. While it has the focus, runs `meanwhile`.
-    `besides`: the launcher's windows, which are not the box."""
+    `besides`: the launcher's windows, which are not the box; `own_pixels`:
+    how it is photographed (see XWindow)."""
     process = subprocess.Popen([road.message_box, TITLE, text], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, start_new_session=True)
     try:
         box = until(lambda: (dialogs_titled(TITLE, besides) or [None])[0], "the reference box")
+        box.own_pixels = own_pixels
         picture = box.screenshot()
         box.activate()
         until(lambda: run("xdotool", "getactivewindow").stdout.strip() == box.wid,
@@ -189,14 +192,14 @@ def missing_file_text(road, step_file):
             "」が発見できませんでした。")
 
 
-def expect_box_reads(road, app, shown, text, what, meanwhile):
+def expect_box_reads(road, app, shown, text, what, meanwhile, own_pixels=False):
     """Checks that the picture `shown` of the launcher's box is the reference
     box's with `text`, running `meanwhile` while that one has the focus.
     Without a reference box only `meanwhile` runs."""
     if not road.message_box:
         meanwhile()
         return
-    wanted = with_reference_box(road, text, [app.main.wid, app.songs.wid], meanwhile)
+    wanted = with_reference_box(road, text, [app.main.wid, app.songs.wid], meanwhile, own_pixels)
     if shown.difference(wanted) is not None:
         keep_images(what, shown, wanted)
         raise RoadFailure("the dialog does not read %r: %s"
@@ -672,6 +675,122 @@ def odd_program_folders(road):
         (folder / "zoba.log").unlink()
 
 
+# --- quick clicks ---------------------------------------------------------------------
+
+QUICK_CYCLES = 300
+# Far more than a click takes, even on a loaded machine: a click that waits
+# for some other event to act never acts here, as nothing else comes.
+CLICK_ACTS_WITHIN = 3.0
+
+
+def quick_clicks(road):
+    """Each press and its release arrive together, as a touchpad tap or a
+    remote desktop sends them: with no window manager (so no other event comes
+    after them), every click opens or closes the song window on its own."""
+    with PrivateDisplay() as display, XClient(display.name) as x:
+        store_settings(road.target, 10, 10, 1, 1, 5, 3)
+        app = road.start()
+        try:
+            main, songs = app.main, app.songs
+            main.wait_shows(road.face(1, 1, 5, 3), "the first face")
+            bar = main.screen_point(*SONG_BAR)
+            for cycle in range(1, QUICK_CYCLES + 1):
+                x.click(*bar)
+                until(lambda: x.viewable(songs.wid), "click %d on the song bar to open the song "
+                      "window" % cycle, timeout=CLICK_ACTS_WITHIN, interval=0.005)
+                x.click(*songs.screen_point(260, 200), button=3)
+                until(lambda: not x.viewable(songs.wid), "right click %d to close the song "
+                      "window" % cycle, timeout=CLICK_ACTS_WITHIN, interval=0.005)
+            main.wait_shows(road.face(1, 1, 5, 3), "the face after the quick clicks")
+            main.click(*CLOSE)
+            app.ended("the close button")
+        finally:
+            app.kill()
+
+
+# --- an 8-bit screen ------------------------------------------------------------------
+
+def visual_bits(wid):
+    """The bits of red, green and blue of the visual window `wid` is drawn in."""
+    visual = re.search(r"Visual: (0x[0-9a-f]+)", run("xwininfo", "-id", wid).stdout).group(1)
+    screens = run("xdpyinfo").stdout
+    found = re.search(r"visual id:\s+%s\b.*?red, green, blue masks:\s+(0x[0-9a-f]+), (0x[0-9a-f]+), "
+                      r"(0x[0-9a-f]+)" % visual, screens, re.S)
+    if not found:
+        raise RoadFailure("xdpyinfo does not list the window's visual %s" % visual)
+    return [bin(int(mask, 16)).count("1") for mask in found.groups()]
+
+
+def quantised_alike(shown, expected, bits):
+    """True when `shown` is `expected` as a visual with `bits` of each channel
+    shows it: every channel within half a step of the depth's levels."""
+    if (shown.width, shown.height) != (expected.width, expected.height):
+        return False
+    slack = [255 / ((1 << b) - 1) / 2 + 1 for b in bits]
+    return all(abs(a - b) <= slack[i % 3] for i, (a, b) in enumerate(zip(shown.rgb, expected.rgb)))
+
+
+def wait_quantised(window, expected, bits, what):
+    def alike():
+        return window.viewable() and quantised_alike(window.screenshot(), expected, bits)
+    try:
+        until(alike, what)
+    except RoadFailure:
+        keep_images(what, window.screenshot() if window.viewable() else None, expected)
+        raise RoadFailure("%s does not show %s, even allowing for %s bits a channel"
+                          % (window.what, what, bits)) from None
+
+
+def dark_share(picture):
+    """The share of a picture's pixels that are all but black."""
+    dark = sum(1 for i in range(0, len(picture.rgb), 3) if max(picture.rgb[i:i + 3]) < 0x40)
+    return dark / (picture.width * picture.height)
+
+
+def eight_bit_screen(road):
+    """An X server whose default visual is 8-bit PseudoColor: the faces are
+    drawn in its 8-bit TrueColor visual, right to the depth's levels, the
+    clicks work, and the message box shows on the default visual."""
+    with PrivateDisplay(depth=8) as display:
+        display.start_manager("openbox")
+        store_settings(road.target, 10, 10, 1, 1, 5, 3)
+        app = Launcher(road.target, road.folders, own_pixels=True)
+        try:
+            main, songs = app.main, app.songs
+            bits = visual_bits(main.wid)
+            wait_quantised(main, road.face(1, 1, 5, 3), bits, "the first face at 8 bits")
+            main.click(*MODE_BAR)
+            wait_quantised(main, road.face(1, 2, 5, 3, "rec"), bits, "a mode click at 8 bits")
+            main.click(*MODE_BAR)
+            main.click(*MODE_BAR)
+            main.click(*RANK_BAR)
+            wait_quantised(main, road.face(1, 1, 3, 3), bits, "rank Another at 8 bits")
+            main.click(*LAUNCH)  # its step file is missing
+            box = dialog(app)
+            # Drawn in a visual other than the root's: only its own pixels tell.
+            box.own_pixels = True
+            shown = box.screenshot()
+            dismiss(box, "the error dialog at 8 bits")
+            # Its text is dark on light: a visual that draws the runs on black
+            # makes it unreadable (and the reference box alike).
+            if dark_share(shown) > 0.1:
+                keep_images("the box at 8 bits", shown, shown)
+                raise RoadFailure("the message box at 8 bits is %.0f%% black" % (100 * dark_share(shown)))
+            expect_box_reads(road, app, shown, missing_file_text(road, "STEPS\\E3_2.STP"),
+                             "the missing-file dialog at 8 bits", lambda: None, own_pixels=True)
+            main.click(*SONG_BAR)
+            until(songs.viewable, "the song window to open at 8 bits")
+            wait_quantised(songs, road.faces.songs(3), bits, "the song screen at 8 bits")
+            songs.press_until(*song_point(16), lambda: not songs.viewable(),
+                              "the song window to close on song 16 at 8 bits")
+            wait_quantised(main, road.face(16, 1, 3, 3), bits, "song 16 at 8 bits")
+            main.click(*CLOSE)
+            app.ended("the close button at 8 bits")
+        finally:
+            app.kill()
+    expect_settings(road.target, 10, 10, 16, 1, 3, 3, "after the road at 8 bits")
+
+
 # --- a Japanese list ------------------------------------------------------------------------------
 
 def shift_jis_list(road):
@@ -749,7 +868,7 @@ def escape_closes_songs(road):
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
                                  dense_screen, list_is_a_pipe, bom_list, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
-                                 shift_jis_list, escape_closes_songs)}
+odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, eight_bit_screen.
 
 
 def main():

@@ -1,6 +1,10 @@
 #include "platform/posix/viewer_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +14,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -106,7 +112,6 @@ TEST_F(ViewerProcessTest, StartFailuresNameTheViewerAndTheReason) {
       {(dir_ / "missing").string(), false, "No such file or directory"},
       {notExecutable.string(), false, "Permission denied"},
       {noInterpreter.string(), false, "the file or its interpreter was not found"},
-      {dir_.string(), false, "Permission denied"},
       {windowsViewer.string(), true, "wine"},
       {notWindows.string(), true, std::strerror(ENOEXEC)},
   };
@@ -121,6 +126,54 @@ TEST_F(ViewerProcessTest, StartFailuresNameTheViewerAndTheReason) {
       EXPECT_NE(message.find(f.reason), std::string::npos) << message;
     }
     ::setenv("PATH", oldPath_.c_str(), 1);
+  }
+}
+
+// The message StartDetached gives for `path`, from a child given a few
+// seconds, so that a start that waits forever fails here instead of hanging.
+std::string StartFailureWithin(const std::string& path) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    std::string message = "started";
+    try {
+      StartDetached(path, "A.STP");
+    } catch (const PaxteError& e) {
+      message = e.what();
+    }
+    (void)!::write(fds[1], message.data(), message.size());
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string message;
+  pollfd wait{fds[0], POLLIN, 0};
+  char buffer[512];
+  ssize_t got = 0;
+  while (::poll(&wait, 1, 10000) == 1 && (got = ::read(fds[0], buffer, sizeof buffer)) > 0) {
+    message.append(buffer, std::size_t(got));
+  }
+  ::close(fds[0]);
+  if (got != 0 || message.empty()) {
+    ::kill(child, SIGKILL);
+    message = "still waiting after 10 s";
+  }
+  ::waitpid(child, nullptr, 0);
+  return message;
+}
+
+// A viewer is a regular file: whatever else stands at its name is a missing
+// viewer, said at once, and a named pipe is never opened for its first bytes.
+TEST_F(ViewerProcessTest, AViewerThatIsNoRegularFileIsAMissingViewer) {
+  const std::string pipe = (dir_ / "zoba.exe").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0755), 0);
+  std::filesystem::create_directories(dir_ / "folder/zoba.exe");
+  const std::string kinds[] = {pipe, (dir_ / "folder/zoba.exe").string(), "/dev/null"};
+  for (const std::string& path : kinds) {
+    const std::string message = StartFailureWithin(path);
+    EXPECT_EQ(message, "Cannot start the step viewer \"" + path + "\": " + std::strerror(ENOENT))
+        << path;
   }
 }
 
@@ -140,24 +193,121 @@ TEST_F(ViewerProcessTest, FinishedViewerLeavesNoZombie) {
   EXPECT_TRUE(gone) << "viewer " << pid << " was not reaped";
 }
 
+// Waits within a generous bound until none of `pids` is left, not even as a
+// zombie; returns how many are left.
+std::size_t LeftAfterWaiting(const std::vector<pid_t>& pids) {
+  std::size_t left = pids.size();
+  for (int i = 0; i < 10000 && left > 0; ++i) {
+    left = std::size_t(std::count_if(pids.begin(), pids.end(), [](pid_t p) { return !ProcessEntryGone(p); }));
+    if (left > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return left;
+}
+
 TEST_F(ViewerProcessTest, EveryViewerIsReapedHoweverManyRanAtOnce) {
-  // Each viewer waits on an inherited pipe until the test closes its end, so
-  // all of them run at the same time.
-  int fds[2];
-  ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
-  ASSERT_EQ(::dup2(fds[0], 9), 9);
-  const auto viewer = Write("waits", "#!/bin/sh\nread line <&9\n", true);
+  // Each viewer waits until the test ends it, so all of them run at the same
+  // time. (They inherit no descriptor to wait on: a viewer gets none of ours.)
+  const auto viewer = Write("waits", "#!/bin/sh\nexec sleep 600\n", true);
   std::vector<pid_t> pids;
   for (int i = 0; i < 300; ++i) pids.push_back(StartDetached(viewer.string(), "A.STP"));
-  ::close(9);
-  ::close(fds[0]);
-  ::close(fds[1]);
-  std::size_t left = pids.size();
-  for (int i = 0; i < 1000 && left > 0; ++i) {
-    left = std::size_t(std::count_if(pids.begin(), pids.end(), [](pid_t p) { return !ProcessEntryGone(p); }));
-    if (left > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (pid_t pid : pids) ::kill(pid, SIGTERM);
+  EXPECT_EQ(LeftAfterWaiting(pids), 0u) << "viewers left as zombies";
+}
+
+// Runs the test on one processor at the lowest priority, its children at the
+// normal one: a viewer then often runs to its end before its start has
+// returned.
+class ViewersOutrunTheLauncher {
+ public:
+  ViewersOutrunTheLauncher() {
+    ::sched_getaffinity(0, sizeof all_, &all_);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (CPU_ISSET(cpu, &all_)) {
+        CPU_SET(cpu, &one);
+        break;
+      }
+    }
+    ::sched_setaffinity(0, sizeof one, &one);
+    const sched_param none{};
+    ::sched_setscheduler(0, SCHED_IDLE | SCHED_RESET_ON_FORK, &none);
   }
-  EXPECT_EQ(left, 0u) << "viewers left as zombies";
+  ~ViewersOutrunTheLauncher() {
+    const sched_param none{};
+    ::sched_setscheduler(0, SCHED_OTHER, &none);
+    ::sched_setaffinity(0, sizeof all_, &all_);
+  }
+  ViewersOutrunTheLauncher(const ViewersOutrunTheLauncher&) = delete;
+  ViewersOutrunTheLauncher& operator=(const ViewersOutrunTheLauncher&) = delete;
+
+ private:
+  cpu_set_t all_;
+};
+
+// Each viewer is the last to end for a while, so no later exit could reap it:
+// one that ended before it was tracked would stay a zombie (about one start
+// in twenty, so run like this, before the starts held the exits back).
+TEST_F(ViewerProcessTest, ViewersThatEndAtOnceAreReapedEvenBeforeTheyAreTracked) {
+  const ViewersOutrunTheLauncher outrun;
+  for (int round = 0; round < 200; ++round) {
+    const pid_t pid = StartDetached("/bin/true", "A.STP");
+    ASSERT_EQ(LeftAfterWaiting({pid}), 0u) << "viewer " << round << " was left a zombie";
+  }
+}
+
+// 300 viewers one after another, each ended before the next: each takes the
+// slot the last one left, and the table does not grow.
+TEST_F(ViewerProcessTest, AnEndedViewersSlotIsTakenByTheNext) {
+  const std::size_t before = ViewerTableSlots();
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_EQ(LeftAfterWaiting({StartDetached("/bin/true", "A.STP")}), 0u) << "viewer " << i;
+  }
+  EXPECT_EQ(ViewerTableSlots(), before);
+}
+
+// What the viewer inherited, as the stand-in reports it.
+std::map<std::string, std::string> ReportOf(const std::filesystem::path& record) {
+  for (int i = 0; i < 1000 && !std::filesystem::exists(record); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::map<std::string, std::string> values;
+  std::istringstream lines(test_support::ReadText(record.string()));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t equals = line.find('=');
+    if (equals != std::string::npos) values[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  return values;
+}
+
+// The viewer is a program of its own: a Ctrl+C or hang-up of the launcher's
+// terminal does not reach it, and it gets none of the launcher's signal
+// settings or descriptors.
+TEST_F(ViewerProcessTest, TheViewerIsAProgramOfItsOwn) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction previous {};
+  ASSERT_EQ(::sigaction(SIGUSR1, &ignore, &previous), 0);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGUSR2);
+  sigset_t oldMask;
+  ASSERT_EQ(::sigprocmask(SIG_BLOCK, &blocked, &oldMask), 0);
+  const int inherited = ::open("/dev/null", O_RDONLY);  // not close-on-exec
+  ASSERT_GE(inherited, 3);
+  const pid_t pid = StartDetached(PAXTE_VIEWER_REPORT, (dir_ / "report").string());
+  ::close(inherited);
+  ::sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+  ::sigaction(SIGUSR1, &previous, nullptr);
+
+  std::map<std::string, std::string> report = ReportOf(dir_ / "report");
+  ASSERT_EQ(report["pid"], std::to_string(pid));
+  EXPECT_EQ(report["sid"], report["pid"]);
+  EXPECT_EQ(report["pgid"], report["pid"]);
+  EXPECT_EQ(report["blocked"], "");
+  EXPECT_EQ(report["ignored"], "");
+  std::istringstream fds(report["fds"]);
+  for (int fd = 0; fds >> fd;) EXPECT_LT(fd, 3) << "the viewer got descriptor " << fd;
 }
 
 TEST_F(ViewerProcessTest, ReapingLeavesOtherChildrenToTheirParent) {

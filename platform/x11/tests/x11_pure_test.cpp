@@ -60,5 +60,31 @@ TEST(OverlapsAny, ARectangleShowsWhenOnePixelOfItIsOnAMonitor) {
   EXPECT_FALSE(OverlapsAny({0, 0, 10, 10}, {}));
 }
 
+constexpr VisualKind kTrue = VisualKind::TrueColour;
+constexpr VisualKind kDirect = VisualKind::DirectColour;
+constexpr VisualKind kOther = VisualKind::Other;
+
+TEST(FaceVisual, TheDefaultVisualWhenItHasTrueColoursElseTheDeepestTrueColorOne) {
+  struct Case {
+    const char* server;
+    std::vector<VisualTraits> visuals;
+    std::optional<std::size_t> chosen;
+  };
+  const Case cases[] = {
+      {"24-bit default with a 32-bit ARGB visual",
+       {{kTrue, 24, true}, {kDirect, 24, false}, {kTrue, 32, false}}, 0},
+      {"16-bit default", {{kTrue, 16, true}}, 0},
+      {"DirectColor default", {{kDirect, 24, true}, {kTrue, 24, false}}, 0},
+      {"8-bit PseudoColor default beside 8-bit TrueColor",
+       {{kOther, 8, true}, {kOther, 8, false}, {kDirect, 8, false}, {kTrue, 8, false}}, 3},
+      {"PseudoColor default, TrueColor of 8, 24 and 15 bits",
+       {{kOther, 8, true}, {kTrue, 8, false}, {kTrue, 24, false}, {kTrue, 15, false}}, 2},
+      {"only colour maps", {{kOther, 8, true}, {kDirect, 8, false}}, std::nullopt},
+      {"only 32-bit TrueColor beside the default", {{kOther, 8, true}, {kTrue, 32, false}},
+       std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FaceVisual(c.visuals), c.chosen) << c.server;
+}
+
 }  // namespace
 }  // namespace paxte::x11
