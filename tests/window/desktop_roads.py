@@ -479,14 +479,14 @@ TABLE = {
 def table_road(program, desktop, minimise_step):
     """A first start with nothing stored opens at the default place and keeps
     it; a stored place comes back exactly (on desktops that keep places), and
-    every step of a player's visit
-    (the song window, a drag, minimising) leaves the place and the choice saved
-    for the next start, which finds them again."""
+    every step of a player's visit (the song window, a drag, minimising) leaves
+    the place and the choice saved for the next start, which finds them again."""
     own_pixels = desktop.own_pixels
     if desktop.keeps_places:
         place, song_window, moves = place_comes_back, song_window_at_its_place, (title_band_drag,)
     else:
-        # Nor does its move follow a pointer that only the X server has.
+        # sway: its headless output has no pointer of its own, and the move it
+        # starts follows that one, not the pointer XWayland is given.
         place, song_window, moves = desktops_own_place, song_window_opens, ()
 
     def runs(target, folders):
