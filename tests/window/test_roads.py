@@ -868,7 +868,8 @@ def escape_closes_songs(road):
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
                                  dense_screen, list_is_a_pipe, bom_list, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
-odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, eight_bit_screen.
+                                 shift_jis_list, escape_closes_songs, quick_clicks,
+                                 eight_bit_screen)}
 
 
 def main():
