@@ -4,7 +4,7 @@
 Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
 list_is_a_pipe, bom_list, no_window_manager, session_end, scale_fits, twm_frames,
-odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, eight_bit_screen.
+odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, few_colour_screens.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 The roads from no_window_manager on bring X servers of their own (Xvfb).
 """
@@ -747,48 +747,61 @@ def dark_share(picture):
     return dark / (picture.width * picture.height)
 
 
-def eight_bit_screen(road):
-    """An X server whose default visual is 8-bit PseudoColor: the faces are
-    drawn in its 8-bit TrueColor visual, right to the depth's levels, the
-    clicks work, and the message box shows on the default visual."""
-    with PrivateDisplay(depth=8) as display:
-        display.start_manager("openbox")
-        store_settings(road.target, 10, 10, 1, 1, 5, 3)
-        app = Launcher(road.target, road.folders, own_pixels=True)
-        try:
-            main, songs = app.main, app.songs
-            bits = visual_bits(main.wid)
-            wait_quantised(main, road.face(1, 1, 5, 3), bits, "the first face at 8 bits")
-            main.click(*MODE_BAR)
-            wait_quantised(main, road.face(1, 2, 5, 3, "rec"), bits, "a mode click at 8 bits")
-            main.click(*MODE_BAR)
-            main.click(*MODE_BAR)
-            main.click(*RANK_BAR)
-            wait_quantised(main, road.face(1, 1, 3, 3), bits, "rank Another at 8 bits")
-            main.click(*LAUNCH)  # its step file is missing
-            box = dialog(app)
-            # Drawn in a visual other than the root's: only its own pixels tell.
-            box.own_pixels = True
-            shown = box.screenshot()
-            dismiss(box, "the error dialog at 8 bits")
-            # Its text is dark on light: a visual that draws the runs on black
-            # makes it unreadable (and the reference box alike).
-            if dark_share(shown) > 0.1:
-                keep_images("the box at 8 bits", shown, shown)
-                raise RoadFailure("the message box at 8 bits is %.0f%% black" % (100 * dark_share(shown)))
-            expect_box_reads(road, app, shown, missing_file_text(road, "STEPS\\E3_2.STP"),
-                             "the missing-file dialog at 8 bits", lambda: None, own_pixels=True)
-            main.click(*SONG_BAR)
-            until(songs.viewable, "the song window to open at 8 bits")
-            wait_quantised(songs, road.faces.songs(3), bits, "the song screen at 8 bits")
-            songs.press_until(*song_point(16), lambda: not songs.viewable(),
-                              "the song window to close on song 16 at 8 bits")
-            wait_quantised(main, road.face(16, 1, 3, 3), bits, "song 16 at 8 bits")
-            main.click(*CLOSE)
-            app.ended("the close button at 8 bits")
-        finally:
-            app.kill()
-    expect_settings(road.target, 10, 10, 16, 1, 3, 3, "after the road at 8 bits")
+# Screens of few colours: their depth, and what it makes of the default visual.
+FEW_COLOUR_SCREENS = [
+    (8, "8-bit PseudoColor by default, beside 8-bit TrueColor"),
+    (15, "15-bit TrueColor"),
+    (16, "16-bit TrueColor"),
+]
+
+
+def few_colour_screens(road):
+    """On each screen of few colours the faces are drawn in its deepest
+    TrueColor visual, right to the depth's levels, the clicks work, and the
+    message box shows dark text on light."""
+    for depth, what in FEW_COLOUR_SCREENS:
+        with PrivateDisplay(depth=depth) as display:
+            display.start_manager("openbox")
+            store_settings(road.target, 10, 10, 1, 1, 5, 3)
+            app = Launcher(road.target, road.folders, own_pixels=True)
+            try:
+                drive_few_colours(road, app, what)
+                app.main.click(*CLOSE)
+                app.ended("the close button on " + what)
+            finally:
+                app.kill()
+        expect_settings(road.target, 10, 10, 16, 1, 3, 3, "after the road on " + what)
+
+
+def drive_few_colours(road, app, what):
+    main, songs = app.main, app.songs
+    bits = visual_bits(main.wid)
+    wait_quantised(main, road.face(1, 1, 5, 3), bits, "the first face on " + what)
+    main.click(*MODE_BAR)
+    wait_quantised(main, road.face(1, 2, 5, 3, "rec"), bits, "a mode click on " + what)
+    main.click(*MODE_BAR)
+    main.click(*MODE_BAR)
+    main.click(*RANK_BAR)
+    wait_quantised(main, road.face(1, 1, 3, 3), bits, "rank Another on " + what)
+    main.click(*LAUNCH)  # its step file is missing
+    box = dialog(app)
+    # Maybe drawn in a visual other than the root's: only its own pixels tell.
+    box.own_pixels = True
+    shown = box.screenshot()
+    dismiss(box, "the error dialog on " + what)
+    # Its text is dark on light: a visual that draws the runs on black makes
+    # it unreadable (and the reference box alike).
+    if dark_share(shown) > 0.1:
+        keep_images("the box on " + what, shown, shown)
+        raise RoadFailure("the message box on %s is %.0f%% black" % (what, 100 * dark_share(shown)))
+    expect_box_reads(road, app, shown, missing_file_text(road, "STEPS\\E3_2.STP"),
+                     "the missing-file dialog on " + what, lambda: None, own_pixels=True)
+    main.click(*SONG_BAR)
+    until(songs.viewable, "the song window to open on " + what)
+    wait_quantised(songs, road.faces.songs(3), bits, "the song screen on " + what)
+    songs.press_until(*song_point(16), lambda: not songs.viewable(),
+                      "the song window to close on song 16 on " + what)
+    wait_quantised(main, road.face(16, 1, 3, 3), bits, "song 16 on " + what)
 
 
 # --- a Japanese list ------------------------------------------------------------------------------
@@ -869,7 +882,7 @@ ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_sett
                                  dense_screen, list_is_a_pipe, bom_list, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
                                  shift_jis_list, escape_closes_songs, quick_clicks,
-                                 eight_bit_screen)}
+                                 few_colour_screens)}
 
 
 def main():
