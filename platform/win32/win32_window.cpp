@@ -20,8 +20,10 @@ namespace {
 // SC_MOVE combined with HTCAPTION: the system moves the window with the mouse.
 constexpr WPARAM kMoveByMouse = 61458;
 constexpr int kIconId = 1;
-// How often in a row a window moved by something else is put back.
-constexpr int kMaxPlaceCorrections = 3;
+// The timer that ends the main window's first placement, and its time: the
+// window manager places a window in the first moments after it is mapped.
+constexpr UINT_PTR kSettledTimer = 1;
+constexpr UINT kSettlingMs = 1000;
 
 // Marks the window's own moves while they run, so that the move reports they
 // cause are not taken for someone else's.
@@ -109,8 +111,16 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_EXITSIZEMOVE:
       userMoving_ = false;
       place_ = Position();
-      corrections_ = 0;
+      EndSettling();
       break;
+    case WM_SHOWWINDOW:
+      if (wp != FALSE) BeginSettling();
+      break;
+    case WM_TIMER:
+      if (wp != kSettledTimer) break;
+      EndSettling();
+      return 0;
+    case WM_DISPLAYCHANGE: EndSettling(); break;
     case WM_WINDOWPOSCHANGED: {
       const auto* changed = reinterpret_cast<const WINDOWPOS*>(lp);
       if ((changed->flags & SWP_NOMOVE) == 0) {
@@ -118,6 +128,7 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     }
+    case WM_MOUSEMOVE: EndSettling(); break;
     case WM_LBUTTONDOWN: LeftPress(lp); return 0;
     case WM_LBUTTONUP: LeftRelease(lp); return 0;
     case WM_RBUTTONDOWN: Mouse(&WindowEvents::OnRightDown, lp); return 0;
@@ -336,7 +347,6 @@ void Win32Window::SetPosition(WindowPos pos) {
   RescaleToMonitor();
   if (Position() != pos) MoveTo(pos);
   place_ = pos;
-  corrections_ = 0;
 }
 
 void Win32Window::MoveTo(WindowPos pos) {
@@ -348,31 +358,38 @@ void Win32Window::MoveTo(WindowPos pos) {
 // Under wine a configure event that races the window manager's reparenting can
 // be taken for a move to the frame's origin: Windows then holds the window at
 // a place where the screen does not show it, and every click would be read at
-// a client position other than the one clicked. So a move that neither we nor
-// the user's drag made puts the window back at its place, which also tells
-// the system again where it is. A system that insists (a window manager that
-// keeps a window on the screen, a monitor removed) has its way: a move to
-// the place already refused once, or to a place off every monitor, stands.
+// a client position other than the one clicked. That happens only while the
+// window is first placed after it is shown, so only then a move that neither
+// we nor the user's drag made puts the window back at its place, once, which
+// also tells the system again where it is. Every other move stands: the
+// shell's, another program's, a window manager's after a monitor went away.
 void Win32Window::KeepPlace(WindowPos now) {
   // The song window is left where the window manager puts it when it shows
   // it, say kept on the screen.
-  if (owner_ != nullptr) return;
-  if (placing_ || userMoving_ || IsIconic(hwnd_) || !IsWindowVisible(hwnd_)) return;
-  if (now == place_) {
-    corrections_ = 0;
-    return;
-  }
+  if (owner_ != nullptr || placing_ || userMoving_ || now == place_) return;
   const POINT corner{place_.left, place_.top};
-  const bool insisted = corrections_ > 0 && now == refused_;
-  if (insisted || corrections_ >= kMaxPlaceCorrections ||
-      MonitorFromPoint(corner, MONITOR_DEFAULTTONULL) == nullptr) {
-    place_ = now;
-    corrections_ = 0;
+  if (settling_ && IsWindowVisible(hwnd_) && !IsIconic(hwnd_) &&
+      MonitorFromPoint(corner, MONITOR_DEFAULTTONULL) != nullptr) {
+    EndSettling();
+    MoveTo(place_);
     return;
   }
-  ++corrections_;
-  refused_ = now;
-  MoveTo(place_);
+  place_ = now;
+}
+
+// The first placement lasts until the pointer is over the window (the player
+// sees it where the system does), the user drags it, the displays change, a
+// correction has been made, or the window manager has had its moment.
+void Win32Window::BeginSettling() {
+  if (owner_ != nullptr) return;
+  settling_ = true;
+  SetTimer(hwnd_, kSettledTimer, kSettlingMs, nullptr);
+}
+
+void Win32Window::EndSettling() {
+  if (!settling_) return;
+  settling_ = false;
+  KillTimer(hwnd_, kSettledTimer);
 }
 
 }  // namespace paxte

@@ -51,6 +51,8 @@ class Win32Window final : public Window {
   void RescaleToMonitor();
   void MoveTo(WindowPos pos);
   void KeepPlace(WindowPos now);
+  void BeginSettling();
+  void EndSettling();
   void Mouse(void (WindowEvents::*handler)(int, int), LPARAM lp);
   void LeftPress(LPARAM lp);
   void LeftRelease(LPARAM lp);
@@ -68,12 +70,12 @@ class Win32Window final : public Window {
   int scale_;
   Bitmap face_;
   Bitmap screen_;  // the face enlarged, when the scale is above 1
-  // Where the window belongs: the last place set or reached by the user's drag.
+  // Where the window belongs: the last place set, reached by the user's drag
+  // or by a move of the system's that stood.
   WindowPos place_;
   bool placing_ = false;     // one of the window's own moves is running
   bool userMoving_ = false;  // the user drags the window
-  int corrections_ = 0;      // moves put back in a row
-  WindowPos refused_;        // the place the last one was put back from
+  bool settling_ = false;    // the main window's first placement after it is shown
   bool leftPressed_ = false;  // this window saw the left press not yet released
   bool modal_ = false;
   bool sessionAsked_ = false;  // the session's end has already run the close request

@@ -12,6 +12,8 @@ Usage: tests/wine/roads.py [build folder]   (default build/win64)
 import os
 import re
 import shutil
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -443,8 +445,9 @@ DENSE_PREFIX = ROOT / "build" / "wineprefix-192dpi"
 DENSE_SCALE = 2
 
 
-def dense_wine(*args, check=True):
-    env = dict(os.environ, WINEPREFIX=str(DENSE_PREFIX))
+def wine_in(prefix, *args, check=True):
+    """wine with `args` in the prefix of a road of its own."""
+    env = dict(os.environ, WINEPREFIX=str(prefix))
     # The first use creates the prefix, which takes longer than a road's step.
     result = subprocess.run([WINE] + [str(a) for a in args], env=env, capture_output=True,
                             text=True, timeout=300)
@@ -452,6 +455,10 @@ def dense_wine(*args, check=True):
         raise RoadFailure("wine %s failed (%d): %s" % (" ".join(map(str, args)),
                                                       result.returncode, result.stderr))
     return result
+
+
+def dense_wine(*args, check=True):
+    return wine_in(DENSE_PREFIX, *args, check=check)
 
 
 def make_dense_prefix():
@@ -848,23 +855,23 @@ class SmallScreen:
 
     def __exit__(self, *exc):
         small_wine("--wineserver", "-k", check=False)
-        for process in (self.wm, self.xvfb):
-            process.terminate()
-            process.wait()
-        if self.kept is None:
-            os.environ.pop("DISPLAY", None)
-        else:
-            os.environ["DISPLAY"] = self.kept
+        stop_desktop((self.wm, self.xvfb), self.kept)
+
+
+def stop_desktop(processes, display):
+    """Ends a private desktop's window manager and X server and gives the
+    road's tools back the DISPLAY they had (`display`, None for none)."""
+    for process in processes:
+        process.terminate()
+        process.wait()
+    if display is None:
+        os.environ.pop("DISPLAY", None)
+    else:
+        os.environ["DISPLAY"] = display
 
 
 def small_wine(*args, check=True):
-    env = dict(os.environ, WINEPREFIX=str(SMALL_PREFIX))
-    # The first use creates the prefix, which takes longer than a road's step.
-    result = subprocess.run([WINE] + [str(a) for a in args], env=env, capture_output=True,
-                            timeout=300)
-    if check and result.returncode != 0:
-        raise RoadFailure("wine %s failed (%d)" % (" ".join(map(str, args)), result.returncode))
-    return result
+    return wine_in(SMALL_PREFIX, *args, check=check)
 
 
 def road_small_screens(folder):
@@ -897,7 +904,7 @@ def road_small_screens(folder):
             finally:
                 app.kill()
             song = small_wine("reg", "query", SECTION, "/v", "Song", check=False).stdout
-            if not re.search(rb"Song\s+REG_SZ\s+2\s", song):
+            if not re.search(r"Song\s+REG_SZ\s+2\s", song):
                 raise RoadFailure("%s: after the pick the registry holds %r" % (what, song))
 
 
@@ -929,12 +936,167 @@ def road_escape_closes_songs(folder):
                      "ZOBAer": "3", "LastVer": "1"}, "after Escape")
 
 
+# --- two monitors -----------------------------------------------------------------------
+
+# A prefix of its own, made while its X server runs, so that its monitors
+# reach no other road.
+TWO_PREFIX = ROOT / "build" / "wineprefix-two-monitors"
+PRIMARY = (0, 0, 1280, 1024)
+SECOND = (1280, 0, 1024, 768)  # right of the primary one, tops aligned
+
+
+def rfb_set_layout(socket_path, monitors):
+    """Asks a VNC server, as a viewer of the RFB protocol does with
+    SetDesktopSize, for a desktop of `monitors` (left, top, width, height):
+    Xvnc then gives each its own RandR output and CRTC, as monitors plugged
+    in, and a monitor left out is switched off (its output disconnected)."""
+    with socket.socket(socket.AF_UNIX) as rfb:
+        rfb.connect(str(socket_path))
+        reader = rfb.makefile("rb")
+
+        def read(count):
+            data = reader.read(count)
+            if len(data) != count:
+                raise RoadFailure("the VNC server closed the connection")
+            return data
+        read(12)  # the server's protocol version
+        rfb.sendall(b"RFB 003.008\n")
+        if 1 not in read(read(1)[0]):  # security "None"
+            raise RoadFailure("the VNC server asks for a password")
+        rfb.sendall(b"\x01")
+        if read(4) != b"\0\0\0\0":
+            raise RoadFailure("the VNC server refused the connection")
+        rfb.sendall(b"\x01")  # shared: other viewers stay
+        read(20)  # ServerInit: size and pixel format
+        read(struct.unpack(">I", read(4))[0])  # the desktop's name
+        # SetEncodings: ExtendedDesktopSize (-308), the one layouts need.
+        rfb.sendall(struct.pack(">BBHi", 2, 0, 1, -308))
+        width = max(left + w for left, _, w, _ in monitors)
+        height = max(top + h for _, top, _, h in monitors)
+        layout = struct.pack(">BBHHBB", 251, 0, width, height, len(monitors), 0)
+        for n, (left, top, w, h) in enumerate(monitors, 1):
+            layout += struct.pack(">IHHHHI", n, left, top, w, h, 0)
+        rfb.sendall(layout)
+
+
+def monitors_shown():
+    """(left, top, width, height) of each monitor RandR lists, in its order."""
+    out = run("xrandr", "--listmonitors").stdout
+    return [(int(m[2]), int(m[3]), int(m[0]), int(m[1]))
+            for m in re.findall(r"(\d+)/\d+x(\d+)/\d+\+(\d+)\+(\d+)", out)]
+
+
+class TwoMonitors:
+    """A private Xvnc with the two monitors PRIMARY and SECOND and openbox,
+    made the DISPLAY of the road's own tools while it runs. Xvfb has a single
+    RandR output and ignores `xrandr --setmonitor`, and its Xinerama screens
+    cannot be switched off, so it cannot show a monitor going away."""
+
+    def __init__(self):
+        self.kept = os.environ.get("DISPLAY")
+        self.folder = Path(tempfile.mkdtemp(prefix="paxte-two-monitors-"))
+        self.socket = self.folder / "rfb"
+
+    def __enter__(self):
+        if not shutil.which("Xtigervnc"):
+            raise RoadFailure("Xtigervnc is not installed (scripts/setup installs it)")
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xtigervnc", "-displayfd", str(write), "-geometry", "2304x1024", "-depth", "24",
+             "-SecurityTypes", "None", "-rfbport", "-1", "-rfbunixpath", str(self.socket),
+             "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            os.environ["DISPLAY"] = ":" + numbers.readline().strip()
+        self.switch_second(True)
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        until(lambda: run("wmctrl", "-m", check=False).returncode == 0, "openbox to start")
+        return self
+
+    def switch_second(self, on):
+        monitors = [PRIMARY, SECOND] if on else [PRIMARY]
+        rfb_set_layout(self.socket, monitors)
+        until(lambda: monitors_shown() == monitors,
+              "the monitors %s" % ("to be two" if on else "to be one"))
+
+    def __exit__(self, *exc):
+        two_wine("--wineserver", "-k", check=False)
+        stop_desktop((self.wm, self.server), self.kept)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def two_wine(*args, check=True):
+    return wine_in(TWO_PREFIX, *args, check=check)
+
+
+def two_settings():
+    values = {}
+    for line in two_wine("reg", "query", SECTION, check=False).stdout.splitlines():
+        parts = line.split(None, 2)
+        if len(parts) == 3 and parts[1] == "REG_SZ":
+            values[parts[0]] = parts[2].strip()
+    return values
+
+
+def shown_width(window):
+    """How much of the window's width the primary monitor shows."""
+    left, _, width, _ = geometry(window)
+    return min(left + width, PRIMARY[2]) - max(left, 0)
+
+
+# Stored places on the second monitor.
+ON_THE_SECOND = [(1500, 100), (1900, 600), (1290, 300)]
+
+
+def road_monitor_switched_off(folder):
+    """The launcher on the second monitor when it is switched off, three
+    times: the window manager brings the window's edge onto the first one,
+    where it takes a click and a drag, and its close stores where it is."""
+    with TwoMonitors() as monitors:
+        for place in ON_THE_SECOND:
+            what = "switched off under %s" % (place,)
+            monitors.switch_second(True)
+            two_wine("reg", "delete", KEY, "/f", check=False)
+            for name, value in zip(("Left", "Top"), place):
+                two_wine("reg", "add", SECTION, "/v", name, "/t", "REG_SZ", "/d", str(value), "/f")
+            app = Launcher(folder, {"WINEPREFIX": str(TWO_PREFIX)})
+            try:
+                main = app.main
+                if geometry(main)[:2] != place:
+                    raise RoadFailure("%s: the window opened at %s" % (what, geometry(main)[:2]))
+                main.click(150, 50)  # mode: the player at it before the monitor goes
+                wait_shows(main, main_face(2, 5, 3, "rec"), what + ": double mode", True)
+                monitors.switch_second(False)
+                until(lambda: shown_width(main) > 0, what + ": the window to reach the screen")
+                # Its left edge shows: the edition badge and the title band.
+                x = min(shown_width(main) // 2, 50)
+                if x < 6:
+                    raise RoadFailure("%s: only %d pixels show" % (what, shown_width(main)))
+                main.click(x, 85)  # edition 3 -> 1, Basic -> Normal
+                left, top = driver.drag(main, (x, 10), (-400, 50))
+                # Wholly on the screen now, it can be compared.
+                wait_shows(main, main_face(2, 1, 1), what + ": the click on its edge", True)
+                main.click(150, 50)
+                wait_shows(main, main_face(3, 1, 1), what + ": a click after the drag", True)
+                main.click(340, 10)
+                app.ended(what + ": the close button")
+            finally:
+                app.kill()
+            stored = two_settings()
+            if (stored.get("Left"), stored.get("Top")) != (str(left), str(top)):
+                raise RoadFailure("%s: the close stored %s, %s; the window was at %d, %d"
+                                  % (what, stored.get("Left"), stored.get("Top"), left, top))
+
+
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
          road_close_after_box_repeated, road_pick_stays_a_pick, road_spaced_name, road_bom_list, road_dense_screen,
          road_utf8_list_western, road_utf8_list_japanese]
 ROADS += [road_folders_the_code_page_cannot_name, road_best_fit_picks_no_other_folder,
           road_long_folder, road_folder_named_like_a_variable, road_viewer_that_is_a_folder,
-          road_list_held_open, road_small_screens, road_escape_closes_songs]
+          road_list_held_open, road_small_screens, road_monitor_switched_off,
+          road_escape_closes_songs]
 
 
 def main():
