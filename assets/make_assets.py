@@ -9,13 +9,13 @@ fonts-dejavu-core): python3 assets/make_assets.py
 import io
 import json
 import pathlib
-import re
 import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFont
 
 sys.dont_write_bytecode = True  # keep the folder clean of caches
 import bmp_writer  # noqa: E402
+import face_places  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 UI = HERE.parent / "ui"
@@ -24,55 +24,48 @@ COLOURS = SKIN["colours"]
 
 
 def program_layout():
-    """The places the program copies to and listens at, read from its own sources.
+    """The places the program copies to and listens at, read from its own header.
 
-    The program types each place once, in ui/; the pictures are drawn to fit
-    it, so moving a bar there and running this script is the whole change.
+    The program types each place once, in ui/face_places.h; the pictures are
+    drawn to fit it, so moving a bar there and running this script is the whole
+    change.
     """
-    texts = {name: (UI / name).read_text(encoding="utf-8")
-             for name in ("main_layout.h", "song_window.h", "song_grid.cpp")}
-    numbers = {}
-    for text in texts.values():
-        numbers.update((name, int(value)) for name, value in
-                       re.findall(r"constexpr int (k\w+) = (\d+);", text))
-    places = {}
-    for element, drawn, clicked in re.findall(
-            r"\{FaceElement::(\w+), \{([\d, ]*)\}, \{([\d, ]*)\}", texts["main_layout.h"]):
-        places[element] = {"drawn": [int(v) for v in drawn.split(",") if v.strip()],
-                           "clicked": [int(v) for v in clicked.split(",") if v.strip()]}
-    # Each column is {x of its first pixel, x of its last, first slot}.
-    columns = re.findall(r"\{(\d+), (\d+), \d+\}", texts["song_grid.cpp"].split("kColumns[]")[1].split(";")[0])
+    header = UI / "face_places.h"
+    try:
+        places = face_places.parse(header.read_text(encoding="utf-8"))
+    except face_places.GrammarError as error:
+        sys.exit(f"make_assets.py: {error}")
 
     def pair(first, second):
-        return [numbers[first], numbers[second]]
+        return [places[first], places[second]]
 
     try:
         return {
             "main_size": pair("kMainWidth", "kMainHeight"),
-            "title_band": places["MoveBand"]["clicked"],
-            "minimise": places["MinimiseButton"]["clicked"],
-            "close": places["CloseButton"]["clicked"],
-            "song_bar": places["SongBar"]["drawn"],
-            "mode_bar": places["ModeBar"]["drawn"],
-            "rank_bar": places["RankBar"]["drawn"],
-            "badge_place": places["EditionBadge"]["drawn"],
-            "launch": places["LaunchButton"]["drawn"],
+            "title_band": places["kMoveBandClicked"],
+            "minimise": places["kMinimiseButtonClicked"],
+            "close": places["kCloseButtonClicked"],
+            "song_bar": places["kSongBarDrawn"],
+            "mode_bar": places["kModeBarDrawn"],
+            "rank_bar": places["kRankBarDrawn"],
+            "badge_place": places["kEditionBadgeDrawn"],
+            "launch": places["kLaunchButtonDrawn"],
             "song_strip": pair("kSongStripWidth", "kSongStripHeight"),
-            "song_column_pitch": numbers["kSongColumnPitch"],
+            "song_column_pitch": places["kSongColumnPitch"],
             "mode_strip": pair("kModeStripWidth", "kModeStripHeight"),
-            "strip_pitch": numbers["kStripPitch"],
-            "rank_first_top": numbers["kRankFirstTop"],
+            "strip_pitch": places["kStripPitch"],
+            "rank_first_top": places["kRankFirstTop"],
             "overlay_size": pair("kOverlayWidth", "kOverlayHeight"),
             "badge": pair("kBadgeWidth", "kBadgeHeight"),
-            "badge_pitch": numbers["kBadgePitch"],
+            "badge_pitch": places["kBadgePitch"],
             "select_size": pair("kSongsWidth", "kSongsHeight"),
-            "select_first_row": numbers["kFirstRowY"],
-            "select_row_height": numbers["kRowHeight"],
-            "select_left": [int(columns[0][0]), int(columns[0][1]) + 1],
-            "select_right": [int(columns[1][0]), int(columns[1][1]) + 1],
+            "select_first_row": places["kFirstRowY"],
+            "select_row_height": places["kRowHeight"],
+            "select_left": [places["kLeftColumnFirstX"], places["kLeftColumnLastX"] + 1],
+            "select_right": [places["kRightColumnFirstX"], places["kRightColumnLastX"] + 1],
         }
-    except (KeyError, IndexError) as missing:
-        sys.exit(f"make_assets.py: no {missing} in ui/; the face's geometry is read from there")
+    except KeyError as missing:
+        sys.exit(f"make_assets.py: no {missing} in {header}; the face's places are read from there")
 
 
 # The sizes of the sheets are the artwork's own; every place is the program's.

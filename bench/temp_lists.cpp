@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/errors.h"
+#include "core/step_lists.h"
 
 namespace paxte::bench {
 namespace {
@@ -51,9 +52,9 @@ TempListDir::TempListDir(std::size_t bigBytes) {
     throw PaxteError("Cannot make a folder for the benchmark lists in \"" + pattern + "\".");
   }
   dir_ = pattern + "/";
-  Write(File("paxte_10.ini"), BigList(bigBytes));
-  Write(File("paxte_15.ini"), NotReadyList());
-  Write(File("paxte_20.ini"), NotReadyList());
+  // The first edition's list is the big one; every other is short.
+  for (std::size_t i = 0; i < kStepListFiles.size(); ++i)
+    Write(File(kStepListFiles[i]), i == 0 ? BigList(bigBytes) : NotReadyList());
 }
 
 TempListDir::~TempListDir() {

@@ -149,7 +149,7 @@ void CheckResolution(const StepList& list) {
   LauncherState state(store);
   WindowPos pos;
   state.Start(ProgramFolder() + "paxte", pos);
-  for (int edition = 0; edition < 3; ++edition, state.NextEdition()) {
+  for (std::size_t edition = 0; edition < kEditionCount; ++edition, state.NextEdition()) {
     for (SongSlot song : kSongs) {
       state.SetSong(song);
       for (int mode = 0; mode < 3; ++mode, state.NextMode()) {

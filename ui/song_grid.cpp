@@ -2,20 +2,18 @@
 
 #include "core/editions.h"
 #include "core/step_tables.h"
+#include "ui/face_places.h"
 
 namespace paxte {
 namespace {
-
-constexpr int kFirstRowY = 46;
-constexpr int kLastRowY = 429;
-constexpr int kRowHeight = 24;
 
 struct Column {
   int xMin;
   int xMax;
   SongSlot firstSlot;
 };
-constexpr Column kColumns[] = {{25, 266, 1}, {286, 493, 17}};
+constexpr Column kColumns[] = {{kLeftColumnFirstX, kLeftColumnLastX, 1},
+                               {kRightColumnFirstX, kRightColumnLastX, 17}};
 
 // An edition accepts only the songs its list has; a press under any other
 // value picks what it points at.

@@ -6,11 +6,9 @@
 #include "core/editions.h"
 #include "pixels/picture.h"
 #include "platform/window.h"
+#include "ui/face_places.h"
 
 namespace paxte {
-
-inline constexpr int kSongsWidth = 524;
-inline constexpr int kSongsHeight = 441;
 
 // The song-select window: one edition's screen, shown modally; a left click on
 // an available song picks it, a right click closes the window unchanged.

@@ -110,6 +110,41 @@ TEST(RleTest, Rle4RunsAlternateNibbles) {
             Expected({{3, 4, 5, 6, 7, 8, 9}, {1, 2, 1, 2, 1, 0, 0}}, 4));
 }
 
+// The pad after an RLE4 literal follows its bytes, not its pixels: three pixels
+// fill two bytes and take no pad, six fill three and take one.
+TEST(RleTest, Rle4LiteralsArePaddedByTheirBytes) {
+  // 11 x 2, bottom row first.
+  const std::vector<std::uint8_t> data = {
+      0, 3, 0x12, 0x30,           // literal 1 2 3: two bytes, no pad
+      0, 6, 0x45, 0x67, 0x89, 0,  // literal 4 5 6 7 8 9: three bytes, padded
+      2, 0xAA,                    // A A
+      0, 0,                       // end of line
+      0, 6, 0xBC, 0xDE, 0xF1, 0,  // literal B C D E F 1: three bytes, padded
+      0, 3, 0x23, 0x40,           // literal 2 3 4: two bytes, no pad
+      2, 0x55,                    // 5 5
+      0, 1,                       // end of bitmap
+  };
+  const std::vector<std::uint32_t> kRow0 = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10};
+  const std::vector<std::uint32_t> kRow1 = {11, 12, 13, 14, 15, 1, 2, 3, 4, 5, 5};
+  EXPECT_EQ(DecodeBmp(RleFile(4, 11, 2, data)), Expected({kRow1, kRow0}, 4));
+}
+
+// A delta may move to just past the last pixel of a row, as a row's end.
+TEST(RleTest, ADeltaMayEndExactlyAtTheRowsEnd) {
+  for (const int bitCount : {8, 4}) {
+    const std::uint8_t colour = bitCount == 8 ? 3 : 0x33;
+    const std::vector<std::uint8_t> data = {
+        1, colour,  // 3 at x 0
+        0, 2, 3, 0,  // delta: right 3, to x 4, the width
+        0, 0,        // end of line
+        4, colour,   // a full second row
+        0, 1,
+    };
+    EXPECT_EQ(DecodeBmp(RleFile(bitCount, 4, 2, data)), Expected({{3, 3, 3, 3}, {3, 0, 0, 0}}, bitCount))
+        << bitCount << " bits";
+  }
+}
+
 TEST(RleTest, PixelsTheDataNeverReachesKeepColourZero) {
   // No end-of-bitmap code: the data just stops after the first run.
   const Bitmap b = DecodeBmp(RleFile(8, 3, 2, {2, 4}));

@@ -103,7 +103,7 @@ class SmallPictureTest : public ::testing::TestWithParam<Crop> {
 TEST_P(SmallPictureTest, ComposesOnlyFromPixelsThatExist) {
   const Shrink& shrink = GetParam().shrink;
   const MainPictures small = Pictures(shrink);
-  for (int edition = 0; edition < 3; ++edition, state.NextEdition()) {
+  for (std::size_t edition = 0; edition < kEditionCount; ++edition, state.NextEdition()) {
     for (SongSlot song : {1, 16, 17, 32}) {
       state.SetSong(song);
       for (int mode = 0; mode < 3; ++mode, state.NextMode()) {

@@ -55,7 +55,7 @@ TEST(Faces, ListsFromAFolderDecideTheStatus) {
 TEST(Faces, SongScreensAreTheEditionsPictures) {
   EXPECT_EQ(ComposeSongScreen(Edition::V10), Picture("img_10"));
   EXPECT_EQ(ComposeSongScreen(Edition::V20), Picture("img_20"));
-  EXPECT_THROW(ComposeSongScreen(static_cast<Edition>(4)), PaxteError);
+  EXPECT_THROW(ComposeSongScreen(static_cast<Edition>(kEditionCount + 1)), PaxteError);
 }
 
 }  // namespace

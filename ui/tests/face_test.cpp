@@ -107,6 +107,14 @@ TEST_F(FaceTest, SixteenthSongIsTheBottomStripOfTheLeftColumn) {
   ExpectCopied(Compose(), kSongBar, pictures.songs, {0, 300, 198, 320});
 }
 
+TEST_F(FaceTest, LastSongIsTheBottomStripOfTheRightColumn) {
+  StartWith({10, 10, 32, 1, 5, 3, 1});  // edition 3 has every song
+  ASSERT_EQ(state.Song(), 32);
+  const Bitmap face = Compose();
+  ExpectCopied(face, kSongBar, pictures.songs, {199, 300, 397, 320});
+  ExpectMainElsewhere(face, pictures.main, {kSongBar, kModeBar, kRankBar, kBadge});
+}
+
 TEST_F(FaceTest, LaunchButtonOverlayFollowsTheChartStatus) {
   std::string list;
   for (int n = 1; n <= 63; ++n) list += n == 1 ? "00=rec\r\n" : "00=none\r\n";

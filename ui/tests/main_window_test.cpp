@@ -246,6 +246,28 @@ TEST(MainWindowNotReady, ALaunchForAChartThatIsNotReadyStartsNoViewer) {
   EXPECT_EQ(shell.calls[0], "open " + state.ProgramFolder().text + "zoba.exe |" + state.CurrentStepFileName().text);
 }
 
+// Song 3, Single, Normal, edition 1.0 and the no-chart overlay, put together by
+// hand from the sheets at the face's fixed places, so a fault in the launcher's
+// own drawing cannot hide in what the test expects.
+Bitmap HandMadeFaceOfSong3WithNoChart() {
+  Bitmap face = DecodeBmp(PictureBytes("img_main"));
+  // Columns of `from` (its width `fromWidth`) spread over `to` nearest first.
+  const auto paste = [&face](const char* sheet, int fromLeft, int fromTop, int fromWidth, Rect to) {
+    const Bitmap from = DecodeBmp(PictureBytes(sheet));
+    for (int y = to.top; y < to.bottom; ++y) {
+      for (int x = to.left; x < to.right; ++x)
+        face.Set(x, y, from.At(fromLeft + (x - to.left) * fromWidth / to.Width(), fromTop + y - to.top));
+    }
+  };
+  // The first column's third strip, 198 pixels spread over the bar's 199.
+  paste("img_songs", 0, 40, 198, {106, 20, 305, 40});
+  paste("img_modes", 0, 0, 108, {94, 42, 202, 59});    // Single
+  paste("img_modes", 0, 74, 108, {121, 63, 229, 80});  // Normal, the first rank strip
+  paste("img_no", 0, 0, 129, {230, 40, 359, 99});
+  paste("img_ver", 0, 0, 102, {0, 69, 102, 105});  // edition 1.0's badge
+  return face;
+}
+
 TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
   test_support::ProgramFolder folder;
   folder.WriteNumberedList(Edition::V10, 10);  // groups 1 and part of 2 only
@@ -263,9 +285,7 @@ TEST(MainWindowShortList, ShowsTheNewChoiceWithNoChartThenReportsTheError) {
   EXPECT_THROW(main.Redraw(), std::exception);
   EXPECT_EQ(state.CurrentChartStatus(), ChartStatus::None);
   EXPECT_EQ(state.CurrentStepFileName().text, "");
-  Bitmap expected(kMainWidth, kMainHeight);
-  ComposeMainFace(state, MainPictures::FromAssets(), expected);
-  EXPECT_EQ(app.WindowAt(0).Shown(), expected);  // song 3 with the no-chart overlay
+  EXPECT_EQ(app.WindowAt(0).Shown(), HandMadeFaceOfSong3WithNoChart());
 }
 
 TEST_F(MainWindowTest, CloseRequestSavesChoiceAndPositionAndASaveFailureStillCloses) {

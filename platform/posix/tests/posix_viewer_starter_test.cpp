@@ -90,6 +90,26 @@ TEST_F(PosixViewerStarterTest, AFileNamedByTheListsBytesIsTakenWhenNoneHasTheUtf
   EXPECT_FALSE(starter_->FileExists(utf8Only));
 }
 
+// "lieder\café.stp" from a list in code page 1252, as the list rules give it.
+const StepFileName kCafe = {"LIEDER\\CAF\xC3\x89.STP", TextEncoding::Ansi, 1252,
+                            "LIEDER\\CAF\xC9.STP"};
+
+// Not only ASCII: every letter the list's code page upper-cases matches its
+// other case on disk, as it would on Windows.
+TEST_F(PosixViewerStarterTest, LettersOfTheListsCodePageMatchInAnyCase) {
+  for (const char* onDisk : {"lower/lieder/caf\xC3\xA9.stp", "mixed/Lieder/CAF\xC3\xA9.Stp"}) {
+    const std::filesystem::path file = Write(onDisk, "chart");
+    const std::filesystem::path game = file.parent_path().parent_path();
+    std::filesystem::current_path(game);
+    EXPECT_TRUE(starter_->FileExists(kCafe)) << onDisk;
+    const test_support::RecordingViewer viewer(game / "zoba.exe", dir_ / "record");
+    starter_->Open(game.string() + "\\zoba.exe ", kCafe);
+    const auto seen = viewer.WaitForRecord();
+    ASSERT_TRUE(seen.has_value()) << onDisk;
+    EXPECT_EQ(seen->args, kCafe.text) << onDisk;
+  }
+}
+
 TEST_F(PosixViewerStarterTest, CurrentFolderEndsWithItsSeparator) {
   EXPECT_EQ(starter_->CurrentFolder(), dir_.string() + "/");
   std::filesystem::current_path("/");
