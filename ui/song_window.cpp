@@ -32,15 +32,15 @@ SongWindow::SongWindow(Application& app, Window& owner, SelectSongFn selectSong)
 
 void SongWindow::ShowForEdition(Edition edition) {
   edition_ = edition;
-  // The buffer (900 KB) is made when the window is first shown, like the
-  // screens: most runs never open it.
-  if (buffer_.Width() == 0) buffer_ = Bitmap(kSongsWidth, kSongsHeight);
+  // The window's buffer (900 KB) is made when the window is first shown,
+  // like the screens: most runs never open it.
+  Bitmap& face = window_->Face();
   // Any other edition keeps whatever screen the buffer last held.
   if (Known(edition)) {
     const std::size_t i = IndexOf(edition);
-    DrawPicture(buffer_, 0, 0, screens_[i]);
+    DrawPicture(face, 0, 0, screens_[i]);
   }
-  window_->Present(buffer_);
+  window_->Present(face);
   window_->ShowModal();
 }
 

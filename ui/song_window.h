@@ -26,7 +26,7 @@ class SongWindow final : public WindowEvents {
   void ShowForEdition(Edition edition);
 
   Window& PlatformWindow() { return *window_; }
-  const Bitmap& BackBuffer() const { return buffer_; }
+  const Bitmap& BackBuffer() const { return window_->Face(); }
 
   void OnLeftDown(int x, int y) override;
   void OnLeftUp(int, int) override {}
@@ -36,7 +36,6 @@ class SongWindow final : public WindowEvents {
  private:
   SelectSongFn selectSong_;
   std::unique_ptr<Window> window_;
-  Bitmap buffer_;
   Picture screens_[3];
   Edition edition_ = Edition::V20;
 };

@@ -9,7 +9,16 @@
 
 namespace paxte {
 
+Bitmap& FakeWindow::Face() {
+  if (face_.Width() == 0) face_ = Bitmap(spec_.width, spec_.height);
+  return face_;
+}
+
 void FakeWindow::Present(const Bitmap& face) {
+  if (&face != &face_) {
+    face_ = face;
+    ++copiedPresents_;
+  }
   shown_ = face;
   PresentScaled(face, scale_, screen_);
   ++presents_;

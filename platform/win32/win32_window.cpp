@@ -205,8 +205,15 @@ void Win32Window::RescaleToMonitor() {
   if (hwnd_ != nullptr) Rescale(ScaleForDpi(WindowDpi(hwnd_)));
 }
 
+Bitmap& Win32Window::Face() {
+  if (face_.Width() == 0) face_ = Bitmap(width_, height_);
+  return face_;
+}
+
+// The face is painted from the window's own buffer: no DIB section holds a
+// second copy.
 void Win32Window::Present(const Bitmap& face) {
-  face_ = face;
+  if (&face != &face_) face_ = face;
   if (scale_ > 1) PresentScaled(face_, scale_, screen_);
   if (hwnd_ == nullptr) return;
   const HDC dc = GetDC(hwnd_);

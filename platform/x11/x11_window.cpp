@@ -76,11 +76,7 @@ void X11Window::Realize() {
                       CWBackPixel | CWEventMask, &attributes);
   if (id_ == 0) throw PaxteError("Cannot create the window \"" + caption_ + "\".");
   gc_ = XCreateGC(display_, id_, 0, nullptr);
-  image_ = std::make_unique<FaceImage>(display_, x.Screen(), width_, height_);
-  if (pending_.Width() != 0) {
-    image_->Take(pending_, scale_);
-    pending_ = Bitmap();
-  }
+  if (face_.Width() != 0) TakeFace();
   SetProperties();
 }
 
@@ -150,13 +146,26 @@ void X11Window::SetTitle(const std::string& title) {
   app_.X().SetUtf8(id_, app_.X().Atoms().netWmName, title);
 }
 
+Bitmap& X11Window::Face() {
+  if (face_.Width() == 0) face_ = Bitmap(faceWidth_, faceHeight_);
+  return face_;
+}
+
+// The image, made once the X window exists, takes the face buffer's pixels;
+// one that shares the buffer's memory is made again should the buffer move.
+void X11Window::TakeFace() {
+  if (image_ == nullptr || (image_->SharesFace() && !image_->IsMemoryOf(face_))) {
+    image_.reset();
+    image_ = std::make_unique<FaceImage>(display_, app_.X().Screen(), width_, height_, face_);
+  }
+  image_->Take(face_, scale_);
+}
+
 void X11Window::Present(const Bitmap& face) {
   if (closed_) return;
-  if (image_ == nullptr) {
-    pending_ = face;
-    return;
-  }
-  image_->Take(face, scale_);
+  if (&face != &face_) face_ = face;
+  if (id_ == 0) return;
+  TakeFace();
   if (visible_ && !minimized_) {
     image_->Put(id_, gc_, 0, 0, width_, height_);
     XFlush(display_);
@@ -294,8 +303,10 @@ void X11Window::SetPosition(WindowPos pos) {
 void X11Window::Handle(const XEvent& event, bool takesInput) {
   switch (event.type) {
     case Expose:
-      image_->Put(id_, gc_, event.xexpose.x, event.xexpose.y, event.xexpose.width,
-                  event.xexpose.height);
+      if (image_ != nullptr) {
+        image_->Put(id_, gc_, event.xexpose.x, event.xexpose.y, event.xexpose.width,
+                    event.xexpose.height);
+      }
       // The back buffer is the paint: nothing is composed again.
       if (event.xexpose.count == 0) app_.FacePut(*this);
       break;

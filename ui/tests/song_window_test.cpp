@@ -54,6 +54,7 @@ TEST_F(SongWindowTest, EachEditionShowsItsScreenAndOthersKeepTheLast) {
   ShowAndPlay(static_cast<Edition>(4), [](WindowEvents& e) { e.OnRightDown(10, 10); });
   EXPECT_EQ(window().Shown(), DecodeBmp(PictureBytes("img_20")));
   EXPECT_TRUE(selected.empty());
+  EXPECT_EQ(window().CopiedPresents(), 0);
 }
 
 TEST_F(SongWindowTest, UnavailableSongKeepsTheWindowOpenAndAnAvailableOneSelectsAndCloses) {
