@@ -40,7 +40,9 @@ class Window {
   // Asks the owner of the events (OnCloseRequest) and closes if it agrees:
   // the main window's close ends the program, an owned window only hides.
   virtual void RequestClose() = 0;
-  // Hides the window without asking; a modal window's ShowModal returns.
+  // Hides the window without asking; a modal window's ShowModal returns. A
+  // hidden window lets its face's memory go: Face() comes back black, and a
+  // face is presented before the window shows again.
   virtual void Hide() = 0;
   virtual void Minimize() = 0;
   // Lets the user drag the window with the mouse (a move started by a press).

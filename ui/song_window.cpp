@@ -23,25 +23,32 @@ WindowPos FirstPlace(const Application& app, const Window& owner) {
 SongWindow::SongWindow(Application& app, Window& owner, SelectSongFn selectSong)
     : selectSong_(std::move(selectSong)),
       window_(app.NewWindow({kSongWindowCaption, FirstPlace(app, owner), kSongsWidth, kSongsHeight, &owner, kSongWindowClass}, *this)) {
-  // A screen is decoded when its edition is first shown, and kept as palette
-  // indexes: most runs never open the window, and the three screens hold most
-  // of the program's pixels.
+  ForgetScreens();
+}
+
+// A screen is decoded when its edition is shown, as palette indexes, and
+// forgotten with the window's face when the window hides: most runs open the
+// window seldom, and the three screens hold most of the program's pixels.
+void SongWindow::ForgetScreens() {
   for (std::size_t i = 0; i < std::size(screens_); ++i)
     screens_[i] = Picture::FromBmp(PictureBytes(kScreenNames[i]), kScreenNames[i]);
 }
 
+std::size_t SongWindow::DecodedBytes() const {
+  std::size_t bytes = 0;
+  for (const Picture& screen : screens_) bytes += screen.DecodedBytes();
+  return bytes;
+}
+
 void SongWindow::ShowForEdition(Edition edition) {
   edition_ = edition;
-  // The window's buffer (900 KB) is made when the window is first shown,
-  // like the screens: most runs never open it.
+  // Any other edition shows the screen shown last.
+  if (Known(edition)) lastScreen_ = IndexOf(edition);
   Bitmap& face = window_->Face();
-  // Any other edition keeps whatever screen the buffer last held.
-  if (Known(edition)) {
-    const std::size_t i = IndexOf(edition);
-    DrawPicture(face, 0, 0, screens_[i]);
-  }
+  if (lastScreen_) DrawPicture(face, 0, 0, screens_[*lastScreen_]);
   window_->Present(face);
   window_->ShowModal();
+  ForgetScreens();
 }
 
 void SongWindow::OnLeftDown(int x, int y) {

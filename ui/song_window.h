@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/choice.h"
 #include "pixels/picture.h"
@@ -26,6 +27,8 @@ class SongWindow final : public WindowEvents {
   void ShowForEdition(Edition edition);
 
   Window& PlatformWindow() { return *window_; }
+  // The memory the decoded screens hold now: none while the window is hidden.
+  std::size_t DecodedBytes() const;
   const Bitmap& BackBuffer() const { return window_->Face(); }
 
   void OnLeftDown(int x, int y) override;
@@ -34,10 +37,14 @@ class SongWindow final : public WindowEvents {
   bool OnCloseRequest() override { return true; }
 
  private:
+  void ForgetScreens();
+
   SelectSongFn selectSong_;
   std::unique_ptr<Window> window_;
   Picture screens_[3];
   Edition edition_ = Edition::V20;
+  // The screen last drawn, which an edition of no screen of its own shows.
+  std::optional<std::size_t> lastScreen_;
 };
 
 }  // namespace paxte

@@ -60,6 +60,7 @@ void FakeWindow::RequestClose() {
 void FakeWindow::Hide() {
   log_.push_back(spec_.caption + " hide");
   visible_ = false;
+  face_ = Bitmap();
 }
 
 std::unique_ptr<Window> FakeApplication::NewWindow(const WindowSpec& spec, WindowEvents& events) {

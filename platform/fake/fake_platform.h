@@ -53,6 +53,8 @@ class FakeWindow final : public Window {
   bool IsVisible() const { return visible_; }
   bool IsClosed() const { return closed_; }
   int Presents() const { return presents_; }
+  // The memory the face buffer holds now: none while the window is hidden.
+  std::size_t FaceBytes() const { return face_.Pixels().size() * sizeof(std::uint32_t); }
   // Presents of a bitmap other than Face(), which the window had to copy.
   int CopiedPresents() const { return copiedPresents_; }
   int Modals() const { return modals_; }  // how many times ShowModal showed it

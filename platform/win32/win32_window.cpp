@@ -279,6 +279,8 @@ void Win32Window::Hide() {
   // The owner is enabled before this one hides, so activation returns to it.
   if (owner_ != nullptr && IsWindow(owner_)) EnableWindow(owner_, TRUE);
   if (hwnd_ != nullptr) ShowWindow(hwnd_, SW_HIDE);
+  face_ = Bitmap();
+  screen_ = Bitmap();
 }
 
 void Win32Window::RequestClose() {

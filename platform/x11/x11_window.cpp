@@ -212,6 +212,8 @@ void X11Window::Hide() {
   if (closed_) return;
   lastPos_ = Position();
   Withdraw();
+  image_.reset();
+  face_ = Bitmap();
 }
 
 void X11Window::Destroy() {
