@@ -1,5 +1,7 @@
 // The Linux program: windows straight on Xlib, the per-user settings file,
 // and the viewer started directly.
+#include <malloc.h>
+
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -14,6 +16,11 @@
 #include "ui/song_window.h"
 
 int main() {
+  // Blocks of 64 KB and more (faces, decoded screens) get pages of their
+  // own, which go back to the system when freed. glibc would otherwise raise
+  // this bound at the first such free, and the song window's face and screens
+  // would stay in the heap after it closes.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   try {
     const std::string programPath = paxte::OwnProgramPath();
     const auto desktop = paxte::MakeX11Desktop(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"),
