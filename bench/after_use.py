@@ -19,7 +19,7 @@ import time
 MAIN = "frm_main"
 MODE_BAR = (150, 50)   # a release here steps the mode
 SONG_BAR = (120, 30)   # a release here opens the song window
-WAIT = 20.0
+WAIT = 120.0  # 1000 clicks go before the first opening, on a busy machine
 
 
 def xdotool(*args, check=True):
