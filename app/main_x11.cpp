@@ -1,5 +1,7 @@
 // The Linux program: windows straight on Xlib, the per-user settings file,
 // and the viewer started directly.
+#include <malloc.h>
+
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -75,6 +77,11 @@ int Perform(paxte::ProgramAction action) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Blocks of 64 KB and more (faces, decoded screens) get pages of their
+  // own, which go back to the system when freed. glibc would otherwise raise
+  // this bound at the first such free, and the song window's face and screens
+  // would stay in the heap after it closes.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   try {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return Perform(paxte::ActionOf(arguments));

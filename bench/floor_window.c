@@ -1,12 +1,18 @@
 /* The floor for start-up: what any program must do to put a 360 x 106
  * borderless picture on an X11 screen. One window, decorations turned off
  * through _MOTIF_WM_HINTS as the launcher does it, one XPutImage of a ready buffer once the
- * window is exposed, then exit. Nothing is decoded or loaded. */
+ * window is exposed, then exit. Nothing is decoded or loaded.
+ *   floor_window [--hold BYTES]
+ * With --hold it stays up after its face, holding BYTES more of touched
+ * memory (the pictures the launcher keeps at rest), until it is killed: the
+ * floor of the memory-after-use bench. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
 
 enum { kWidth = 360, kHeight = 106 };
 
@@ -29,7 +35,17 @@ static XImage* MakePicture(Display* display, int screen) {
                       ZPixmap, 0, (char*)pixels, kWidth, kHeight, 32, kWidth * 4);
 }
 
-int main(void) {
+/* Keeps `bytes` of written memory and waits to be killed. */
+static void Hold(size_t bytes) {
+  char* kept = malloc(bytes);
+  if (kept != NULL) memset(kept, 1, bytes);
+  printf("ready\n");
+  fflush(stdout);
+  for (;;) pause();
+}
+
+int main(int argc, char** argv) {
+  const int hold = argc == 3 && strcmp(argv[1], "--hold") == 0;
   Display* display = XOpenDisplay(NULL);
   if (display == NULL) {
     fprintf(stderr, "floor_window: cannot open the display\n");
@@ -60,6 +76,7 @@ int main(void) {
       drawn = 1;
     }
   }
+  if (hold) Hold((size_t)strtoul(argv[2], NULL, 10));
   XDestroyImage(picture);
   XFreeGC(display, gc);
   XCloseDisplay(display);

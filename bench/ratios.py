@@ -7,8 +7,10 @@
       run, from wait4), and prints the medians, together with the wall-time
       medians of the hyperfine run in HYPERFINE_JSON, and each command's
       ratios to the one named floor-xlib (or else to the second command):
-      ratios of the medians, and in brackets the medians of the ratios round
-      by round.
+      the median of the ratios of the runs paired round by round, and in
+      brackets, as cross-checks, the ratio of the medians (and for the wall
+      time hyperfine's). Never a minimum: on a shared machine the fastest
+      run is luck.
   ratios.py gbench BENCHMARK_JSON
       Prints mean launcher / mean floor for each benchmark pair of one Google
       Benchmark run (a name and the same name with "Floor").
@@ -54,10 +56,11 @@ def startup(measure, runs, hyperfine_json, commands):
     for name in names:
         if name == floor:
             continue
-        print(f"  ratio {name} / {floor}: wall {hyperfine[name] / hyperfine[floor]:.2f} "
-              f"(alternating {median(name, 0) / median(floor, 0):.2f} [{paired(name, 0):.2f}]), "
-              f"CPU {median(name, 1) / median(floor, 1):.2f} [{paired(name, 1):.2f}], "
-              f"peak memory {median(name, 2) / median(floor, 2):.2f} [{paired(name, 2):.2f}]")
+        print(f"  ratio {name} / {floor}, median of pairs [ratio of medians]: "
+              f"wall {paired(name, 0):.2f} [{median(name, 0) / median(floor, 0):.2f}; "
+              f"hyperfine {hyperfine[name] / hyperfine[floor]:.2f}], "
+              f"CPU {paired(name, 1):.2f} [{median(name, 1) / median(floor, 1):.2f}], "
+              f"peak memory {paired(name, 2):.2f} [{median(name, 2) / median(floor, 2):.2f}]")
 
 
 SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}

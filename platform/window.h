@@ -31,8 +31,12 @@ class WindowEvents {
 class Window {
  public:
   virtual ~Window() = default;
-  // Copies the composed face to the client area at (0, 0). The window keeps
-  // it and repaints from it by itself whenever the system asks.
+  // The window's own face buffer, of its face size: the ui composes into it
+  // and presents it, so a face is never copied on its way to the screen.
+  virtual Bitmap& Face() = 0;
+  // Shows the composed face in the client area at (0, 0): Face(), or another
+  // bitmap, which is copied into it. The window repaints from it by itself
+  // whenever the system asks.
   virtual void Present(const Bitmap& face) = 0;
   virtual void Show() = 0;
   // Shows the window modally: the other windows take no mouse input but still
@@ -41,7 +45,9 @@ class Window {
   // Asks the owner of the events (OnCloseRequest) and closes if it agrees:
   // the main window's close ends the program, an owned window only hides.
   virtual void RequestClose() = 0;
-  // Hides the window without asking; a modal window's ShowModal returns.
+  // Hides the window without asking; a modal window's ShowModal returns. A
+  // hidden window lets its face's memory go: Face() comes back black, and a
+  // face is presented before the window shows again.
   virtual void Hide() = 0;
   virtual void Minimize() = 0;
   // Lets the user drag the window with the mouse (a move started by a press).

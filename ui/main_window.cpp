@@ -27,7 +27,6 @@ void MainWindow::SetUp(const OwnPath& programPath) {
   state_.Start(programPath, pos);
   window_->SetPosition(Reachable(pos));
   pictures_ = MainPictures::FromAssets();
-  buffer_ = Bitmap(kMainWidth, kMainHeight);
   // A short step list is no reason to stop: the error is shown and the face
   // still comes up, with the no-chart overlay.
   GuardedCall(app_, [this] { Redraw(); });
@@ -53,15 +52,17 @@ void MainWindow::Redraw() {
   } catch (...) {
     // The failed resolution has already set the no-chart status: show the face
     // of the choice the state now holds, then let the error be reported.
-    Compose();
-    window_->Present(buffer_);
+    ComposeAndPresent();
     throw;
   }
-  Compose();
-  window_->Present(buffer_);
+  ComposeAndPresent();
 }
 
-void MainWindow::Compose() { ComposeMainFace(state_, pictures_, buffer_); }
+void MainWindow::ComposeAndPresent() {
+  Bitmap& face = window_->Face();
+  ComposeMainFace(state_, pictures_, face);
+  window_->Present(face);
+}
 
 void MainWindow::SelectSong(SongSlot slot) {
   state_.SetSong(slot);

@@ -25,7 +25,7 @@ class MainWindow final : public WindowEvents {
   void SelectSong(SongSlot slot);
 
   Window& PlatformWindow() { return *window_; }
-  const Bitmap& BackBuffer() const { return buffer_; }
+  const Bitmap& BackBuffer() const { return window_->Face(); }
 
   void OnLeftDown(int x, int y) override;
   void OnLeftUp(int x, int y) override;
@@ -35,7 +35,7 @@ class MainWindow final : public WindowEvents {
   bool OnCloseRequest() override;
 
  private:
-  void Compose();
+  void ComposeAndPresent();
   WindowPos Reachable(WindowPos stored) const;
 
   Application& app_;
@@ -44,7 +44,6 @@ class MainWindow final : public WindowEvents {
   std::unique_ptr<Window> window_;
   SongWindow* songs_ = nullptr;
   MainPictures pictures_;
-  Bitmap buffer_;
 };
 
 }  // namespace paxte

@@ -21,27 +21,34 @@ WindowPos FirstPlace(const Application& app, const Window& owner) {
 SongWindow::SongWindow(Application& app, Window& owner, SelectSongFn selectSong)
     : selectSong_(std::move(selectSong)),
       window_(app.NewWindow({kSongWindowCaption, FirstPlace(app, owner), kSongsWidth, kSongsHeight, &owner, kSongWindowClass}, *this)) {
-  // A screen is decoded when its edition is first shown, and kept as palette
-  // indexes: most runs never open the window, and the screens hold most
-  // of the program's pixels.
+  ForgetScreens();
+}
+
+// A screen is decoded when its edition is shown, as palette indexes, and
+// forgotten with the window's face when the window hides: most runs open the
+// window seldom, and the screens hold most of the program's pixels.
+void SongWindow::ForgetScreens() {
   for (std::size_t i = 0; i < screens_.size(); ++i) {
     const char* name = kEditionRows[i].songScreen;
     screens_[i] = Picture::FromBmp(PictureBytes(name), name);
   }
 }
 
+std::size_t SongWindow::DecodedBytes() const {
+  std::size_t bytes = 0;
+  for (const Picture& screen : screens_) bytes += screen.DecodedBytes();
+  return bytes;
+}
+
 void SongWindow::ShowForEdition(Edition edition) {
   edition_ = edition;
-  // The buffer (900 KB) is made when the window is first shown, like the
-  // screens: most runs never open it.
-  if (buffer_.Width() == 0) buffer_ = Bitmap(kSongsWidth, kSongsHeight);
-  // Any other edition keeps whatever screen the buffer last held.
-  if (Known(edition)) {
-    const std::size_t i = IndexOf(edition);
-    DrawPicture(buffer_, 0, 0, screens_[i]);
-  }
-  window_->Present(buffer_);
+  // Any other edition shows the screen shown last.
+  if (Known(edition)) lastScreen_ = IndexOf(edition);
+  Bitmap& face = window_->Face();
+  if (lastScreen_) DrawPicture(face, 0, 0, screens_[*lastScreen_]);
+  window_->Present(face);
   window_->ShowModal();
+  ForgetScreens();
 }
 
 void SongWindow::OnLeftDown(int x, int y) {

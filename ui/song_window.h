@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/editions.h"
 #include "pixels/picture.h"
@@ -24,7 +25,9 @@ class SongWindow final : public WindowEvents {
   void ShowForEdition(Edition edition);
 
   Window& PlatformWindow() { return *window_; }
-  const Bitmap& BackBuffer() const { return buffer_; }
+  // The memory the decoded screens hold now: none while the window is hidden.
+  std::size_t DecodedBytes() const;
+  const Bitmap& BackBuffer() const { return window_->Face(); }
 
   void OnLeftDown(int x, int y) override;
   void OnLeftUp(int, int) override {}
@@ -34,11 +37,14 @@ class SongWindow final : public WindowEvents {
   bool OnCloseRequest() override { return true; }
 
  private:
+  void ForgetScreens();
+
   SelectSongFn selectSong_;
   std::unique_ptr<Window> window_;
-  Bitmap buffer_;
   ByEdition<Picture> screens_;
   Edition edition_ = Edition::V20;
+  // The screen last drawn, which an edition of no screen of its own shows.
+  std::optional<std::size_t> lastScreen_;
 };
 
 }  // namespace paxte

@@ -9,7 +9,16 @@
 
 namespace paxte {
 
+Bitmap& FakeWindow::Face() {
+  if (face_.Width() == 0) face_ = Bitmap(spec_.width, spec_.height);
+  return face_;
+}
+
 void FakeWindow::Present(const Bitmap& face) {
+  if (&face != &face_) {
+    face_ = face;
+    ++copiedPresents_;
+  }
   shown_ = face;
   PresentScaled(face, scale_, screen_);
   ++presents_;
@@ -51,6 +60,7 @@ void FakeWindow::RequestClose() {
 void FakeWindow::Hide() {
   log_.push_back(spec_.caption + " hide");
   visible_ = false;
+  face_ = Bitmap();
 }
 
 std::unique_ptr<Window> FakeApplication::NewWindow(const WindowSpec& spec, WindowEvents& events) {

@@ -28,6 +28,7 @@ class FakeWindow final : public Window {
         pos_(spec_.pos) {}
   ~FakeWindow() override { slot_ = nullptr; }
 
+  Bitmap& Face() override;
   void Present(const Bitmap& face) override;
   void Show() override;
   void ShowModal() override;
@@ -52,6 +53,10 @@ class FakeWindow final : public Window {
   bool IsVisible() const { return visible_; }
   bool IsClosed() const { return closed_; }
   int Presents() const { return presents_; }
+  // The memory the face buffer holds now: none while the window is hidden.
+  std::size_t FaceBytes() const { return face_.Pixels().size() * sizeof(std::uint32_t); }
+  // Presents of a bitmap other than Face(), which the window had to copy.
+  int CopiedPresents() const { return copiedPresents_; }
   int Modals() const { return modals_; }  // how many times ShowModal showed it
   // Runs while ShowModal is showing the window, standing in for the player.
   std::function<void(FakeWindow&)> whileModal;
@@ -63,11 +68,13 @@ class FakeWindow final : public Window {
   std::vector<std::string>& log_;
   FakeWindow*& slot_;  // the application's pointer to this window
   WindowPos pos_;
+  Bitmap face_;
   Bitmap shown_;
   Bitmap screen_;
   bool visible_ = false;
   bool closed_ = false;
   int presents_ = 0;
+  int copiedPresents_ = 0;
   int modals_ = 0;
 };
 

@@ -232,8 +232,15 @@ void Win32Window::RescaleToMonitor() {
   if (hwnd_ != nullptr) Rescale(ScaleForDpi(WindowDpi(hwnd_)));
 }
 
+Bitmap& Win32Window::Face() {
+  if (face_.Width() == 0) face_ = Bitmap(width_, height_);
+  return face_;
+}
+
+// The face is painted from the window's own buffer: no DIB section holds a
+// second copy.
 void Win32Window::Present(const Bitmap& face) {
-  face_ = face;
+  if (&face != &face_) face_ = face;
   if (scale_ > 1) PresentScaled(face_, scale_, screen_);
   if (hwnd_ == nullptr) return;
   const HDC dc = GetDC(hwnd_);
@@ -299,6 +306,8 @@ void Win32Window::Hide() {
   // The owner is enabled before this one hides, so activation returns to it.
   if (owner_ != nullptr && IsWindow(owner_)) EnableWindow(owner_, TRUE);
   if (hwnd_ != nullptr) ShowWindow(hwnd_, SW_HIDE);
+  face_ = Bitmap();
+  screen_ = Bitmap();
 }
 
 void Win32Window::RequestClose() {

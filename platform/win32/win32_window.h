@@ -28,6 +28,7 @@ class Win32Window final : public Window {
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
 
+  Bitmap& Face() override;
   void Present(const Bitmap& face) override;
   void Show() override;
   void ShowModal() override;
@@ -68,7 +69,7 @@ class Win32Window final : public Window {
   int width_;   // the client size in face pixels
   int height_;
   int scale_;
-  Bitmap face_;
+  Bitmap face_;  // made when the ui first composes a face
   Bitmap screen_;  // the face enlarged, when the scale is above 1
   // Where the window belongs: the last place set, reached by the user's drag
   // or by a move of the system's that stood.

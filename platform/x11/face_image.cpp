@@ -32,20 +32,31 @@ bool LittleEndianHost() {
 
 }  // namespace
 
-FaceImage::FaceImage(::Display* display, Visual* visual, int depth, int width, int height)
+FaceImage::FaceImage(::Display* display, Visual* visual, int depth, int width, int height,
+                     Bitmap& face)
     : display_(display) {
   image_ = XCreateImage(display, visual, unsigned(depth), ZPixmap, 0, nullptr, unsigned(width),
                         unsigned(height), 32, 0);
   if (image_ == nullptr) throw PaxteError("Cannot create the window's picture buffer.");
+  sameLayout_ = SameLayout();
+  sharesFace_ = sameLayout_ && face.Width() == width && face.Height() == height &&
+                image_->bytes_per_line == width * 4;
+  if (sharesFace_) {
+    image_->data = reinterpret_cast<char*>(face.Row(0));
+    return;
+  }
   image_->data = static_cast<char*>(std::calloc(std::size_t(image_->bytes_per_line), unsigned(height)));
   if (image_->data == nullptr) {
     XDestroyImage(image_);
     throw PaxteError("Out of memory for the window's picture buffer.");
   }
-  sameLayout_ = SameLayout();
 }
 
-FaceImage::~FaceImage() { XDestroyImage(image_); }
+FaceImage::~FaceImage() {
+  // The face buffer's memory is its owner's to free.
+  if (sharesFace_) image_->data = nullptr;
+  XDestroyImage(image_);
+}
 
 // The common case, a 24- or 32-bit visual of 0xRRGGBB in 32-bit pixels of
 // the host's byte order, is our own layout: then a face goes in by rows.
@@ -56,6 +67,7 @@ bool FaceImage::SameLayout() const {
 }
 
 void FaceImage::Take(const Bitmap& face, int scale) {
+  if (IsMemoryOf(face)) return;
   if (scale == 1) {
     Convert(face);
   } else if (sameLayout_ && face.Width() * scale <= image_->width &&

@@ -1,8 +1,5 @@
 #include "platform/x11/x11_desktop_scale.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xresource.h>
-
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -10,6 +7,7 @@
 
 #include "pixels/scaled_present.h"
 #include "platform/desktop_scale.h"
+#include "platform/x11/x_resources.h"
 
 namespace paxte::x11 {
 namespace {
@@ -24,20 +22,11 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // The text of the resource Xft itself reads (XGetDefault(display, "Xft",
-// "dpi")), with the resource manager's own rules for names, bindings,
-// comments and which entry wins.
+// "dpi")), so "*dpi" and "Xft*dpi" count as they count for Xft.
 std::optional<std::string> XftDpiText(std::string_view resources) {
-  XrmInitialize();
-  const std::string text(resources);
-  XrmDatabase database = XrmGetStringDatabase(text.c_str());
-  if (database == nullptr) return std::nullopt;
-  char* type = nullptr;
-  XrmValue value{};
-  std::optional<std::string> found;
-  if (XrmGetResource(database, "Xft.dpi", "Program.Name", &type, &value) && value.addr != nullptr)
-    found = std::string(value.addr);
-  XrmDestroyDatabase(database);
-  return found;
+  constexpr std::string_view kNames[] = {"Xft", "dpi"};
+  constexpr std::string_view kClasses[] = {"Program", "Name"};
+  return FindResource(resources, kNames, kClasses);
 }
 
 // A density as xrdb writes one: digits, and a fraction after a point. Read by

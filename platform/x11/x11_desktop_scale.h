@@ -4,12 +4,12 @@
 #include <string_view>
 
 // The scale an X11 desktop asks for, from what it sets for GTK and Xft
-// programs. Needs libX11 (its resource manager) but no X server.
+// programs. Needs no X server.
 namespace paxte::x11 {
 
 // The value of Xft.dpi in an X resource string, as the root window's
-// RESOURCE_MANAGER holds it ("Xft.dpi:\t192\n..."), looked up by Xlib's
-// resource manager as Xft looks it up; the last entry counts. Nothing when
+// RESOURCE_MANAGER holds it ("Xft.dpi:\t192\n..."), looked up as Xft looks
+// it up; of equal entries the last counts. Nothing when
 // no entry matches or its value is no positive number.
 std::optional<double> XftDpi(std::string_view resources);
 

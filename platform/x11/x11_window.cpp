@@ -94,11 +94,7 @@ void X11Window::Realize() {
                       unsigned(height_), 0, depth, InputOutput, visual, mask, &attributes);
   if (id_ == 0) throw PaxteError("Cannot create the window \"" + caption_ + "\".");
   gc_ = XCreateGC(display_, id_, 0, nullptr);
-  image_ = std::make_unique<FaceImage>(display_, face.visual, face.depth, width_, height_);
-  if (pending_.Width() != 0) {
-    image_->Take(pending_, scale_);
-    pending_ = Bitmap();
-  }
+  if (face_.Width() != 0) TakeFace();
   SetProperties();
 }
 
@@ -168,13 +164,27 @@ void X11Window::SetTitle(const std::string& title) {
   app_.X().SetUtf8(id_, app_.X().Atoms().netWmName, title);
 }
 
+Bitmap& X11Window::Face() {
+  if (face_.Width() == 0) face_ = Bitmap(faceWidth_, faceHeight_);
+  return face_;
+}
+
+// The image, made once the X window exists, takes the face buffer's pixels;
+// one that shares the buffer's memory is made again should the buffer move.
+void X11Window::TakeFace() {
+  if (image_ == nullptr || (image_->SharesFace() && !image_->IsMemoryOf(face_))) {
+    image_.reset();
+    const FaceVisualInfo& visual = app_.X().FaceVisual();
+    image_ = std::make_unique<FaceImage>(display_, visual.visual, visual.depth, width_, height_, face_);
+  }
+  image_->Take(face_, scale_);
+}
+
 void X11Window::Present(const Bitmap& face) {
   if (closed_) return;
-  if (image_ == nullptr) {
-    pending_ = face;
-    return;
-  }
-  image_->Take(face, scale_);
+  if (&face != &face_) face_ = face;
+  if (id_ == 0) return;
+  TakeFace();
   if (visible_ && !minimized_) {
     image_->Put(id_, gc_, 0, 0, width_, height_);
     XFlush(display_);
@@ -223,6 +233,8 @@ void X11Window::Hide() {
   if (closed_) return;
   lastPos_ = Position();
   Withdraw();
+  image_.reset();
+  face_ = Bitmap();
 }
 
 void X11Window::Destroy() {
@@ -333,8 +345,10 @@ void X11Window::SetPosition(WindowPos pos) {
 void X11Window::Handle(const XEvent& event, bool takesInput) {
   switch (event.type) {
     case Expose:
-      image_->Put(id_, gc_, event.xexpose.x, event.xexpose.y, event.xexpose.width,
-                  event.xexpose.height);
+      if (image_ != nullptr) {
+        image_->Put(id_, gc_, event.xexpose.x, event.xexpose.y, event.xexpose.width,
+                    event.xexpose.height);
+      }
       // The back buffer is the paint: nothing is composed again.
       if (event.xexpose.count == 0) app_.FacePut(*this);
       break;

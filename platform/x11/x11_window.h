@@ -26,6 +26,7 @@ class X11Window final : public paxte::Window {
   X11Window(const X11Window&) = delete;
   X11Window& operator=(const X11Window&) = delete;
 
+  Bitmap& Face() override;
   void Present(const Bitmap& face) override;
   void Show() override;
   void ShowModal() override;
@@ -51,6 +52,7 @@ class X11Window final : public paxte::Window {
 
  private:
   void SetScale(int scale);
+  void TakeFace();
   void SetProperties();
   void SetIcon();
   void SetSizeAndPlace(WindowPos pos);
@@ -81,9 +83,10 @@ class X11Window final : public paxte::Window {
   int scale_ = 1;
   int width_ = 0;
   int height_ = 0;
+  // The face the ui composes into, made at its first composing; the image is
+  // made from it once the X window exists.
+  Bitmap face_;
   std::unique_ptr<FaceImage> image_;
-  // A face presented before the X window exists.
-  Bitmap pending_;
   // Where the window is, as last seen: what a save uses once the window or
   // the connection is gone.
   WindowPos lastPos_;

@@ -152,6 +152,13 @@ TEST_F(MainWindowTest, ReleasesOnTheBarsStepTheChoice) {
   }
 }
 
+TEST_F(MainWindowTest, FacesAreComposedInTheWindowsOwnBuffer) {
+  main.OnLeftUp(150, 50);
+  main.OnRightDown(10, 10);
+  EXPECT_GE(mainWindow().Presents(), 3);
+  EXPECT_EQ(mainWindow().CopiedPresents(), 0);
+}
+
 TEST_F(MainWindowTest, ThreeModeReleasesReturnToTheFaceShownBefore) {
   const Bitmap before = mainWindow().Shown();
   for (int i = 0; i < 3; ++i) main.OnLeftUp(150, 50);

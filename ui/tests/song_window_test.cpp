@@ -55,6 +55,21 @@ TEST_F(SongWindowTest, EachEditionShowsItsScreenAndOthersKeepTheLast) {
   ShowAndPlay(static_cast<Edition>(kEditionCount + 1), [](WindowEvents& e) { e.OnRightDown(10, 10); });
   EXPECT_EQ(window().Shown(), DecodeBmp(PictureBytes("img_20")));
   EXPECT_TRUE(selected.empty());
+  EXPECT_EQ(window().CopiedPresents(), 0);
+}
+
+TEST_F(SongWindowTest, AHiddenWindowKeepsNeitherItsScreensNorItsFace) {
+  std::size_t decodedWhileShown = 0;
+  ShowAndPlay(Edition::V15, [&](WindowEvents& e) {
+    decodedWhileShown = songs.DecodedBytes();
+    e.OnRightDown(10, 10);
+  });
+  EXPECT_GT(decodedWhileShown, 0u);
+  EXPECT_EQ(songs.DecodedBytes(), 0u);
+  EXPECT_EQ(window().FaceBytes(), 0u);
+  // Opened again, it shows its screen whole.
+  ShowAndPlay(Edition::V15, [](WindowEvents& e) { e.OnRightDown(10, 10); });
+  EXPECT_EQ(window().Shown(), DecodeBmp(PictureBytes("img_15")));
 }
 
 TEST_F(SongWindowTest, UnavailableSongKeepsTheWindowOpenAndAnAvailableOneSelectsAndCloses) {

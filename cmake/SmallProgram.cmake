@@ -1,0 +1,17 @@
+# The Linux program as small as its code: each function and datum in a
+# section of its own, the ones nothing reaches dropped at link time, and the
+# relative relocations packed (DT_RELR) where binutils and glibc know them.
+# The Windows toolchain files set the same sections and collection.
+include(CheckLinkerFlag)
+if(NOT WIN32)
+  add_compile_options(-ffunction-sections -fdata-sections)
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" PAXTE_PACKED_RELOCS)
+endif()
+
+function(paxte_link_small target)
+  if(WIN32)
+    return()
+  endif()
+  target_link_options(${target} PRIVATE -Wl,--gc-sections -Wl,-O1
+                      $<$<BOOL:${PAXTE_PACKED_RELOCS}>:-Wl,-z,pack-relative-relocs>)
+endfunction()
