@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/paxte_app.h"
+#include "core/errors.h"
 #include "assets/pictures.h"
 #include "pixels/bmp_decoder.h"
 #include "platform/posix/file_settings_store.h"
@@ -22,7 +23,7 @@ int main() {
     const paxte::PosixListRules lists(paxte::CodePageForLocale(paxte::UserLocale()));
     return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, lists, programPath);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "paxte: %s\n", e.what());
+    std::fprintf(stderr, "paxte: %s\n", paxte::MessageOf(e).c_str());
     return 1;
   }
 }

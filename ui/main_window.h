@@ -34,7 +34,6 @@ class MainWindow final : public WindowEvents {
 
  private:
   void Compose();
-  WindowPos Reachable(WindowPos stored) const;
 
   Application& app_;
   LauncherState& state_;
