@@ -41,7 +41,7 @@ class StepList {
 
  private:
   // 32 bits each: a list is read whole into memory, and no file the launcher
-  // reads is more than 4 GiB, so an entry costs 12 bytes instead of 24.
+  // reads is more than 4 GiB, so an entry costs 12 bytes, not 24 in 64-bit numbers.
   struct Piece {
     std::uint32_t index;
     std::uint32_t offset;
