@@ -73,7 +73,7 @@ TEST_F(ListTest, MillionsOfLineEndsCostAboutTheFile) {
 
 // The name of the missing step file, resolved by Windows rules as VIEW does:
 // part by part, never copied apart whole.
-TEST(HostileNames, AnEntryOfMillionsOfFoldersIsResolvedWithinAboutItsSize) {
+TEST(HostileNames, AnEntryOfMillionsOfFoldersIsResolvedWithinAFewTimesItsSize) {
   for (const char* piece : {"A\\", "..\\"}) {
     // Upper-cased already, as the list's rules hand it on.
     StepFileName name{.text = piece, .codePage = 1252};
@@ -84,7 +84,9 @@ TEST(HostileNames, AnEntryOfMillionsOfFoldersIsResolvedWithinAboutItsSize) {
       if (starter->FileExists(name)) ::_exit(4);
     });
     const auto size = static_cast<long long>(name.text.size());
-    EXPECT_LT(grown, size * 3 / 2) << piece << ": a name of " << size
+    // A copy or two of the name (the sanitized build's allocator keeps more
+    // of them); a copy per folder would be dozens.
+    EXPECT_LT(grown, size * 3) << piece << ": a name of " << size
                                    << " bytes grew the peak by " << grown;
   }
 }
