@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/paxte_app.h"
+#include "core/errors.h"
 #include "platform/win32/program_path.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/win32_backend.h"
@@ -18,7 +19,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     return paxte::RunPaxte(*desktop.app, store, *desktop.starter, lists, paxte::ProgramPath());
   } catch (const std::exception& e) {
     // Only a window that cannot be created gets here.
-    desktop.app->ShowErrorBox(e.what());
+    desktop.app->ShowErrorBox(paxte::MessageOf(e));
     return 1;
   }
 }

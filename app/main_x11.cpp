@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/paxte_app.h"
+#include "core/errors.h"
 #include "assets/pictures.h"
 #include "pixels/bmp_decoder.h"
 #include "platform/posix/config_dir.h"
@@ -57,8 +58,9 @@ int RunLauncher() {
     const paxte::PosixListRules lists(paxte::CodePageForLocale(paxte::UserLocale()));
     return paxte::RunPaxte(*desktop.app, *store, *desktop.starter, lists, programPath);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "paxte: %s\n", e.what());
-    desktop.app->ShowErrorBox(e.what());
+    const std::string message = paxte::MessageOf(e);
+    std::fprintf(stderr, "paxte: %s\n", message.c_str());
+    desktop.app->ShowErrorBox(message);
     return 1;
   }
 }
@@ -89,7 +91,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "paxte: %s. \"paxte --help\" lists the options.\n", e.what());
     return 2;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "paxte: %s\n", e.what());
+    std::fprintf(stderr, "paxte: %s\n", paxte::MessageOf(e).c_str());
     return 1;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/errors.h"
 #include "core/launcher_state.h"
 #include "ui/main_window.h"
 #include "ui/song_window.h"
@@ -43,7 +44,7 @@ int RunPaxte(Application& app, SettingsStore& store, ViewerStarter& starter, con
   } catch (const std::exception& e) {
     // Without its step lists or a readable store the launcher has nothing to
     // show: report why and end, leaving the stored settings as they were.
-    app.ShowErrorBox(e.what());
+    app.ShowErrorBox(MessageOf(e));
     return 1;
   }
   SongWindow songWindow(app, mainWindow.PlatformWindow(),

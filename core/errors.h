@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace paxte {
 
@@ -10,5 +12,9 @@ class PaxteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// What the player is shown for any error that reaches a message: its own
+// text, except for a failed allocation, whose text is only a type name.
+std::string MessageOf(const std::exception& error);
 
 }  // namespace paxte

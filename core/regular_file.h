@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -16,32 +17,40 @@ inline constexpr int kHeldByAnotherProgram = -2;
 // What it gives on Windows for a folder.
 inline constexpr int kIsAFolder = -3;
 
+// What it gives for a file larger than kMostFileBytes.
+inline constexpr int kTooLarge = -4;
+
+// The most a step list or the settings file may hold. Real ones hold a few
+// kilobytes; a larger file is refused by its size before a byte is read, so
+// a huge (or sparse) one costs neither memory nor time.
+inline constexpr std::uint64_t kMostFileBytes = std::uint64_t{64} << 20;
+
 // Reads the whole file at `path` into `bytes`. The open never waits (a named
 // pipe with no writer would block it forever), and only a regular file (a
-// disk file on Windows) is read. Returns 0, kNotARegularFile,
-// kHeldByAnotherProgram, kIsAFolder, or the C library's errno value of the
-// failure. Each
-// platform provides it (platform/posix, platform/win32), so that core holds no
-// system header.
-int ReadRegularFile(const std::filesystem::path& path, std::string& bytes);
+// disk file on Windows) is read, no more of it than it held when opened.
+// Returns 0, kNotARegularFile, kHeldByAnotherProgram, kIsAFolder, kTooLarge,
+// or the C library's errno value of the failure; `size`, when given, gets the
+// size the file had when opened (what a refusal names). Each platform
+// provides it (platform/posix, platform/win32), so that core holds no system
+// header.
+int ReadRegularFile(const std::filesystem::path& path, std::string& bytes,
+                    std::uint64_t* size = nullptr);
 
-// The platforms' shared loop: one read of the size the file reported, then
-// on in chunks for whatever follows it (a file that grew meanwhile).
+// The platforms' shared loop: the `size` bytes the file held when it was
+// opened, and nothing that another program appends meanwhile, so a file that
+// keeps growing is read in bounded time; one that shrank ends early.
 // `read(into, room)` gives the count read, 0 at the end, or minus the errno
-// value of a failure. Returns 0 or that errno value.
+// value of a failure. Returns 0, kTooLarge or that errno value.
 template <typename ReadChunk>
-int ReadWhole(std::size_t sizeHint, ReadChunk read, std::string& bytes) {
-  bytes.assign(sizeHint, '\0');
+int ReadWhole(std::uint64_t size, ReadChunk read, std::string& bytes) {
+  bytes.clear();
+  if (size > kMostFileBytes) return kTooLarge;
+  bytes.assign(static_cast<std::size_t>(size), '\0');
   std::size_t have = 0;
-  char chunk[8192];
-  for (;;) {
-    const bool sized = have < bytes.size();
-    char* into = sized ? bytes.data() + have : chunk;
-    const std::size_t room = sized ? bytes.size() - have : sizeof chunk;
-    const long long got = read(into, room);
+  while (have < bytes.size()) {
+    const long long got = read(bytes.data() + have, bytes.size() - have);
     if (got < 0) return static_cast<int>(-got);
     if (got == 0) break;
-    if (!sized) bytes.append(chunk, static_cast<std::size_t>(got));
     have += static_cast<std::size_t>(got);
   }
   bytes.resize(have);

@@ -1,4 +1,6 @@
 #include <cstring>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "core/errors.h"
@@ -14,8 +16,13 @@ std::string Reason(int error) {
   return std::strerror(error);
 }
 
-[[noreturn]] void ThrowUnreadable(const std::string& path, int error) {
+[[noreturn]] void ThrowUnreadable(const std::string& path, int error, std::uint64_t size) {
   const std::string start = "Cannot read the step list \"" + path + "\": ";
+  if (error == kTooLarge) {
+    throw PaxteError(start + "it holds " + std::to_string(size) + " bytes, more than the " +
+                     std::to_string(kMostFileBytes) + " bytes (64 MiB) a step list may hold. "
+                     "Put the right list beside the program and start it again.");
+  }
   if (error == kHeldByAnotherProgram) {
     throw PaxteError(start + "another program has it open and lets no other program read it. "
                      "Close that program and start the launcher again.");
@@ -26,7 +33,10 @@ std::string Reason(int error) {
 
 std::string ReadAll(const OwnPath& path) {
   std::string bytes;
-  if (const int error = ReadRegularFile(path.native, bytes)) ThrowUnreadable(path.text, error);
+  std::uint64_t size = 0;
+  if (const int error = ReadRegularFile(path.native, bytes, &size)) {
+    ThrowUnreadable(path.text, error, size);
+  }
   return bytes;
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
 #include "core/step_lists.h"
 
@@ -69,12 +71,31 @@ StepList::StepList(std::initializer_list<std::string_view> entries) {
 }
 
 void StepList::push_back(std::string_view entry) {
-  spans_.push_back({text_.size(), entry.size()});
+  const std::size_t offset = text_.size();
   text_.append(entry);
+  AddPiece(offset, entry.size());
 }
 
 void StepList::AddPiece(std::size_t offset, std::size_t length) {
-  spans_.push_back({offset, length});
+  constexpr std::size_t kMost = std::numeric_limits<std::uint32_t>::max();
+  if (count_ >= kMost || offset > kMost || length > kMost - offset) {
+    throw std::length_error("a step list of more than 4 GiB");
+  }
+  if (length != 0) {
+    pieces_.push_back({static_cast<std::uint32_t>(count_), static_cast<std::uint32_t>(offset),
+                       static_cast<std::uint32_t>(length)});
+  }
+  ++count_;
+}
+
+std::string_view StepList::operator[](std::size_t index) const {
+  // As a checked container would: a caller's wrong index must not pass as an empty entry.
+  if (index >= count_) throw std::out_of_range("a step list entry past the list's end");
+  const auto piece = std::lower_bound(
+      pieces_.begin(), pieces_.end(), index,
+      [](const Piece& p, std::size_t wanted) { return p.index < wanted; });
+  if (piece == pieces_.end() || piece->index != index) return {};
+  return std::string_view(text_).substr(piece->offset, piece->length);
 }
 
 bool StepList::operator==(const StepList& other) const {
@@ -88,14 +109,17 @@ bool StepList::operator==(const StepList& other) const {
 StepList ParseStepList(std::string_view bytes) { return ParseStepList(std::string(bytes)); }
 
 // The file's bytes become the list's text and the entries point into them, so
-// a list costs its file and one place per entry, whatever its length.
+// a list costs its file and one place per entry with text, whatever its length.
 StepList ParseStepList(std::string&& bytes) {
   if (std::string_view(bytes).starts_with(kUtf8Bom)) bytes.erase(0, kUtf8Bom.size());
   bytes.resize(std::min(bytes.find('\0'), bytes.size()));
   StepList entries(std::move(bytes));
   const std::string_view text = entries.Text();
   std::size_t count = 0;
-  ForEachLine(text, [&](std::string_view line) { count += EntryOf(line) ? 1 : 0; });
+  ForEachLine(text, [&](std::string_view line) {
+    const auto entry = EntryOf(line);
+    count += entry && !entry->empty() ? 1 : 0;
+  });
   entries.ReserveEntries(count);
   ForEachLine(text, [&](std::string_view line) {
     if (const auto entry = EntryOf(line)) {

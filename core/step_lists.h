@@ -17,7 +17,8 @@ namespace paxte {
 
 // Entries in file order, numbered from 1; bytes in the system code page.
 // All entries share one block of text, so a list of hundreds of thousands of
-// lines costs two allocations instead of one per entry.
+// lines costs two allocations instead of one per entry, and only an entry
+// with text has a place: a list of empty lines costs nothing but its count.
 class StepList {
  public:
   StepList() = default;
@@ -28,26 +29,28 @@ class StepList {
   void push_back(std::string_view entry);
   // An entry that is the piece [offset, offset + length) of the block.
   void AddPiece(std::size_t offset, std::size_t length);
-  void ReserveEntries(std::size_t entries) { spans_.reserve(entries); }
+  // Room for `entries` entries that are not empty.
+  void ReserveEntries(std::size_t entries) { pieces_.reserve(entries); }
   std::string_view Text() const { return text_; }
 
-  std::size_t size() const { return spans_.size(); }
-  bool empty() const { return spans_.empty(); }
-  std::string_view operator[](std::size_t index) const {
-    const Span& span = spans_[index];
-    return std::string_view(text_).substr(span.offset, span.length);
-  }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  std::string_view operator[](std::size_t index) const;
   std::string_view front() const { return (*this)[0]; }
   std::string_view back() const { return (*this)[size() - 1]; }
   bool operator==(const StepList& other) const;
 
  private:
-  struct Span {
-    std::size_t offset;
-    std::size_t length;
+  // 32 bits each: a list is read whole into memory, and no file the launcher
+  // reads is more than 4 GiB, so an entry costs 12 bytes, not 24 in 64-bit numbers.
+  struct Piece {
+    std::uint32_t index;
+    std::uint32_t offset;
+    std::uint32_t length;
   };
   std::string text_;
-  std::vector<Span> spans_;
+  std::vector<Piece> pieces_;  // the entries that are not empty, by index
+  std::size_t count_ = 0;
 };
 
 // One edition's list, the file it came from (named in errors, so as text) and

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/errors.h"
 #include "platform/window.h"
 
 namespace paxte {
@@ -14,7 +15,7 @@ void GuardedCall(Application& app, Handler&& handler) {
   try {
     std::forward<Handler>(handler)();
   } catch (const std::exception& e) {
-    app.ShowErrorBox(e.what());
+    app.ShowErrorBox(MessageOf(e));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/guarded_call.h"
 #include "ui/main_layout.h"
 #include "ui/song_window.h"
+#include "ui/stored_place.h"
 #include "ui/window_names.h"
 
 namespace paxte {
@@ -12,7 +13,6 @@ namespace {
 // Where the window definition puts it; set-up moves it to the stored place
 // before it is ever shown.
 constexpr WindowPos kDefinedPos{.left = 192, .top = 107};
-constexpr WindowPos kDefaultPos{.left = 10, .top = 10};
 
 }  // namespace
 
@@ -25,25 +25,11 @@ MainWindow::MainWindow(Application& app, LauncherState& state, ViewerStarter& st
 void MainWindow::SetUp(const OwnPath& programPath) {
   WindowPos pos;
   state_.Start(programPath, pos);
-  window_->SetPosition(Reachable(pos));
+  window_->SetPosition(ReachablePlace(app_, pos));
   pictures_ = MainPictures::FromAssets();
   // A short step list is no reason to stop: the error is shown and the face
   // still comes up, with the no-chart overlay.
   GuardedCall(app_, [this] { Redraw(); });
-}
-
-// A position saved on a monitor that is gone, or while minimised on Windows
-// (about -32000), would leave the window out of reach: the title band, as
-// large as the window is drawn there, must show on some display, or the
-// default place, on the primary monitor, is used.
-WindowPos MainWindow::Reachable(WindowPos stored) const {
-  const int s = app_.ScaleAt(stored);
-  const Rect move = PlaceOf(FaceElement::MoveBand).clicked;
-  const Rect band{stored.left + move.left * s, stored.top + move.top * s,
-                  stored.left + move.right * s, stored.top + move.bottom * s};
-  if (app_.IsOnSomeDisplay(band)) return stored;
-  const WindowPos origin = app_.MonitorOrigin(stored);
-  return {.left = origin.left + kDefaultPos.left, .top = origin.top + kDefaultPos.top};
 }
 
 void MainWindow::Redraw() {

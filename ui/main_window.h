@@ -36,7 +36,6 @@ class MainWindow final : public WindowEvents {
 
  private:
   void ComposeAndPresent();
-  WindowPos Reachable(WindowPos stored) const;
 
   Application& app_;
   LauncherState& state_;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <new>
 #include <vector>
 
 #include "app/paxte_app.h"
 #include "core/text_case.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/guarded_call.h"
 #include "tests/support/program_folder.h"
 
 namespace paxte {
@@ -241,6 +245,69 @@ TEST(Frame, ThePlacesPickedByTheProgramCountFromTheMonitorsCorner) {
     EXPECT_EQ(main, c.main) << c.stored.top << "," << c.stored.left;
     EXPECT_EQ(songs, c.songs) << c.stored.top << "," << c.stored.left;
   }
+}
+
+// Stored numbers at the ends of 32 bits: the title band would lie beyond
+// them, on no screen at any scale, so the default place is taken.
+TEST(Frame, PlacesAtTheEndsOfIntAreOnNoScreen) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  const WindowPos stored[] = {
+      {.left = kMax, .top = kMax}, {.left = kMax, .top = 100},    {.left = 100, .top = kMax},
+      {.left = kMax - 6, .top = 100}, {.left = 100, .top = kMax - 5}, {.left = kMin, .top = kMin},
+      {.left = kMin, .top = 100},  {.left = 100, .top = kMin},
+  };
+  for (const int scale : {1, 4}) {
+    for (const WindowPos& pos : stored) {
+      Frame f;
+      f.app.scale = scale;
+      f.store.stored = {pos.top, pos.left, 1, 1, 5, 3, 1};
+      WindowPos placed;
+      f.app.whileRunning = [&](FakeApplication& app) {
+        placed = app.WindowAt(0).Position();
+        app.WindowAt(0).RequestClose();
+      };
+      EXPECT_EQ(f.Run(), 0);
+      EXPECT_EQ(placed, (WindowPos{.left = 10, .top = 10}))
+          << pos.left << "," << pos.top << " at " << scale << "x";
+    }
+  }
+}
+
+constexpr const char* kNoMemory =
+    "There is not enough memory to go on. Close other programs and try again.";
+
+class StoreWithoutMemory final : public SettingsStore {
+ public:
+  Settings LoadSettings() override { throw std::bad_alloc(); }
+  void SaveSettings(const Settings&) override {}
+};
+
+class StarterWithoutMemory final : public ViewerStarter {
+ public:
+  bool FileExists(const StepFileName&) override { throw std::bad_alloc(); }
+  void Open(const OwnPath&, const StepFileName&) override {}
+  std::string CurrentFolder() override { return {}; }
+};
+
+// Its own text is a type name: the player is told what happened instead, at
+// start (which then ends) as in a click (after which the launcher goes on).
+TEST(Frame, AnAllocationThatFailsIsToldInWords) {
+  Frame f;
+  StoreWithoutMemory store;
+  EXPECT_EQ(RunPaxte(f.app, store, f.shell, *f.rules, f.folder.programPath()), 1);
+  EXPECT_EQ(f.app.errors, std::vector<std::string>{kNoMemory});
+
+  Frame g;
+  StarterWithoutMemory starter;
+  g.app.whileRunning = [](FakeApplication& app) {
+    // As every backend hands a click on.
+    GuardedCall(app, [&app] { app.WindowAt(0).Events().OnLeftUp(300, 70); });  // launch
+    app.WindowAt(0).RequestClose();
+  };
+  EXPECT_EQ(RunPaxte(g.app, g.store, starter, *g.rules, g.folder.programPath()), 0);
+  EXPECT_EQ(g.app.errors, std::vector<std::string>{kNoMemory});
+  EXPECT_EQ(g.store.saves, 1);
 }
 
 }  // namespace

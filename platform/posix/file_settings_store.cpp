@@ -1,7 +1,10 @@
 #include "platform/posix/file_settings_store.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "core/errors.h"
 #include "core/ini_text.h"
@@ -17,8 +20,15 @@ namespace paxte {
 namespace {
 
 // What follows the file's name when a save cannot read the file it replaces.
-std::string WhyUnreadable(int error) {
+std::string WhyUnreadable(const std::string& path, int error) {
   if (error == kNotARegularFile) return "exists but is not a regular file. Move it aside.";
+  if (error == kTooLarge) {
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    const std::string held = unknown ? "" : std::to_string(size) + " bytes, ";
+    return "exists but holds " + held + "more than the " + std::to_string(kMostFileBytes) +
+           " bytes (64 MiB) a settings file may hold. Move it aside.";
+  }
   return std::string("exists but cannot be read: ") + std::strerror(error) +
          ". Move it aside or make it readable.";
 }
@@ -65,7 +75,7 @@ void FileSettingsStore::SaveSettings(const Settings& settings) {
   std::string old;
   if (const int error = ops_->ReadFile(target, old); error != 0 && error != ENOENT) {
     // Writing it anew would lose whatever else it holds.
-    throw PaxteError("Cannot save the settings: \"" + target + "\" " + WhyUnreadable(error));
+    throw PaxteError("Cannot save the settings: \"" + target + "\" " + WhyUnreadable(target, error));
   }
   const std::string bytes = WriteIniSettings(old, SettingsToWrite(settings));
   RemoveStaleTemps(target);

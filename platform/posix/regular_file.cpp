@@ -10,7 +10,7 @@
 
 namespace paxte {
 
-int ReadRegularFile(const std::filesystem::path& path, std::string& bytes) {
+int ReadRegularFile(const std::filesystem::path& path, std::string& bytes, std::uint64_t* size) {
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
   const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return errno;
@@ -21,7 +21,8 @@ int ReadRegularFile(const std::filesystem::path& path, std::string& bytes) {
   if (!S_ISREG(st.st_mode)) return kNotARegularFile;
   const int flags = ::fcntl(fd.get(), F_GETFL);
   if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return errno;
-  return ReadWhole(static_cast<std::size_t>(st.st_size),
+  if (size != nullptr) *size = static_cast<std::uint64_t>(st.st_size);
+  return ReadWhole(static_cast<std::uint64_t>(st.st_size),
                    [&fd](char* into, std::size_t room) -> long long {
                      for (;;) {
                        const ssize_t got = ::read(fd.get(), into, room);

@@ -5,22 +5,21 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "core/text_case.h"
 
 namespace paxte {
 namespace {
 
-std::vector<std::string> Components(std::string_view posixName) {
-  std::vector<std::string> parts;
-  std::size_t at = 0;
-  while (at <= posixName.size()) {
-    const std::size_t slash = std::min(posixName.find('/', at), posixName.size());
-    if (slash > at) parts.emplace_back(posixName.substr(at, slash - at));
-    at = slash + 1;
-  }
-  return parts;
+// The component of `posixName` that starts at or after `at`, empty past the
+// last, as a view into the name: one of millions of parts is never copied
+// apart before the first is looked at.
+std::string_view NextComponent(std::string_view posixName, std::size_t& at) {
+  while (at < posixName.size() && posixName[at] == '/') ++at;
+  const std::size_t end = std::min(posixName.find('/', at), posixName.size());
+  const std::string_view part = posixName.substr(at, end - at);
+  at = end;
+  return part;
 }
 
 bool Exists(const std::string& path) {
@@ -33,15 +32,16 @@ bool IsRegular(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string Join(const std::string& dir, const std::string& name) {
-  if (dir.empty()) return name;
-  return dir.back() == '/' ? dir + name : dir + "/" + name;
+std::string Join(const std::string& dir, std::string_view name) {
+  std::string path = dir;
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path.append(name);
 }
 
 // The entry of `dir` spelled like `name` but for case. Several such entries
 // can exist on Linux; the smallest spelling is taken so the choice does not
 // depend on directory order.
-std::optional<std::string> MatchInDirectory(const std::string& dir, const std::string& name,
+std::optional<std::string> MatchInDirectory(const std::string& dir, std::string_view name,
                                             const NameRules& rules) {
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(dir.empty() ? "." : dir.c_str()),
                                                     ::closedir);
@@ -94,7 +94,9 @@ std::optional<std::string> ResolveWindowsName(std::string_view windowsName,
   if (exact.empty()) return std::nullopt;
   if (Exists(exact)) return exact;
   std::string path = exact.front() == '/' ? "/" : "";
-  for (const std::string& part : Components(exact)) {
+  std::size_t at = 0;
+  for (std::string_view part = NextComponent(exact, at); !part.empty();
+       part = NextComponent(exact, at)) {
     std::string next = Join(path, part);
     if (!Exists(next)) {
       if (part == "." || part == "..") return std::nullopt;

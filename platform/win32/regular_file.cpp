@@ -50,7 +50,7 @@ int OpenFailure(const std::filesystem::path& path) {
 // Through the C library, so that the errno values (and so the messages) stay
 // those that fopen gave; only the file type comes from Windows. The name is
 // wide, so any folder opens, and in its long form beyond MAX_PATH.
-int ReadRegularFile(const std::filesystem::path& path, std::string& bytes) {
+int ReadRegularFile(const std::filesystem::path& path, std::string& bytes, std::uint64_t* size) {
   const Fd fd(::_wopen(LongPathForm(path.native()).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT));
   if (fd.get() < 0) return OpenFailure(path);
   const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd.get()));
@@ -59,7 +59,8 @@ int ReadRegularFile(const std::filesystem::path& path, std::string& bytes) {
   }
   struct _stati64 st {};
   if (::_fstati64(fd.get(), &st) != 0) return errno;
-  return ReadWhole(static_cast<std::size_t>(st.st_size),
+  if (size != nullptr) *size = static_cast<std::uint64_t>(st.st_size);
+  return ReadWhole(static_cast<std::uint64_t>(st.st_size),
                    [&fd](char* into, std::size_t room) -> long long {
                      const int got = ::_read(fd.get(), into,
                                              static_cast<unsigned>(std::min(room, kMostAtOnce)));

@@ -1,0 +1,95 @@
+// Lists whose shape, not size, could cost memory out of proportion: tens of
+// millions of empty lines, and one entry of millions of folder names.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/posix/posix_viewer_starter.h"
+#include "tests/robustness/child_process.h"
+#include "tests/robustness/list_fixture.h"
+
+namespace paxte {
+namespace {
+
+using test_support::ListTest;
+
+constexpr long long kMiB = 1 << 20;
+// Large enough that a cost per line or per folder shows many times over, and
+// small enough for the sanitized build to walk in seconds.
+constexpr long long kHostileBytes = 8 * kMiB;
+
+long long PeakBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
+// How far `work` raises the peak memory, measured in a child process, whose
+// peak starts at what this process holds now: no earlier test's peak hides
+// the growth.
+long long PeakGrowthOf(const std::function<void()>& work) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
+  const pid_t child = test_support::StartChild([&] {
+    const long long before = PeakBytes();
+    work();
+    const long long grown = PeakBytes() - before;
+    if (::write(pipeFds[1], &grown, sizeof grown) != sizeof grown) ::_exit(3);
+  });
+  ::close(pipeFds[1]);
+  long long grown = -1;
+  if (::read(pipeFds[0], &grown, sizeof grown) != sizeof grown) grown = -1;
+  ::close(pipeFds[0]);
+  EXPECT_EQ(test_support::WaitChild(child), test_support::kChildDone);
+  return grown;
+}
+
+// Written in pieces, so that the test's own buffers stay small.
+long long WriteRepeated(const std::filesystem::path& path, const std::string& head,
+                        const std::string& piece, long long total) {
+  std::ofstream file(path, std::ios::binary);
+  file << head;
+  std::string block;
+  while (block.size() < 65536) block += piece;
+  long long written = static_cast<long long>(head.size());
+  for (; written < total; written += static_cast<long long>(block.size())) file << block;
+  return written;
+}
+
+TEST_F(ListTest, MillionsOfLineEndsCostAboutTheFile) {
+  const long long size = WriteRepeated(folder.dir() / "paxte_20.ini", "", "\n", kHostileBytes);
+  const long long grown = PeakGrowthOf([this] {
+    StartOnTheFile({1, 1, 5});  // entry 1
+    state.ResolveStepFile();
+  });
+  EXPECT_LT(grown, size * 3 / 2) << "a list of " << size << " bytes grew the peak by " << grown;
+}
+
+// The name of the missing step file, resolved by Windows rules as VIEW does:
+// part by part, never copied apart whole.
+TEST(HostileNames, AnEntryOfMillionsOfFoldersIsResolvedWithinAFewTimesItsSize) {
+  for (const char* piece : {"A\\", "..\\"}) {
+    // Upper-cased already, as the list's rules hand it on.
+    StepFileName name{.text = piece, .codePage = 1252};
+    while (name.text.size() < kHostileBytes) name.text += name.text;
+    name.text += "X.STP";
+    const std::unique_ptr<ViewerStarter> starter = MakePosixViewerStarter();
+    const long long grown = PeakGrowthOf([&] {
+      if (starter->FileExists(name)) ::_exit(4);
+    });
+    const auto size = static_cast<long long>(name.text.size());
+    // A copy or two of the name (the sanitized build's allocator keeps more
+    // of them); a copy per folder would be dozens.
+    EXPECT_LT(grown, size * 3) << piece << ": a name of " << size
+                                   << " bytes grew the peak by " << grown;
+  }
+}
+
+}  // namespace
+}  // namespace paxte
