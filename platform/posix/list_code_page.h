@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/list_text_rules.h"
+#include "platform/posix/locale_charset.h"
 
 namespace paxte {
 
@@ -15,6 +17,14 @@ std::string UserLocale();
 // does not convert is kept as it is, so no byte of a name is lost; text in
 // UTF-8 or a code page iconv lacks comes back unchanged.
 std::string Utf8Form(std::string_view text, int codePage);
+
+// `utf8` spelled in the character set `charset` (iconv's name for it); none
+// when a character has no form there.
+std::optional<std::string> CharsetForm(std::string_view utf8, const std::string& charset);
+
+// The UTF-8 form of a name spelled in the locale's character set; a character
+// that does not convert is kept as it is.
+std::string Utf8FromCharset(std::string_view text, const LocaleCharset& charset);
 
 // A UTF-8 name with ASCII letters and those that `codePage` upper-cases made
 // capitals: how names on disk are compared regardless of case.
