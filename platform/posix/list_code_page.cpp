@@ -156,6 +156,11 @@ const CapitalTable& CapitalsFor(int codePage) {
   return found->second;
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The entry read in one code page: upper-cased by its rules, then in UTF-8,
 // the list's own bytes kept beside where they differ.
 StepFileName ReadingOf(std::string_view entry, int codePage) {
@@ -176,6 +181,8 @@ std::string UserLocale() {
 }
 
 std::string Utf8Form(std::string_view text, int codePage) {
+  // ASCII is itself in every code page here, and no combining mark is ASCII.
+  if (IsAscii(text)) return std::string(text);
   const Converter converter = ToUtf8(codePage);
   if (!converter) return std::string(text);
   std::string out;
@@ -230,9 +237,7 @@ StepFileName PosixListRules::NameOf(std::string_view entry, int codePage) const 
   StepFileName name = ReadingOf(entry, codePage);
   // Read in the locale's code page, the entry may name a file its UTF-8
   // reading does not: the Windows program under wine reads it so.
-  const bool ascii = std::all_of(entry.begin(), entry.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (codePage == kUtf8CodePage && localeCodePage_ != kUtf8CodePage && !ascii) {
+  if (codePage == kUtf8CodePage && localeCodePage_ != kUtf8CodePage && !IsAscii(entry)) {
     StepFileName other = ReadingOf(entry, localeCodePage_);
     if (other.text != name.text) name.otherReadings.push_back(std::move(other));
   }
