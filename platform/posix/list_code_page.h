@@ -34,7 +34,8 @@ std::string Utf8Upper(std::string_view utf8, int codePage);
 // valid UTF-8 (as lists made on Linux are, and every ASCII list) is UTF-8;
 // any other is in `localeCodePage`, the one wine would use for the
 // Windows program. A name is upper-cased in its list's code page and then
-// given in UTF-8, wine's form of file names and command lines.
+// given in UTF-8, wine's form of file names and command lines; an entry of a
+// UTF-8 list that is not ASCII also carries its reading in `localeCodePage`.
 class PosixListRules final : public ListTextRules {
  public:
   explicit PosixListRules(int localeCodePage) : localeCodePage_(localeCodePage) {}
