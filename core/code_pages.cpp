@@ -159,6 +159,8 @@ int CodePageForLocale(std::string_view locale) {
   return kWesternCodePage;
 }
 
+bool IsKnownCodePage(int codePage) { return Find(codePage) != nullptr; }
+
 const char* IconvName(int codePage) {
   const CodePageInfo* info = Find(codePage);
   return info != nullptr ? info->iconvName : nullptr;

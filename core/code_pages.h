@@ -16,6 +16,9 @@ inline constexpr int kUtf8CodePage = 65001;
 // country or script; 1252 for any other, and for "C" and "POSIX".
 int CodePageForLocale(std::string_view locale);
 
+// True for a code page these rules know: each one wine chooses, and UTF-8.
+bool IsKnownCodePage(int codePage);
+
 // The name iconv knows the code page by ("CP932"); null for one we do not know.
 const char* IconvName(int codePage);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/code_pages.h"
 #include "core/dialog_text.h"
@@ -21,6 +22,10 @@ struct StepFileName {
   // The list's own upper-cased bytes where `text` was converted from them,
   // else empty: a file named by them is taken when none is named by `text`.
   std::string listBytes = {};
+  // Other readings of the same entry, tried in order when no file has this
+  // one's name: a list whose bytes are well-formed UTF-8 may have been written
+  // in the locale's code page all the same (GBK text often is UTF-8 as well).
+  std::vector<StepFileName> otherReadings = {};
   bool operator==(const StepFileName&) const = default;
 };
 

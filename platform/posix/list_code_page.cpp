@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -18,11 +19,15 @@ struct IconvCloser {
 };
 using Converter = std::unique_ptr<void, IconvCloser>;
 
+Converter Open(const char* to, const char* from) {
+  const iconv_t cd = ::iconv_open(to, from);
+  return Converter(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
+}
+
 Converter ToUtf8(int codePage) {
   const char* name = IconvName(codePage);
   if (name == nullptr || codePage == kUtf8CodePage) return nullptr;
-  const iconv_t cd = ::iconv_open("UTF-8", name);
-  return Converter(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
+  return Open("UTF-8", name);
 }
 
 // A converter whose counts are checked against the input handed to it before
@@ -40,9 +45,10 @@ class Decoder {
   }
 
   // One character at a time: one that does not convert is kept as it is.
-  void ByCharacter(int codePage, std::string_view in) {
+  template <typename CharBytes>
+  void ByCharacter(const CharBytes& charBytes, std::string_view in) {
     for (std::size_t at = 0; at < in.size();) {
-      const std::string_view character = in.substr(at, CodePageCharBytes(codePage, in, at));
+      const std::string_view character = in.substr(at, charBytes(in, at));
       std::size_t used = 0;
       if (Run(character, used) != 0 || used != character.size()) {
         Flush();  // a letter held back for a combining mark comes first
@@ -97,27 +103,29 @@ class Decoder {
 // holds enough bytes; a stretch that fails is done again a character at a time.
 constexpr std::size_t kStretchBytes = 4096;
 
-std::size_t StretchEnd(int codePage, std::string_view in, std::size_t at) {
+template <typename CharBytes>
+std::size_t StretchEnd(const CharBytes& charBytes, std::string_view in, std::size_t at) {
   std::size_t end = at;
   while (end < in.size()) {
     if (end - at >= kStretchBytes && static_cast<unsigned char>(in[end]) < 0x80) return end;
-    end += CodePageCharBytes(codePage, in, end);
+    end += charBytes(in, end);
   }
   return in.size();
 }
 
 // Runs the converter over all of `in`, appending to `out`; a character that
 // does not convert (a byte, or a lead byte and the byte after it) is kept.
-void Convert(iconv_t cd, int codePage, std::string_view in, std::string& out) {
+template <typename CharBytes>
+void Convert(iconv_t cd, const CharBytes& charBytes, std::string_view in, std::string& out) {
   Decoder decoder(cd, out);
   for (std::size_t at = 0; at < in.size();) {
-    const std::size_t end = StretchEnd(codePage, in, at);
+    const std::size_t end = StretchEnd(charBytes, in, at);
     const std::string_view stretch = in.substr(at, end - at);
     const std::size_t kept = out.size();
     if (!decoder.Whole(stretch)) {
       out.resize(kept);
       decoder.Reset();
-      decoder.ByCharacter(codePage, stretch);
+      decoder.ByCharacter(charBytes, stretch);
     }
     at = end;
   }
@@ -148,6 +156,20 @@ const CapitalTable& CapitalsFor(int codePage) {
   return found->second;
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The entry read in one code page: upper-cased by its rules, then in UTF-8,
+// the list's own bytes kept beside where they differ.
+StepFileName ReadingOf(std::string_view entry, int codePage) {
+  std::string upper = CodePageUpper(codePage, entry);
+  std::string utf8 = Utf8Form(upper, codePage);
+  if (utf8 == upper) return {std::move(utf8), TextEncoding::Ansi, codePage, {}};
+  return {std::move(utf8), TextEncoding::Ansi, codePage, std::move(upper)};
+}
+
 }  // namespace
 
 std::string UserLocale() {
@@ -159,11 +181,36 @@ std::string UserLocale() {
 }
 
 std::string Utf8Form(std::string_view text, int codePage) {
+  // ASCII is itself in every code page here, and no combining mark is ASCII.
+  if (IsAscii(text)) return std::string(text);
   const Converter converter = ToUtf8(codePage);
   if (!converter) return std::string(text);
   std::string out;
   out.reserve(text.size() * 3 / 2);
-  Convert(static_cast<iconv_t>(converter.get()), codePage, text, out);
+  const auto charBytes = [codePage](std::string_view t, std::size_t at) {
+    return CodePageCharBytes(codePage, t, at);
+  };
+  Convert(static_cast<iconv_t>(converter.get()), charBytes, text, out);
+  return out;
+}
+
+std::optional<std::string> CharsetForm(std::string_view utf8, const std::string& charset) {
+  const Converter converter = Open(charset.c_str(), "UTF-8");
+  if (!converter) return std::nullopt;
+  std::string out;
+  Decoder decoder(static_cast<iconv_t>(converter.get()), out);
+  if (!decoder.Whole(utf8)) return std::nullopt;
+  return out;
+}
+
+std::string Utf8FromCharset(std::string_view text, const LocaleCharset& charset) {
+  const Converter converter = Open("UTF-8", charset.Name().c_str());
+  if (!converter) return std::string(text);
+  std::string out;
+  const auto charBytes = [&charset](std::string_view t, std::size_t at) {
+    return charset.CharBytes(t, at);
+  };
+  Convert(static_cast<iconv_t>(converter.get()), charBytes, text, out);
   return out;
 }
 
@@ -187,10 +234,14 @@ int PosixListRules::CodePageOf(std::string_view fileBytes) const {
 }
 
 StepFileName PosixListRules::NameOf(std::string_view entry, int codePage) const {
-  std::string upper = CodePageUpper(codePage, entry);
-  std::string utf8 = Utf8Form(upper, codePage);
-  if (utf8 == upper) return {std::move(utf8), TextEncoding::Ansi, codePage, {}};
-  return {std::move(utf8), TextEncoding::Ansi, codePage, std::move(upper)};
+  StepFileName name = ReadingOf(entry, codePage);
+  // Read in the locale's code page, the entry may name a file its UTF-8
+  // reading does not: the Windows program under wine reads it so.
+  if (codePage == kUtf8CodePage && localeCodePage_ != kUtf8CodePage && !IsAscii(entry)) {
+    StepFileName other = ReadingOf(entry, localeCodePage_);
+    if (other.text != name.text) name.otherReadings.push_back(std::move(other));
+  }
+  return name;
 }
 
 }  // namespace paxte

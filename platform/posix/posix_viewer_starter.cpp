@@ -65,13 +65,33 @@ NameRules ListNameRules(int codePage) {
           [codePage](std::string_view text) { return CodePageUpper(codePage, text); }};
 }
 
+// A name spelled in the locale's character set: its characters told apart by
+// that set's rules, compared with the names on disk in UTF-8.
+NameRules CharsetNameRules(const LocaleCharset& charset, int codePage) {
+  return {[&charset](std::string_view text, std::size_t at) { return charset.CharBytes(text, at); },
+          [&charset, codePage](std::string_view text) {
+            return Utf8Upper(Utf8FromCharset(text, charset), codePage);
+          }};
+}
+
 // The spelling of the step file that names a regular file: its UTF-8 form,
-// else the list's own bytes; none when neither does.
-std::optional<std::string> SpellingOnDisk(const StepFileName& name) {
+// else the list's own bytes, else its form in the locale's character set;
+// then the same for each other reading of the entry. None when none does.
+std::optional<std::string> SpellingOnDisk(const StepFileName& name, const LocaleCharset& charset) {
   if (IsRegularFileByWindowsName(name.text, Utf8NameRules(name.codePage))) return name.text;
   if (!name.listBytes.empty() &&
       IsRegularFileByWindowsName(name.listBytes, ListNameRules(name.codePage))) {
     return name.listBytes;
+  }
+  if (!charset.Name().empty()) {
+    const std::optional<std::string> local = CharsetForm(name.text, charset.Name());
+    if (local && *local != name.text &&
+        IsRegularFileByWindowsName(*local, CharsetNameRules(charset, name.codePage))) {
+      return local;
+    }
+  }
+  for (const StepFileName& other : name.otherReadings) {
+    if (std::optional<std::string> spelling = SpellingOnDisk(other, charset)) return spelling;
   }
   return std::nullopt;
 }
@@ -80,12 +100,16 @@ std::optional<std::string> SpellingOnDisk(const StepFileName& name) {
 // Windows rules before Linux sees them.
 class PosixViewerStarter final : public ViewerStarter {
  public:
-  bool FileExists(const StepFileName& name) override { return SpellingOnDisk(name).has_value(); }
+  explicit PosixViewerStarter(const std::string& locale) : charset_(locale) {}
+
+  bool FileExists(const StepFileName& name) override {
+    return SpellingOnDisk(name, charset_).has_value();
+  }
 
   // The viewer gets the spelling that names the file, so it finds it too.
   void Open(const OwnPath& file, const StepFileName& stepFile) override {
     StartDetached(ViewerPath(file.native.native()),
-                  SpellingOnDisk(stepFile).value_or(stepFile.text));
+                  SpellingOnDisk(stepFile, charset_).value_or(stepFile.text));
   }
 
   std::string CurrentFolder() override {
@@ -98,12 +122,15 @@ class PosixViewerStarter final : public ViewerStarter {
     if (folder.back() != '/') folder += '/';
     return folder;
   }
+
+ private:
+  LocaleCharset charset_;
 };
 
 }  // namespace
 
-std::unique_ptr<ViewerStarter> MakePosixViewerStarter() {
-  return std::make_unique<PosixViewerStarter>();
+std::unique_ptr<ViewerStarter> MakePosixViewerStarter(const std::string& locale) {
+  return std::make_unique<PosixViewerStarter>(locale);
 }
 
 }  // namespace paxte

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/viewer_starter.h"
+#include "platform/posix/list_code_page.h"
 
 namespace paxte {
 
 // The viewer started on Linux: the Windows-style names of the step lists are
 // resolved by Windows rules, and the viewer is started directly, never
-// through a shell.
-std::unique_ptr<ViewerStarter> MakePosixViewerStarter();
+// through a shell. A step file is also looked for spelled in the character
+// set of `locale`, where that is not UTF-8.
+std::unique_ptr<ViewerStarter> MakePosixViewerStarter(const std::string& locale = UserLocale());
 
 }  // namespace paxte

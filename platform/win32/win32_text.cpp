@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "core/code_pages.h"
+
 namespace paxte {
 namespace {
 
@@ -61,6 +63,13 @@ std::size_t AnsiCharBytes(std::string_view text, std::size_t at) {
 }
 
 std::string WindowsAnsiUpper(std::string_view text) {
+  // CharUpperBuffA would turn a letter whose capital the code page lacks into
+  // a look-alike ("é" to "E" in 1256), naming another file: the code pages'
+  // own capitals decide, the table the Linux program reads lists by.
+  static const UINT codePage = GetACP();
+  if (codePage != CP_UTF8 && IsKnownCodePage(static_cast<int>(codePage))) {
+    return CodePageUpper(static_cast<int>(codePage), text);
+  }
   std::string out(text);
   if (!out.empty()) CharUpperBuffA(out.data(), static_cast<DWORD>(out.size()));
   return out;

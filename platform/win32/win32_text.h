@@ -26,8 +26,10 @@ std::string AnsiText(std::wstring_view text);
 // where the code page is UTF-8, one otherwise.
 std::size_t AnsiCharBytes(std::string_view text, std::size_t at);
 
-// Upper-casing by the system's ANSI rules (CharUpperBuffA): letters of the code
-// page change, double-byte characters are left alone.
+// Upper-casing by the system code page's rules: a letter changes to its own
+// capital in that code page (CodePageUpper, as wine's CharUpperA gives it
+// less its best fits), double-byte characters are left alone. A code page
+// the table lacks, UTF-8 among them, upper-cases by CharUpperBuffA.
 std::string WindowsAnsiUpper(std::string_view text);
 
 // The system's own wording for an error code, without the trailing line break.

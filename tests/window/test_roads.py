@@ -4,7 +4,8 @@
 Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
 list_is_a_pipe, bom_list, no_window_manager, session_end, scale_fits, twm_frames,
-odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, few_colour_screens.
+odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, few_colour_screens,
+locale_lists.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 The roads from no_window_manager on bring X servers of their own (Xvfb).
 """
@@ -877,12 +878,68 @@ def escape_closes_songs(road):
                 app.kill()
             expect_settings(road.target, 10, 10, 1, 2, 5, 3, "after Escape")
 
+# --- lists in players' locales --------------------------------------------------------------------
+
+# (locale, the list's entry 1 in its bytes, the step file's name on disk, what
+# the viewer gets): GBK text that is also well-formed UTF-8 (学习 is D1 A7 CF B0,
+# "ѧϰ"), names on disk in KOI8-R and EUC-JP, and code page 949's undefined pair
+# A2 E8, which glibc's decoder swallows, before 가.
+LOCALE_LISTS = [
+    ("zh_CN.UTF-8", "steps\\学习.stp".encode("gbk"), "学习.stp".encode(), "STEPS\\学习.STP".encode()),
+    ("ru_RU.KOI8-R", "steps\\песня.stp".encode("cp1251"), "песня.stp".encode("koi8-r"),
+     "STEPS\\ПЕСНЯ.STP".encode("koi8-r")),
+    ("ja_JP.EUC-JP", "steps\\ソＢ.stp".encode("cp932"), "ソＢ.stp".encode("euc-jp"),
+     "STEPS\\ソＢ.STP".encode("euc-jp")),
+    ("ko_KR.UTF-8", b"steps\\\xa2\xe8\xb0\xa1", b"\xa2\xe8" + "가".encode(),
+     b"STEPS\\\xa2\xe8" + "가".encode()),
+]
+
+
+def viewer_arguments(road):
+    """The arguments of every viewer start, as bytes: a locale's own character
+    set need not be UTF-8."""
+    log = road.folders.program / "zoba.log"
+    text = log.read_bytes() if log.exists() else b""
+    return re.findall(rb"arg=(.*)\n", text)
+
+
+def locale_lists(road):
+    """Lists from Windows players under their locales: the step file that is
+    there starts, spelled as it is on disk, where the launcher looked for a
+    name in another reading or character set, or died at start (ko_KR)."""
+    os.environ.pop("LC_ALL", None)
+    os.environ.pop("LC_CTYPE", None)
+    edition3 = road.folders.program / LIST_FILES[3]
+    kept = edition3.read_bytes()
+    try:
+        for count, (locale, entry, on_disk, viewer_gets) in enumerate(LOCALE_LISTS, 1):
+            os.environ["LANG"] = locale
+            edition3.write_bytes(kept.replace(b"steps\\e3_1.stp", entry))
+            step_file = road.folders.cwd / "steps" / os.fsdecode(on_disk)
+            step_file.write_bytes(b"steps\r\n")
+            app = road.start()
+            try:
+                app.main.wait_shows(road.face(1, 1, 5, 3, "ready"), locale + ": the first face")
+                app.main.click(*LAUNCH)
+                until(lambda: len(viewer_arguments(road)) >= count, locale + ": the viewer to start")
+                got = viewer_arguments(road)[-1]
+                if got != viewer_gets:
+                    raise RoadFailure("%s: the viewer got %r, not %r" % (locale, got, viewer_gets))
+                app.main.click(*CLOSE)
+                app.ended(locale + ": the close button")
+            finally:
+                app.kill()
+                step_file.unlink()
+    finally:
+        edition3.write_bytes(kept)
+        os.environ["LANG"] = "C.UTF-8"
+
 
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
                                  dense_screen, list_is_a_pipe, bom_list, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
                                  shift_jis_list, escape_closes_songs, quick_clicks,
-                                 few_colour_screens)}
+                                 few_colour_screens, locale_lists)}
 
 
 def main():

@@ -661,6 +661,29 @@ def road_utf8_list_japanese(folder):
                    ["舞踏会\\激しい.STP", "STEPS\\CAFÉ.STP"])
 
 
+def road_no_best_fit_capitals(folder):
+    """Code page 1256 has no É: café and élan keep their é when upper-cased
+    (CharUpperA would make them CAFE and ELAN, naming no file), so the files
+    that are there are started."""
+    entries = {1: "steps\\café.stp", 2: "steps\\élan.stp"}
+    files = [folder / name.replace("\\", "/") for name in entries.values()]
+    for path in files:
+        path.write_bytes(b"steps\r\n")
+    try:
+        with ListOfEdition3(folder, list_bytes(3, entries, "cp1256")):
+            got = launch_first_choices(folder, "a list in code page 1256", in_locale("ar_EG.UTF-8"),
+                                       another=True)
+    finally:
+        for path in files:
+            path.unlink()
+        forget_settings()
+    expected = ["STEPS\\CAFé.STP", "STEPS\\éLAN.STP"]
+    if [(argc, args) for argc, _, args in got] != [(1, [name]) for name in expected]:
+        raise RoadFailure("the viewer got %s, not %s" % (got, expected))
+    if viewer_code_pages(folder)[-2:] != [1256] * 2:
+        raise RoadFailure("the viewer ran in code pages %s, not 1256" % viewer_code_pages(folder)[-2:])
+
+
 # --- program folders of any name and length ----------------------------------------
 
 def in_locale(name):
@@ -1091,8 +1114,9 @@ def road_monitor_switched_off(folder):
 
 
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
-         road_close_after_box_repeated, road_pick_stays_a_pick, road_spaced_name, road_bom_list, road_dense_screen,
-         road_utf8_list_western, road_utf8_list_japanese]
+         road_close_after_box_repeated, road_pick_stays_a_pick, road_spaced_name, road_bom_list,
+         road_dense_screen, road_utf8_list_western, road_utf8_list_japanese,
+         road_no_best_fit_capitals]
 ROADS += [road_folders_the_code_page_cannot_name, road_best_fit_picks_no_other_folder,
           road_long_folder, road_folder_named_like_a_variable, road_viewer_that_is_a_folder,
           road_list_held_open, road_small_screens, road_monitor_switched_off,

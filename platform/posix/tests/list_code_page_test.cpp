@@ -123,8 +123,11 @@ TEST(PosixListRules, NamesTheUtf8FormOfTheUpperCasedEntry) {
     StepFileName name;
   } cases[] = {
       {"steps\\neon01.stp", kUtf8CodePage, {"STEPS\\NEON01.STP", TextEncoding::Ansi, kUtf8CodePage, ""}},
+      // Read in 932 as well: E3 82 BD is also 繧ｽ there.
       {"steps\\\xE3\x82\xBD.stp", kUtf8CodePage,
-       {"STEPS\\\xE3\x82\xBD.STP", TextEncoding::Ansi, kUtf8CodePage, ""}},
+       {"STEPS\\\xE3\x82\xBD.STP", TextEncoding::Ansi, kUtf8CodePage, "",
+        {{"STEPS\\\xE7\xB9\xA7\xEF\xBD\xBD.STP", TextEncoding::Ansi, 932,
+          "STEPS\\\xE3\x82\xBD.STP"}}}},
       {"steps\\neon01.stp", 932, {"STEPS\\NEON01.STP", TextEncoding::Ansi, 932, ""}},
       {std::string("steps\\") + kSoB932 + ".stp", 932,
        {std::string("STEPS\\") + kSoBUtf8 + ".STP", TextEncoding::Ansi, 932,
@@ -133,6 +136,39 @@ TEST(PosixListRules, NamesTheUtf8FormOfTheUpperCasedEntry) {
       {"rec", 932, {"REC", TextEncoding::Ansi, 932, ""}},
   };
   for (const auto& c : cases) EXPECT_EQ(rules.NameOf(c.entry, c.codePage), c.name) << c.entry;
+}
+
+// GBK text is often well-formed UTF-8 too: 学习 (D1 A7 CF B0) reads as "ѧϰ".
+// The list is read as UTF-8, and in the locale's 936 besides.
+TEST(PosixListRules, ReadsAUtf8EntryInTheLocalesCodePageToo) {
+  const StepFileName name = PosixListRules(936).NameOf("\xD1\xA7\xCF\xB0.stp", kUtf8CodePage);
+  EXPECT_EQ(name.text, "\xD1\xA7\xCF\xB0.STP");
+  EXPECT_EQ(name.codePage, kUtf8CodePage);
+  const std::vector<StepFileName> gbk = {{"\xE5\xAD\xA6\xE4\xB9\xA0.STP", TextEncoding::Ansi, 936,
+                                          "\xD1\xA7\xCF\xB0.STP"}};
+  EXPECT_EQ(name.otherReadings, gbk);
+  // ASCII reads alike in both; a list in the code page itself has one reading.
+  EXPECT_TRUE(PosixListRules(936).NameOf("a.stp", kUtf8CodePage).otherReadings.empty());
+  EXPECT_TRUE(PosixListRules(936).NameOf("\xD1\xA7.stp", 936).otherReadings.empty());
+}
+
+TEST(CharsetForm, SpellsUtf8InTheLocalesCharacterSet) {
+  EXPECT_EQ(CharsetForm("\xD0\xBF\xD0\xB5.stp", "KOI8-R"), "\xD0\xC5.stp");  // пе
+  EXPECT_EQ(CharsetForm("\xE3\x82\xBD\xEF\xBC\xA2", "EUC-JP"), "\xA5\xBD\xA3\xC2");  // ソＢ
+  EXPECT_EQ(CharsetForm("\xE3\x82\xBD", "KOI8-R"), std::nullopt);  // no ソ in KOI8-R
+  EXPECT_EQ(CharsetForm("\xFF", "KOI8-R"), std::nullopt);
+}
+
+TEST(LocaleCharset, NamesTheSetOfLocalesWhoseNamesAreNotUtf8) {
+  EXPECT_EQ(LocaleCharset("ru_RU.KOI8-R").Name(), "KOI8-R");
+  EXPECT_EQ(LocaleCharset("ja_JP.EUC-JP").Name(), "EUC-JP");
+  for (const char* utf8 : {"ja_JP.UTF-8", "C.UTF-8", "C", "POSIX", "xx_NO.SUCH"}) {
+    EXPECT_EQ(LocaleCharset(utf8).Name(), "") << utf8;
+  }
+  const LocaleCharset euc("ja_JP.EUC-JP");
+  EXPECT_EQ(euc.CharBytes("\xA5\xBD\\", 0), 2u);
+  EXPECT_EQ(euc.CharBytes("\xA5\xBD\\", 2), 1u);
+  EXPECT_EQ(euc.CharBytes("\xA5", 0), 1u);  // cut short
 }
 
 TEST(UserLocale, TakesLcAllThenLcCtypeThenLang) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "platform/posix/list_code_page.h"
 #include "platform/posix/posix_viewer_starter.h"
 #include "platform/posix/tests/viewer_recorder.h"
 #include "tests/support/temp_dir.h"
@@ -107,6 +108,53 @@ TEST_F(PosixViewerStarterTest, LettersOfTheListsCodePageMatchInAnyCase) {
     const auto seen = viewer.WaitForRecord();
     ASSERT_TRUE(seen.has_value()) << onDisk;
     EXPECT_EQ(seen->args, kCafe.text) << onDisk;
+  }
+}
+
+// The spelling the viewer got for `name`, started by `starter`.
+std::string ViewerArgument(ViewerStarter& starter, const std::filesystem::path& dir,
+                           const StepFileName& name) {
+  const test_support::RecordingViewer viewer(dir / "zoba.exe", dir / "record");
+  starter.Open(dir.string() + "\\zoba.exe ", name);
+  const auto seen = viewer.WaitForRecord();
+  return seen ? seen->args : "(the viewer did not start)";
+}
+
+// 学习 in a list from Windows in code page 936 is D1 A7 CF B0, well-formed
+// UTF-8 too ("ѧϰ"): the reading that names a file is taken.
+TEST_F(PosixViewerStarterTest, TheLocalesReadingOfAUtf8ListNamesTheFileWhenItsOwnDoesNot) {
+  const StepFileName name = PosixListRules(936).NameOf("\xD1\xA7\xCF\xB0.stp", kUtf8CodePage);
+  EXPECT_FALSE(starter_->FileExists(name));
+  Write("\xE5\xAD\xA6\xE4\xB9\xA0.stp", "chart");  // 学习.stp
+  EXPECT_TRUE(starter_->FileExists(name));
+  EXPECT_EQ(ViewerArgument(*starter_, dir_, name), "\xE5\xAD\xA6\xE4\xB9\xA0.STP");
+  Write("\xD1\xA7\xCF\xB0.stp", "the UTF-8 reading comes first");
+  EXPECT_EQ(ViewerArgument(*starter_, dir_, name), name.text);
+}
+
+// Under a locale whose names are not UTF-8, the file is named in its
+// character set, and the viewer (wine reads its arguments so) gets that.
+TEST_F(PosixViewerStarterTest, ANameInTheLocalesCharacterSetIsFound) {
+  const struct {
+    const char* locale;
+    StepFileName name;
+    std::string onDisk;
+    std::string viewerGets;
+  } cases[] = {
+      // песня.stp from a 1251 list, on disk in KOI8-R.
+      {"ru_RU.KOI8-R", PosixListRules(1251).NameOf("\xEF\xE5\xF1\xED\xFF.stp", 1251),
+       "\xD0\xC5\xD3\xCE\xD1.stp", "\xF0\xE5\xF3\xEE\xF1.STP"},
+      // STEPS\ソＢ.STP from a 932 list, on disk in EUC-JP.
+      {"ja_JP.EUC-JP", kSoB, "steps/\xA5\xBD\xA3\xC2.stp", "STEPS\\\xA5\xBD\xA3\xC2.STP"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(LocaleCharset(c.locale).Name().empty()) << c.locale << " is missing: run scripts/setup";
+    const std::unique_ptr<ViewerStarter> starter = MakePosixViewerStarter(c.locale);
+    EXPECT_FALSE(starter->FileExists(c.name)) << c.locale;
+    Write(c.onDisk, "chart");
+    EXPECT_TRUE(starter->FileExists(c.name)) << c.locale;
+    EXPECT_EQ(ViewerArgument(*starter, dir_, c.name), c.viewerGets) << c.locale;
+    EXPECT_FALSE(starter_->FileExists(c.name)) << c.locale << ", looked for in UTF-8 alone";
   }
 }
 

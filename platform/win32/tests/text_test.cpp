@@ -6,6 +6,7 @@
 
 #include "platform/win32/win32_list_rules.h"
 #include "platform/win32/win32_text.h"
+#include "tests/support/char_upper_fixture.h"
 
 namespace paxte {
 namespace {
@@ -61,6 +62,26 @@ TEST(WideTextTest, AnsiTextNeverPicksALookAlike) {
       {L"", ""},
   };
   for (const auto& [wide, bytes] : cases) EXPECT_EQ(AnsiText(wide), bytes) << bytes;
+}
+
+// In whatever code page wine runs (the build runs this again in 1254, 1256
+// and 932): each byte changes as wine's CharUpperA changes it, except to a
+// best-fit look-alike, and a double-byte character stays.
+TEST(WindowsAnsiUpperTest, FollowsWinesCapitalsWithoutBestFit) {
+  const int codePage = static_cast<int>(GetACP());
+  const test_support::WineCapitals wine = test_support::ReadWineCapitals(codePage);
+  for (int b = 1; b <= 0xFF; ++b) {
+    const std::string lower(1, static_cast<char>(b));
+    const auto found = wine.find(lower);
+    const bool changes = found != wine.end() && !found->second.bestFit;
+    EXPECT_EQ(WindowsAnsiUpper(lower), changes ? found->second.upper : lower)
+        << codePage << ": byte " << b;
+  }
+  for (const auto& [lower, capital] : wine) {
+    if (lower.size() == 2) {
+      EXPECT_EQ(WindowsAnsiUpper(lower), lower) << codePage;
+    }
+  }
 }
 
 TEST(WindowsAnsiUpperTest, KeepsEmbeddedNulBytes) {
