@@ -78,6 +78,9 @@ class Application : public ErrorReporter {
   // monitor when none does: the places the program picks itself (the
   // default place, the song window's first place) count from it.
   virtual WindowPos MonitorOrigin(WindowPos pos) const = 0;
+  // The top-left corner of the primary monitor, where the default place
+  // counts from.
+  virtual WindowPos PrimaryMonitorOrigin() const = 0;
 };
 
 }  // namespace paxte

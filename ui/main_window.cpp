@@ -25,7 +25,7 @@ MainWindow::MainWindow(Application& app, LauncherState& state, ViewerStarter& st
 void MainWindow::SetUp(const OwnPath& programPath) {
   WindowPos pos;
   state_.Start(programPath, pos);
-  window_->SetPosition(Reachable(pos));
+  window_->SetPosition(state_.PlaceStored() ? Reachable(pos) : DefaultPlace());
   pictures_ = MainPictures::FromAssets();
   buffer_ = Bitmap(kMainWidth, kMainHeight);
   // A short step list is no reason to stop: the error is shown and the face
@@ -43,7 +43,13 @@ WindowPos MainWindow::Reachable(WindowPos stored) const {
   const Rect band{stored.left + move.left * s, stored.top + move.top * s,
                   stored.left + move.right * s, stored.top + move.bottom * s};
   if (app_.IsOnSomeDisplay(band)) return stored;
-  const WindowPos origin = app_.MonitorOrigin(stored);
+  return DefaultPlace();
+}
+
+// The first start's place too: on the primary monitor, wherever it lies
+// among the others.
+WindowPos MainWindow::DefaultPlace() const {
+  const WindowPos origin = app_.PrimaryMonitorOrigin();
   return {.left = origin.left + kDefaultPos.left, .top = origin.top + kDefaultPos.top};
 }
 

@@ -35,6 +35,7 @@ class MainWindow final : public WindowEvents {
  private:
   void Compose();
   WindowPos Reachable(WindowPos stored) const;
+  WindowPos DefaultPlace() const;
 
   Application& app_;
   LauncherState& state_;

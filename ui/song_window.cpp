@@ -21,7 +21,9 @@ WindowPos FirstPlace(const Application& app, const Window& owner) {
 }  // namespace
 
 SongWindow::SongWindow(Application& app, Window& owner, SelectSongFn selectSong)
-    : selectSong_(std::move(selectSong)),
+    : app_(app),
+      owner_(owner),
+      selectSong_(std::move(selectSong)),
       window_(app.NewWindow({kSongWindowCaption, FirstPlace(app, owner), kSongsWidth, kSongsHeight, &owner, kSongWindowClass}, *this)) {
   // A screen is decoded when its edition is first shown, and kept as palette
   // indexes: most runs never open the window, and the three screens hold most
@@ -41,6 +43,10 @@ void SongWindow::ShowForEdition(Edition edition) {
     DrawPicture(buffer_, 0, 0, screens_[i]);
   }
   window_->Present(buffer_);
+  // The player may have moved the main window to another monitor since the
+  // start; later showings keep the place the window was left at.
+  if (!shownBefore_) window_->SetPosition(FirstPlace(app_, owner_));
+  shownBefore_ = true;
   window_->ShowModal();
 }
 

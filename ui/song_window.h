@@ -22,7 +22,8 @@ class SongWindow final : public WindowEvents {
   SongWindow(Application& app, Window& owner, SelectSongFn selectSong);
 
   // Draws the edition's screen and shows the window modally; returns once it
-  // has closed.
+  // has closed. The first time, the defined place counts from the monitor
+  // the owner stands on then.
   void ShowForEdition(Edition edition);
 
   Window& PlatformWindow() { return *window_; }
@@ -34,8 +35,11 @@ class SongWindow final : public WindowEvents {
   bool OnCloseRequest() override { return true; }
 
  private:
+  Application& app_;
+  Window& owner_;
   SelectSongFn selectSong_;
   std::unique_ptr<Window> window_;
+  bool shownBefore_ = false;
   Bitmap buffer_;
   Picture screens_[3];
   Edition edition_ = Edition::V20;
