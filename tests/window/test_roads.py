@@ -799,10 +799,13 @@ def two_monitors_road(road, layout, display):
     try:
         expect_place(app.main, home, "restart on the one monitor left")
         app.main.wait_shows(road.face(3, 1, 5, 3), "the restored choice")
+        app.main.click(*MODE_BAR)
+        app.main.wait_shows(road.face(3, 2, 5, 3), "a mode click on the one monitor left")
         app.main.click(*CLOSE)
         app.ended("the close button")
     finally:
         app.kill()
+    expect_settings(road.target, home[1], home[0], 3, 2, 5, 3, "after the restart with " + layout.what)
 
 
 def on_two_monitors(manager):
