@@ -75,6 +75,8 @@ void LauncherState::Start(const OwnPath& programPath, WindowPos& pos) {
   programFolder_ = ProgramFolderOf(programPath);
   Settings s = store_.LoadSettings();
   pos = WindowPos{.left = s.left, .top = s.top};
+  const Settings defaults;
+  placeStored_ = s.lastVer != 0 || s.left != defaults.left || s.top != defaults.top;
   MendOutOfRange(s);
   if (s.lastVer == 0) {
     s.song = 1;

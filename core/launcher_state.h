@@ -25,6 +25,9 @@ class LauncherState {
   // the stored window position as soon as it is read, through `pos`, so the
   // caller can place the window even when loading the lists fails afterwards.
   void Start(const OwnPath& programPath, WindowPos& pos);
+  // False when the settings read at start hold no place the player left the
+  // window at: nothing stored, and no save of this launcher (LastVer 0) yet.
+  bool PlaceStored() const { return placeStored_; }
 
   void NextMode();
   void NextRank();
@@ -59,6 +62,7 @@ class LauncherState {
   Rank rank_ = Rank::Normal;
   Edition edition_ = Edition::V20;
   bool aboutShown_ = false;
+  bool placeStored_ = false;
   ChartStatus status_ = ChartStatus::Ready;
   StepFileName stepFile_;
   OwnPath programFolder_;

@@ -86,9 +86,12 @@ class Application : public ErrorReporter {
   // its client area at `pos`; mouse positions reach the ui divided by it.
   virtual int ScaleAt(WindowPos pos) const = 0;
   // The top-left corner of the monitor that holds `pos`, or of the primary
-  // monitor when none does: the places the program picks itself (the
-  // default place, the song window's first place) count from it.
+  // monitor when none does: the song window's first place counts from the
+  // main window's.
   virtual WindowPos MonitorOrigin(WindowPos pos) const = 0;
+  // The top-left corner of the primary monitor, where the default place (the
+  // first start's, and the one that replaces an unreachable place) counts from.
+  virtual WindowPos PrimaryMonitorOrigin() const = 0;
 };
 
 }  // namespace paxte

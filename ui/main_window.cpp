@@ -25,7 +25,7 @@ MainWindow::MainWindow(Application& app, LauncherState& state, ViewerStarter& st
 void MainWindow::SetUp(const OwnPath& programPath) {
   WindowPos pos;
   state_.Start(programPath, pos);
-  window_->SetPosition(ReachablePlace(app_, pos));
+  window_->SetPosition(state_.PlaceStored() ? ReachablePlace(app_, pos) : DefaultPlace(app_));
   pictures_ = MainPictures::FromAssets();
   // A short step list is no reason to stop: the error is shown and the face
   // still comes up, with the no-chart overlay.

@@ -19,7 +19,9 @@ WindowPos FirstPlace(const Application& app, const Window& owner) {
 }  // namespace
 
 SongWindow::SongWindow(Application& app, Window& owner, SelectSongFn selectSong)
-    : selectSong_(std::move(selectSong)),
+    : app_(app),
+      owner_(owner),
+      selectSong_(std::move(selectSong)),
       window_(app.NewWindow({kSongWindowCaption, FirstPlace(app, owner), kSongsWidth, kSongsHeight, &owner, kSongWindowClass}, *this)) {
   ForgetScreens();
 }
@@ -47,6 +49,10 @@ void SongWindow::ShowForEdition(Edition edition) {
   Bitmap& face = window_->Face();
   if (lastScreen_) DrawPicture(face, 0, 0, screens_[*lastScreen_]);
   window_->Present(face);
+  // The player may have moved the main window to another monitor since the
+  // start; later showings keep the place the window was left at.
+  if (!shownBefore_) window_->SetPosition(FirstPlace(app_, owner_));
+  shownBefore_ = true;
   window_->ShowModal();
   ForgetScreens();
 }

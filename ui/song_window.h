@@ -21,7 +21,8 @@ class SongWindow final : public WindowEvents {
   SongWindow(Application& app, Window& owner, SelectSongFn selectSong);
 
   // Draws the edition's screen and shows the window modally; returns once it
-  // has closed.
+  // has closed. The first time, the defined place counts from the monitor
+  // the owner stands on then.
   void ShowForEdition(Edition edition);
 
   Window& PlatformWindow() { return *window_; }
@@ -39,8 +40,11 @@ class SongWindow final : public WindowEvents {
  private:
   void ForgetScreens();
 
+  Application& app_;
+  Window& owner_;
   SelectSongFn selectSong_;
   std::unique_ptr<Window> window_;
+  bool shownBefore_ = false;
   ByEdition<Picture> screens_;
   Edition edition_ = Edition::V20;
   // The screen last drawn, which an edition of no screen of its own shows.

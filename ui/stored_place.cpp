@@ -39,7 +39,11 @@ WindowPos ReachablePlace(const Application& app, WindowPos stored) {
   const std::optional<Rect> band =
       OnScreen(stored, PlaceOf(FaceElement::MoveBand).clicked, app.ScaleAt(stored));
   if (band && app.IsOnSomeDisplay(*band)) return stored;
-  const WindowPos origin = app.MonitorOrigin(stored);
+  return DefaultPlace(app);
+}
+
+WindowPos DefaultPlace(const Application& app) {
+  const WindowPos origin = app.PrimaryMonitorOrigin();
   return {.left = origin.left + kDefaultPos.left, .top = origin.top + kDefaultPos.top};
 }
 

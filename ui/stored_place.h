@@ -12,4 +12,8 @@ namespace paxte {
 // default place, 10 pixels into the primary monitor, is used.
 WindowPos ReachablePlace(const Application& app, WindowPos stored);
 
+// The first start's place too: on the primary monitor, wherever it lies
+// among the others.
+WindowPos DefaultPlace(const Application& app);
+
 }  // namespace paxte

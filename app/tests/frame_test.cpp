@@ -310,5 +310,39 @@ TEST(Frame, AnAllocationThatFailsIsToldInWords) {
   EXPECT_EQ(g.store.saves, 1);
 }
 
+
+// Two monitors whose primary does not start at (0, 0): a first start opens on
+// the primary even though (10, 10) lies on the other one, while a place a
+// save of ours wrote, (10, 10) too, comes back as it is.
+TEST(Frame, AFirstStartOpensOnThePrimaryMonitorWhereverItLies) {
+  const Settings nothingStored;
+  Settings savedAtTenTen = nothingStored;
+  savedAtTenTen.lastVer = 1;
+  const struct {
+    Rect primary;
+    Settings stored;
+    WindowPos placed;
+  } cases[] = {
+      {{1280, 0, 2560, 1024}, nothingStored, {.left = 1290, .top = 10}},  // primary on the right
+      {{0, 1024, 1280, 2048}, nothingStored, {.left = 10, .top = 1034}},  // primary below
+      {{1280, 0, 2560, 1024}, savedAtTenTen, {.left = 10, .top = 10}},
+      {{0, 1024, 1280, 2048}, savedAtTenTen, {.left = 10, .top = 10}},
+  };
+  for (const auto& c : cases) {
+    Frame f;
+    f.app.display = c.primary;
+    f.app.others = {{0, 0, 1280, 1024}};
+    f.store.stored = c.stored;
+    WindowPos placed;
+    f.app.whileRunning = [&](FakeApplication& app) {
+      placed = app.WindowAt(0).Position();
+      app.WindowAt(0).RequestClose();
+    };
+    f.Run();
+    EXPECT_EQ(placed, c.placed) << "primary at " << c.primary.left << "," << c.primary.top
+                                << ", LastVer " << c.stored.lastVer;
+  }
+}
+
 }  // namespace
 }  // namespace paxte

@@ -1,5 +1,6 @@
 #include "platform/fake/fake_platform.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/errors.h"
@@ -88,9 +89,26 @@ void FakeApplication::Run() {
   if (whileRunning) whileRunning(*this);
 }
 
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right && a.right > b.left && a.top < b.bottom && a.bottom > b.top;
+}
+
+}  // namespace
+
 bool FakeApplication::IsOnSomeDisplay(Rect r) const {
-  return r.left < display.right && r.right > display.left && r.top < display.bottom &&
-         r.bottom > display.top;
+  if (Overlap(r, display)) return true;
+  return std::any_of(others.begin(), others.end(), [&](const Rect& m) { return Overlap(r, m); });
+}
+
+WindowPos FakeApplication::MonitorOrigin(WindowPos pos) const {
+  const Rect point{pos.left, pos.top, pos.left + 1, pos.top + 1};
+  if (Overlap(point, display)) return PrimaryMonitorOrigin();
+  for (const Rect& m : others) {
+    if (Overlap(point, m)) return {.left = m.left, .top = m.top};
+  }
+  return PrimaryMonitorOrigin();
 }
 
 void FakeViewerStarter::Open(const OwnPath& file, const StepFileName& stepFile) {

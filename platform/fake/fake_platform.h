@@ -89,8 +89,9 @@ class FakeApplication final : public Application {
   void ShowErrorDialog(const DialogText& text) override;
   bool IsOnSomeDisplay(Rect r) const override;
   int ScaleAt(WindowPos) const override { return scale; }
-  // The one display is the primary monitor.
-  WindowPos MonitorOrigin(WindowPos) const override { return {.left = display.left, .top = display.top}; }
+  // The monitor of `display` and `others` that holds `pos`, else the primary.
+  WindowPos MonitorOrigin(WindowPos pos) const override;
+  WindowPos PrimaryMonitorOrigin() const override { return {.left = display.left, .top = display.top}; }
 
   // The index-th window created; throws once that window is gone.
   FakeWindow& WindowAt(int index);
@@ -100,7 +101,9 @@ class FakeApplication final : public Application {
   std::vector<std::string> errors;
   // The beeps and missing-file dialogs ("dialog " and the text), in order.
   std::vector<std::string> alerts;
+  // The primary monitor, and the others beside it.
   Rect display{0, 0, 1280, 1024};
+  std::vector<Rect> others;
   int scale = 1;  // of the display, for every window created afterwards
   std::function<void(FakeApplication&)> whileRunning;
 

@@ -67,7 +67,9 @@ bool Win32Application::IsOnSomeDisplay(Rect screenRect) const {
 // Windows puts the primary monitor's corner at (0, 0) of the virtual screen,
 // so the default place is on it already; the song window keeps the
 // original's fixed place there.
-WindowPos Win32Application::MonitorOrigin(WindowPos) const { return {.left = 0, .top = 0}; }
+WindowPos Win32Application::MonitorOrigin(WindowPos) const { return PrimaryMonitorOrigin(); }
+
+WindowPos Win32Application::PrimaryMonitorOrigin() const { return {.left = 0, .top = 0}; }
 
 int Win32Application::ScaleAt(WindowPos pos) const {
   return ScaleForDpi(DpiAt(POINT{pos.left, pos.top}));

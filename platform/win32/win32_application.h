@@ -37,6 +37,7 @@ class Win32Application final : public Application {
   // round(dpi / 96) of the monitor at `pos`.
   int ScaleAt(WindowPos pos) const override;
   WindowPos MonitorOrigin(WindowPos) const override;
+  WindowPos PrimaryMonitorOrigin() const override;
 
   // The main window, or null before it exists and after it has closed.
   HWND__* MainWindowHandle() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/kept_inside.h"
-#include "platform/x11/x11_pure.h"
 
 namespace paxte::x11 {
 
@@ -32,12 +31,10 @@ int FittingScale(int desktopScale, const Rect& area, int width, int height) {
   return 1;
 }
 
-WindowPos KeptInside(WindowPos pos, int width, int height, const std::vector<Rect>& areas) {
-  for (const Rect& a : areas) {
-    if (!OverlapsAny({pos.left, pos.top, pos.left + width, pos.top + height}, {a})) continue;
-    return paxte::KeptInside(pos, width, height, a);
-  }
-  return pos;
+WindowPos KeptInsideMonitorOf(WindowPos owner, WindowPos pos, int width, int height,
+                              const std::vector<Rect>& monitors, const std::optional<Rect>& workArea) {
+  const Rect area = WorkAreaOf(MonitorAt(monitors, owner.left, owner.top), workArea);
+  return KeptInside(pos, width, height, area);
 }
 
 }  // namespace paxte::x11

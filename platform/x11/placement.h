@@ -23,9 +23,11 @@ Rect WorkAreaOf(const Rect& monitor, const std::optional<Rect>& workArea);
 // width x height fits `area`; 1 when even 1x does not fit.
 int FittingScale(int desktopScale, const Rect& area, int width, int height);
 
-// A window of width x height at `pos` that reaches past the edges of the first
-// of `areas` it overlaps is moved just inside it; when it is larger than the
-// area, its top-left corner stays on the area. A window on no area stays put.
-WindowPos KeptInside(WindowPos pos, int width, int height, const std::vector<Rect>& areas);
+// A window of width x height at `pos`, moved just inside the work area of the
+// monitor that holds `owner` (its owner's corner) where it reaches past its
+// edges: wherever it was left, on another monitor, across two, or on one
+// that has gone since, it shows beside its owner.
+WindowPos KeptInsideMonitorOf(WindowPos owner, WindowPos pos, int width, int height,
+                              const std::vector<Rect>& monitors, const std::optional<Rect>& workArea);
 
 }  // namespace paxte::x11

@@ -89,11 +89,13 @@ WindowPos X11Application::MonitorOrigin(WindowPos pos) const {
   return {.left = m.left, .top = m.top};
 }
 
-WindowPos X11Application::KeptOnScreen(WindowPos pos, int width, int height) const {
-  std::vector<Rect> areas = x_.Monitors();
-  const std::optional<Rect> workArea = x_.WorkArea();
-  for (Rect& area : areas) area = WorkAreaOf(area, workArea);
-  return KeptInside(pos, width, height, areas);
+WindowPos X11Application::PrimaryMonitorOrigin() const {
+  const Rect primary = x_.Monitors().front();
+  return {.left = primary.left, .top = primary.top};
+}
+
+WindowPos X11Application::KeptBeside(WindowPos owner, WindowPos pos, int width, int height) const {
+  return KeptInsideMonitorOf(owner, pos, width, height, x_.Monitors(), x_.WorkArea());
 }
 
 void X11Application::SetTitle(const std::string& title) {

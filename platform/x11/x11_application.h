@@ -49,6 +49,7 @@ class X11Application final : public Application {
   // face would not fit the work area of the monitor that holds `pos`.
   int ScaleAt(WindowPos pos) const override;
   WindowPos MonitorOrigin(WindowPos pos) const override;
+  WindowPos PrimaryMonitorOrigin() const override;
 
   // For the windows.
   const Connection& X() const { return x_; }
@@ -62,8 +63,8 @@ class X11Application final : public Application {
   // Called by a window once its face has been put on the screen.
   void FacePut(const X11Window& window);
   // A window of width x height at `pos`, moved inside the work area of the
-  // monitor it overlaps where it reaches past its edges.
-  WindowPos KeptOnScreen(WindowPos pos, int width, int height) const;
+  // monitor that holds `owner` where it reaches past its edges.
+  WindowPos KeptBeside(WindowPos owner, WindowPos pos, int width, int height) const;
   // True once the X server has gone: nothing may use the connection.
   bool ConnectionLost() const { return connectionLost_; }
 

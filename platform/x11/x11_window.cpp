@@ -54,7 +54,7 @@ X11Window::X11Window(X11Application& app, const WindowSpec& spec, WindowEvents& 
   // One scale for both windows; the song window's first place is known now.
   owner_->Realize();
   SetScale(owner_->scale_);
-  lastPos_ = app_.KeptOnScreen(lastPos_, width_, height_);
+  lastPos_ = app_.KeptBeside(owner_->lastPos_, lastPos_, width_, height_);
   Realize();
 }
 
@@ -204,7 +204,9 @@ void X11Window::Show() {
 
 void X11Window::ShowModal() {
   if (closed_) return;
-  lastPos_ = app_.KeptOnScreen(lastPos_, width_, height_);
+  // The monitor it was left on may have gone, or the main window moved on.
+  const WindowPos owner = owner_ != nullptr ? owner_->Position() : lastPos_;
+  lastPos_ = app_.KeptBeside(owner, lastPos_, width_, height_);
   if (owner_ != nullptr) {
     const AtomTable& a = app_.X().Atoms();
     app_.X().SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar, a.netWmStateModal});

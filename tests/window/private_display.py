@@ -4,6 +4,7 @@ server, change window managers, or use a screen of its own size without
 touching the display the other roads share."""
 
 import os
+import re
 import select
 import shutil
 import signal
@@ -12,7 +13,11 @@ import tempfile
 import time
 from pathlib import Path
 
-from launcher_driver import RoadFailure, until
+from launcher_driver import RoadFailure, run, until
+
+
+class DesktopUnavailable(Exception):
+    """The desktop a road asks for cannot be set up here."""
 
 
 class PrivateDisplay:
@@ -73,6 +78,43 @@ class PrivateDisplay:
         process.send_signal(signal.SIGTERM)
         process.wait(timeout=10)
         self.managers.remove(process)
+
+    def split(self, monitors):
+        """Makes the screen RandR 1.5 monitors, as a desktop with two screens
+        side by side or stacked has them: `monitors` maps each name to its
+        rectangle (left, top, width, height), the primary's name starting with
+        "*". Xvfb's one output is turned off first: its CRTC would otherwise
+        stand for a monitor covering the whole screen. Raises DesktopUnavailable
+        where the server or xrandr cannot."""
+        if not shutil.which("xrandr"):
+            raise DesktopUnavailable("xrandr is not installed")
+        try:
+            run("xrandr", "--output", "screen", "--off", "--fb", "%dx%d" % self.size)
+            for name, (left, top, width, height) in monitors.items():
+                # Physical sizes for 96 dpi.
+                run("xrandr", "--setmonitor", name, "%d/%dx%d/%d+%d+%d"
+                    % (width, width * 254 // 960, height, height * 254 // 960, left, top), "none")
+        except RoadFailure as failure:
+            raise DesktopUnavailable(str(failure)) from None
+        want = {(name.lstrip("*"), name.startswith("*")) + tuple(rect)
+                for name, rect in monitors.items()}
+        if self.monitors() != want:
+            raise DesktopUnavailable("Xvfb did not take the monitors %s: it lists %s"
+                              % (sorted(want), sorted(self.monitors())))
+
+    def monitors(self):
+        """The active monitors: (name, primary, left, top, width, height) each."""
+        out = run("xrandr", "--listactivemonitors").stdout
+        return {(name, star == "*", int(left), int(top), int(width), int(height))
+                for star, name, width, height, left, top in re.findall(
+                    r"^\s*\d+: \+?(\*?)(\S+) (\d+)/\d+x(\d+)/\d+\+(-?\d+)\+(-?\d+)", out, re.M)}
+
+    def remove_monitor(self, name, size):
+        """Takes a monitor away at run time, as unplugging it does: the
+        monitor goes and the screen shrinks to `size` (width, height)."""
+        run("xrandr", "--delmonitor", name)
+        run("xrandr", "--fb", "%dx%d" % size)
+        self.size = size
 
     def end_server(self):
         """The X server goes away, as at a logout."""

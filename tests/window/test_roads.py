@@ -5,9 +5,10 @@ Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
 list_is_a_pipe, bom_list, no_window_manager, session_end, scale_fits, twm_frames,
 odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, few_colour_screens,
-locale_lists.
+locale_lists, two_monitors, two_monitors_openbox.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
-The roads from no_window_manager on bring X servers of their own (Xvfb).
+The roads from no_window_manager on bring X servers of their own (Xvfb); the
+two-monitor roads exit 77 when theirs cannot be split into RandR monitors.
 """
 
 import argparse
@@ -15,6 +16,7 @@ import ctypes
 import ctypes.util
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -25,7 +27,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from launcher_driver import (  # noqa: E402
     LIST_FILES, Faces, Folders, Launcher, LinuxTarget, RoadFailure, describe, dialogs_titled,
     drag, expect_settings, keep_images, kill_group, move_pointer, run, until, TITLE, WAIT)
-from private_display import PrivateDisplay  # noqa: E402
+from private_display import DesktopUnavailable, PrivateDisplay  # noqa: E402
 from xlib_client import XClient  # noqa: E402
 
 # Client points of the main face (inside its regions).
@@ -935,11 +937,123 @@ def locale_lists(road):
         os.environ["LANG"] = "C.UTF-8"
 
 
+# --- two monitors ------------------------------------------------------------------------
+
+MONITOR = (1280, 1024)
+SONGS = (524, 441)
+
+
+class Layout:
+    """The other monitor at (0, 0) and the primary beside it at `offset`."""
+
+    def __init__(self, what, offset):
+        self.what, self.offset = what, offset
+        self.screen = (MONITOR[0] + offset[0], MONITOR[1] + offset[1])
+
+    def monitors(self):
+        return {"other": (0, 0) + MONITOR, "*primary": self.offset + MONITOR}
+
+    def on_primary(self, x, y):
+        return x + self.offset[0], y + self.offset[1]
+
+    def across(self):
+        """A place for the song window with most of it on the other monitor
+        and the rest on the primary."""
+        if self.offset[0]:
+            return MONITOR[0] - SONGS[0] + 200, 161
+        return 263, MONITOR[1] - SONGS[1] + 150
+
+
+LAYOUTS = [Layout("the primary on the right", (1280, 0)), Layout("the primary below", (0, 1024))]
+
+
+def song_window_at(songs, place, what):
+    if songs.position() != place:
+        raise RoadFailure("%s: the song window is at %s, not %s" % (what, songs.position(), place))
+
+
+def reopened(app, what):
+    app.main.click(*SONG_BAR)
+    until(app.songs.viewable, "the song window to open " + what)
+
+
+def closed(songs, what):
+    songs.click(260, 20, button=3)
+    until(lambda: not songs.viewable(), "a right click to close the song window " + what)
+
+
+def two_monitors_road(road, layout, display):
+    """A first start on the primary; the main window dragged to the other
+    monitor, where the song window then first opens; the song window left
+    across both monitors and then on the primary, which is unplugged: each
+    time it opens it lies inside the main window's monitor."""
+    app = road.start()  # nothing stored
+    try:
+        main, songs = app.main, app.songs
+        expect_place(main, layout.on_primary(10, 10), "first start with " + layout.what)
+        main.wait_shows(road.face(1, 1, 5, 3), "the first face with " + layout.what)
+        # From the primary to (300, 200) on the other monitor.
+        home = drag(main, BAND, (300 - 10 - layout.offset[0], 200 - 10 - layout.offset[1]))
+
+        reopened(app, "first, the main window on the other monitor")
+        song_window_at(songs, (263, 161), "opened first beside the main window")
+        songs.wait_shows(road.faces.songs(3), "edition 3's song-select screen")
+        across = layout.across()
+        drag(songs, (260, 20), (across[0] - 263, across[1] - 161))
+        closed(songs, "left across both monitors")
+        reopened(app, "after it was left across both monitors")
+        inside = (min(across[0], MONITOR[0] - SONGS[0]), min(across[1], MONITOR[1] - SONGS[1]))
+        song_window_at(songs, inside, "opened again after it was left across both monitors")
+
+        drag(songs, (260, 20), layout.offset)  # wholly onto the primary
+        closed(songs, "left on the primary")
+        display.remove_monitor("primary", MONITOR)
+        reopened(app, "after the monitor it was left on was unplugged")
+        song_window_at(songs, inside, "opened after the monitor it was left on was unplugged")
+        songs.click(*song_point(3))
+        until(lambda: not songs.viewable(), "the song window to close on song 3")
+        main.wait_shows(road.face(3, 1, 5, 3), "song 3")
+        main.click(*CLOSE)
+        app.ended("the close button")
+    finally:
+        app.kill()
+    expect_settings(road.target, home[1], home[0], 3, 1, 5, 3, "after the road with " + layout.what)
+
+    app = road.start()
+    try:
+        expect_place(app.main, home, "restart on the one monitor left")
+        app.main.wait_shows(road.face(3, 1, 5, 3), "the restored choice")
+        app.main.click(*MODE_BAR)
+        app.main.wait_shows(road.face(3, 2, 5, 3), "a mode click on the one monitor left")
+        app.main.click(*CLOSE)
+        app.ended("the close button")
+    finally:
+        app.kill()
+    expect_settings(road.target, home[1], home[0], 3, 2, 5, 3, "after the restart with " + layout.what)
+
+
+def on_two_monitors(manager):
+    """The two-monitor road under `manager` (None: no window manager), with
+    each layout in turn."""
+    def road_on(road):
+        if manager and not shutil.which(manager):
+            raise DesktopUnavailable("%s is not installed" % manager)
+        for layout in LAYOUTS:
+            with PrivateDisplay("%dx%d" % layout.screen) as display:
+                display.split(layout.monitors())
+                if manager:
+                    display.start_manager(manager)
+                road.target.forget_settings()
+                two_monitors_road(road, layout, display)
+    return road_on
+
+
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
                                  dense_screen, list_is_a_pipe, bom_list, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
                                  shift_jis_list, escape_closes_songs, quick_clicks,
                                  few_colour_screens, locale_lists)}
+ROADS.update(two_monitors=on_two_monitors(None), two_monitors_openbox=on_two_monitors("openbox"))
 
 
 def main():
@@ -958,6 +1072,9 @@ def main():
     road = Road(LinuxTarget(args.program), args.message_box)
     try:
         ROADS[args.road](road)
+    except DesktopUnavailable as reason:
+        print("skipped %s: %s" % (args.road, reason))
+        sys.exit(77)
     except RoadFailure as failure:
         print("FAILED %s: %s" % (args.road, failure))
         log = road.folders.root / "launcher.log"

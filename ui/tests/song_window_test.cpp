@@ -106,10 +106,10 @@ TEST_F(SongWindowTest, EscapeGoesBackWithoutASong) {
 }
 
 // The ui's part of keeping the place: one platform window for every showing,
-// never placed again after it is made, so it stays wherever the player left
-// it. That a hidden window keeps its place on screen is the backend's part,
-// which the Linux song-window road checks by dragging the window, closing it
-// and opening it again (tests/window/test_roads.py).
+// placed only when first shown, so it stays wherever the player left it.
+// That a hidden window keeps its place on screen is the backend's part, which
+// the Linux song-window road checks by dragging the window, closing it and
+// opening it again (tests/window/test_roads.py).
 TEST_F(SongWindowTest, KeepsItsPositionBetweenShowings) {
   ShowAndPlay(Edition::V20, [this](WindowEvents& e) {
     window().SetPosition({.left = 400, .top = 300});  // where the player dragged it
@@ -119,6 +119,39 @@ TEST_F(SongWindowTest, KeepsItsPositionBetweenShowings) {
   EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "create frm_Songs2"), 1);
   EXPECT_EQ(window().Modals(), 2);
   EXPECT_EQ(window().Position(), (WindowPos{.left = 400, .top = 300}));
+}
+
+// The main window dragged to another monitor before the song window first
+// opens: it opens at its defined place on that monitor, and is not placed
+// again when the main window moves on.
+TEST_F(SongWindowTest, FirstOpensOnTheMonitorTheMainWindowStandsOnThen) {
+  app.others = {{1280, 0, 2560, 1024}, {0, 1024, 1280, 2048}};
+  const struct {
+    WindowPos main;
+    WindowPos songs;
+  } cases[] = {
+      {{.left = 1500, .top = 100}, {.left = 1543, .top = 161}},
+      {{.left = 40, .top = 1100}, {.left = 263, .top = 1185}},
+      {{.left = 40, .top = 100}, {.left = 263, .top = 161}},
+  };
+  for (const auto& c : cases) {
+    const auto made = std::count_if(app.log.begin(), app.log.end(),
+                                    [](const std::string& line) { return line.starts_with("create "); });
+    std::unique_ptr<Window> main = app.NewWindow({"main", {}, 360, 106, nullptr, "main"}, ownerEvents);
+    SongWindow fresh{app, *main, [](SongSlot) {}};
+    FakeWindow& window = app.WindowAt(static_cast<int>(made) + 1);
+    main->SetPosition(c.main);
+    WindowPos opened;
+    window.whileModal = [&](FakeWindow& w) {
+      opened = w.Position();
+      main->SetPosition({.left = 1500, .top = 1500});
+      w.Events().OnRightDown(5, 5);
+    };
+    fresh.ShowForEdition(Edition::V20);
+    EXPECT_EQ(opened, c.songs) << c.main.left << "," << c.main.top;
+    fresh.ShowForEdition(Edition::V20);
+    EXPECT_EQ(window.Position(), c.songs) << c.main.left << "," << c.main.top;
+  }
 }
 
 }  // namespace

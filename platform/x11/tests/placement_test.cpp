@@ -74,25 +74,41 @@ TEST(WorkAreaOf, TheMonitorLessThePanelsOrTheWholeMonitor) {
   }
 }
 
-TEST(KeptInside, AWindowReachingPastItsAreaComesJustInsideWithItsRowsOnScreen) {
-  const std::vector<Rect> areas{{0, 0, 1280, 1024}, {1280, 200, 3200, 1280}};
+TEST(KeptInsideMonitorOf, TheSongWindowComesJustInsideTheWorkAreaOfItsOwnersMonitor) {
+  // The primary first, on the right; the left monitor lower than it.
+  const std::vector<Rect> monitors{{1280, 0, 3200, 1080}, {0, 200, 1280, 1224}};
+  const std::optional<Rect> noWorkArea;
+  constexpr WindowPos kOnLeft{.left = 100, .top = 300};
+  constexpr WindowPos kOnRight{.left = 1400, .top = 100};
   struct Case {
+    WindowPos owner;
     WindowPos pos;
     int width;
     int height;
+    std::optional<Rect> workArea;
     WindowPos kept;
   };
   const Case cases[] = {
-      {{.left = 263, .top = 161}, 524, 441, {.left = 263, .top = 161}},
-      {{.left = 263, .top = 161}, 1048, 882, {.left = 232, .top = 142}},   // 2x on 1280 x 1024
-      {{.left = 263, .top = 161}, 1572, 1323, {.left = 0, .top = 0}},      // larger than the screen: the corner on it
-      {{.left = 1300, .top = 100}, 524, 441, {.left = 1300, .top = 200}},  // above the right area's top
-      {{.left = 2900, .top = 161}, 524, 441, {.left = 2676, .top = 200}},
-      {{.left = 100, .top = 2000}, 524, 441, {.left = 100, .top = 2000}},  // on no area: left where it is
+      {kOnLeft, {.left = 263, .top = 361}, 524, 441, noWorkArea, {.left = 263, .top = 361}},
+      {kOnLeft, {.left = 263, .top = 361}, 1048, 882, noWorkArea, {.left = 232, .top = 342}},   // 2x
+      {kOnLeft, {.left = 263, .top = 361}, 1572, 1323, noWorkArea, {.left = 0, .top = 200}},    // larger: the corner on it
+      {kOnLeft, {.left = 300, .top = 100}, 524, 441, noWorkArea, {.left = 300, .top = 200}},    // above its top
+      // Across both monitors, mostly on the owner's: inside the owner's, not the primary.
+      {kOnLeft, {.left = 1000, .top = 400}, 524, 441, noWorkArea, {.left = 756, .top = 400}},
+      {kOnRight, {.left = 1000, .top = 400}, 524, 441, noWorkArea, {.left = 1280, .top = 400}},
+      // Left on a monitor that has gone, or wholly on the other one.
+      {kOnLeft, {.left = 3400, .top = 500}, 524, 441, noWorkArea, {.left = 756, .top = 500}},
+      {kOnLeft, {.left = 100, .top = 2000}, 524, 441, noWorkArea, {.left = 100, .top = 783}},
+      {kOnRight, {.left = 100, .top = 300}, 524, 441, noWorkArea, {.left = 1280, .top = 300}},
+      // A panel at the top of the desktop.
+      {kOnRight, {.left = 1400, .top = 0}, 524, 441, Rect{0, 32, 3200, 1224}, {.left = 1400, .top = 32}},
+      // The owner on no monitor: the primary's.
+      {{.left = 100, .top = 50}, {.left = 100, .top = 300}, 524, 441, noWorkArea, {.left = 1280, .top = 300}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(KeptInside(c.pos, c.width, c.height, areas), c.kept)
-        << c.pos.left << "," << c.pos.top << " " << c.width << "x" << c.height;
+    EXPECT_EQ(KeptInsideMonitorOf(c.owner, c.pos, c.width, c.height, monitors, c.workArea), c.kept)
+        << "owner " << c.owner.left << "," << c.owner.top << ", window " << c.pos.left << ","
+        << c.pos.top << " " << c.width << "x" << c.height;
   }
 }
 
