@@ -55,6 +55,9 @@ class FakeDesktop final : public Application {
     const Rect& m = monitors[MonitorAt(pos)];
     return {.left = m.left, .top = m.top};
   }
+  WindowPos PrimaryMonitorOrigin() const override {
+    return {.left = monitors[0].left, .top = monitors[0].top};
+  }
 
   void SetTitle(const std::string&) override {}
   std::unique_ptr<Window> NewWindow(const WindowSpec&, WindowEvents&) override { return nullptr; }
@@ -86,7 +89,8 @@ void CheckPlace(const FakeDesktop& desktop, WindowPos stored) {
     PAXTE_FUZZ_CHECK(placed == stored);
     return;
   }
-  const WindowPos origin = desktop.MonitorOrigin(stored);
+  // Out of reach: the default place, 10 pixels into the primary monitor.
+  const WindowPos origin = desktop.PrimaryMonitorOrigin();
   PAXTE_FUZZ_CHECK(placed == (WindowPos{.left = origin.left + 10, .top = origin.top + 10}));
 }
 
