@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/utf8_rules.h"
+#include "core/text/utf8_rules.h"
 
 namespace paxte {
 

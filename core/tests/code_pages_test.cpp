@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/code_pages.h"
-#include "core/utf8_rules.h"
+#include "core/text/utf8_rules.h"
 #include "tests/support/char_upper_fixture.h"
 
 namespace paxte {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/text_case.h"
-#include "core/utf8_rules.h"
+#include "core/text/utf8_rules.h"
 
 namespace paxte {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/utf8_rules.h"
+#include "core/text/utf8_rules.h"
 
 namespace paxte {
 namespace {
