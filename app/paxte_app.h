@@ -4,7 +4,7 @@
 #include "core/settings_store.h"
 #include "core/viewer_starter.h"
 #include "version.h"
-#include "core/list_text_rules.h"
+#include "core/text/list_text_rules.h"
 #include "platform/window.h"
 
 namespace paxte {

@@ -9,7 +9,7 @@
 #include "core/editions.h"
 #include "core/own_path.h"
 #include "core/settings_store.h"
-#include "core/list_text_rules.h"
+#include "core/text/list_text_rules.h"
 #include "core/step_lists.h"
 
 namespace paxte {

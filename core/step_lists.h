@@ -10,7 +10,7 @@
 
 #include "core/choice.h"
 #include "core/editions.h"
-#include "core/list_text_rules.h"
+#include "core/text/list_text_rules.h"
 #include "core/own_path.h"
 
 namespace paxte {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/list_text_rules.h"
+#include "core/text/list_text_rules.h"
 #include "core/own_path.h"
 
 namespace paxte {

@@ -22,7 +22,7 @@
 #include "core/launcher_state.h"
 #include "core/step_lists.h"
 #include "core/step_tables.h"
-#include "core/text_case.h"
+#include "core/text/text_case.h"
 #include "core/text/utf8_rules.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/posix/list_code_page.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "core/text_case.h"
+#include "core/text/text_case.h"
 #include "core/text/utf8_rules.h"
 
 namespace paxte {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/list_text_rules.h"
+#include "core/text/list_text_rules.h"
 #include "platform/posix/locale_charset.h"
 
 namespace paxte {

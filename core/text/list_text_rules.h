@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/code_pages.h"
-#include "core/dialog_text.h"
+#include "core/text/text_encoding.h"
 
 namespace paxte {
 
