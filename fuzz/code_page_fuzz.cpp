@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/code_pages.h"
+#include "core/text/code_pages.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/posix/list_code_page.h"
 

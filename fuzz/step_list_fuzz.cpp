@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/code_pages.h"
+#include "core/text/code_pages.h"
 #include "core/errors.h"
 #include "core/launcher_state.h"
 #include "core/step_lists.h"

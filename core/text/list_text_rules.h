@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/code_pages.h"
+#include "core/text/code_pages.h"
 #include "core/text/text_encoding.h"
 
 namespace paxte {

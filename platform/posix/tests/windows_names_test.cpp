@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/code_pages.h"
+#include "core/text/code_pages.h"
 #include "platform/posix/list_code_page.h"
 #include "tests/support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/code_pages.h"
+#include "core/text/code_pages.h"
 #include "core/text/utf8_rules.h"
 #include "tests/support/char_upper_fixture.h"
 

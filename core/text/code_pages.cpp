@@ -1,8 +1,8 @@
-#include "core/code_pages.h"
+#include "core/text/code_pages.h"
 
 #include <iterator>
 
-#include "core/dialog_text.h"
+#include "core/text/utf8_rules.h"
 
 namespace paxte {
 namespace {
@@ -80,7 +80,7 @@ bool IsLeadByte(int codePage, unsigned char b) {
 }
 
 // Each lower-case letter whose capital the same code page holds, as wine's
-// CharUpperA changes it (core/tests/char_upper holds what it gave). A letter
+// CharUpperA changes it (core/text/tests/char_upper holds what it gave). A letter
 // it leaves (the dotless i, the final sigma, the micro sign) or changes only
 // to a best-fit look-alike (1256's "é" to "E") stays. The double-byte code
 // pages have no single-byte letters but ASCII ones.
