@@ -13,7 +13,7 @@
 
 #include "core/text/code_pages.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/posix/list_code_page.h"
+#include "platform/posix/text/list_code_page.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/text/text_case.h"
-#include "platform/posix/list_code_page.h"
+#include "platform/posix/text/list_code_page.h"
 #include "platform/posix/viewer_process.h"
 #include "platform/posix/windows_names.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/text/code_pages.h"
-#include "platform/posix/list_code_page.h"
+#include "platform/posix/text/list_code_page.h"
 #include "tests/support/temp_dir.h"
 
 namespace paxte {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/text/list_text_rules.h"
-#include "platform/posix/locale_charset.h"
+#include "platform/posix/text/locale_charset.h"
 
 namespace paxte {
 
