@@ -18,6 +18,7 @@
 #include "platform/posix/posix_file_ops.h"
 #include "platform/posix/program_path.h"
 #include "platform/posix/text/list_code_page.h"
+#include "platform/posix/text/locale_code_pages.h"
 #include "platform/x11/x11_backend.h"
 #include "ui/song_window.h"
 #include "version.h"

@@ -10,6 +10,7 @@
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/program_path.h"
 #include "platform/posix/text/list_code_page.h"
+#include "platform/posix/text/locale_code_pages.h"
 #include "platform/x11/startup_bench.h"
 #include "ui/song_window.h"
 

@@ -14,6 +14,7 @@
 #include "core/text/code_pages.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/posix/text/list_code_page.h"
+#include "platform/posix/text/locale_code_pages.h"
 
 namespace {
 

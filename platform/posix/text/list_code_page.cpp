@@ -10,6 +10,7 @@
 
 #include "core/text/text_case.h"
 #include "core/text/utf8_rules.h"
+#include "platform/posix/text/locale_code_pages.h"
 
 namespace paxte {
 namespace {
