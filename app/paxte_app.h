@@ -2,10 +2,10 @@
 
 #include "core/own_path.h"
 #include "core/settings_store.h"
+#include "core/text/list_text_rules.h"
 #include "core/viewer_starter.h"
-#include "version.h"
-#include "core/list_text_rules.h"
 #include "platform/window.h"
+#include "version.h"
 
 namespace paxte {
 

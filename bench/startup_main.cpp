@@ -8,8 +8,9 @@
 #include "assets/pictures.h"
 #include "pixels/bmp_decoder.h"
 #include "platform/posix/file_settings_store.h"
-#include "platform/posix/list_code_page.h"
 #include "platform/posix/program_path.h"
+#include "platform/posix/text/list_code_page.h"
+#include "platform/posix/text/locale_code_pages.h"
 #include "platform/x11/startup_bench.h"
 #include "ui/song_window.h"
 

@@ -5,15 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/utf8_rules.h"
+#include "core/text/text_encoding.h"
+#include "core/text/utf8_rules.h"
 
 namespace paxte {
 
 // A message made of fixed texts (UTF-8 in our source) and texts that came from
 // the system (ANSI bytes in its code page: paths, list entries). Each backend
 // converts the parts by their own encoding, so neither gets garbled.
-enum class TextEncoding { Utf8, Ansi };
-
 struct TextPart {
   TextEncoding encoding;
   std::string bytes;

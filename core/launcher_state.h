@@ -9,8 +9,8 @@
 #include "core/editions.h"
 #include "core/own_path.h"
 #include "core/settings_store.h"
-#include "core/list_text_rules.h"
 #include "core/step_lists.h"
+#include "core/text/list_text_rules.h"
 
 namespace paxte {
 

@@ -10,8 +10,8 @@
 
 #include "core/choice.h"
 #include "core/editions.h"
-#include "core/list_text_rules.h"
 #include "core/own_path.h"
+#include "core/text/list_text_rules.h"
 
 namespace paxte {
 

@@ -1,6 +1,6 @@
 #include "core/viewer_launch.h"
 
-#include "core/text_case.h"
+#include "core/text/text_case.h"
 
 namespace paxte {
 namespace {

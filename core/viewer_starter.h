@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/list_text_rules.h"
 #include "core/own_path.h"
+#include "core/text/list_text_rules.h"
 
 namespace paxte {
 

@@ -11,9 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/code_pages.h"
+#include "core/text/code_pages.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/posix/list_code_page.h"
+#include "platform/posix/text/list_code_page.h"
+#include "platform/posix/text/locale_code_pages.h"
 
 namespace {
 

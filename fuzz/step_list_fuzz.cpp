@@ -17,15 +17,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/code_pages.h"
 #include "core/errors.h"
 #include "core/launcher_state.h"
 #include "core/step_lists.h"
 #include "core/step_tables.h"
-#include "core/text_case.h"
-#include "core/utf8_rules.h"
+#include "core/text/code_pages.h"
+#include "core/text/text_case.h"
+#include "core/text/utf8_rules.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/posix/list_code_page.h"
+#include "platform/posix/text/list_code_page.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/code_pages.h"
+#include "core/text/code_pages.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/posix/windows_names.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/paxte_app.h"
-#include "core/text_case.h"
+#include "core/text/text_case.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/guarded_call.h"
 #include "tests/support/program_folder.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/errors.h"
-#include "core/utf8_rules.h"
+#include "core/text/utf8_rules.h"
 
 namespace paxte {
 namespace {

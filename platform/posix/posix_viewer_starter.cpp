@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/text_case.h"
-#include "platform/posix/list_code_page.h"
+#include "core/text/text_case.h"
+#include "platform/posix/text/list_code_page.h"
 #include "platform/posix/viewer_process.h"
 #include "platform/posix/windows_names.h"
 

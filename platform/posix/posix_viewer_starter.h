@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/viewer_starter.h"
-#include "platform/posix/list_code_page.h"
+#include "platform/posix/text/list_code_page.h"
 
 namespace paxte {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/text_case.h"
+#include "core/text/text_case.h"
 
 namespace paxte {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/list_text_rules.h"
+#include "core/text/list_text_rules.h"
 
 namespace paxte {
 

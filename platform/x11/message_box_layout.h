@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/utf8_rules.h"
+#include "core/text/utf8_rules.h"
 #include "pixels/bitmap.h"
 
 // The message box's geometry, apart from X: the text wrapped to lines and the

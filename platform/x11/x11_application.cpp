@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/errors.h"
-#include "platform/posix/utf8_text.h"
+#include "platform/posix/text/utf8_text.h"
 #include "platform/x11/event_pump.h"
 #include "platform/x11/message_box.h"
 #include "platform/x11/placement.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "platform/posix/list_code_page.h"
 #include "platform/posix/posix_viewer_starter.h"
 #include "platform/posix/tests/viewer_recorder.h"
+#include "platform/posix/text/list_code_page.h"
 #include "tests/support/temp_dir.h"
 
 namespace paxte {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/code_pages.h"
-#include "platform/posix/list_code_page.h"
+#include "core/text/code_pages.h"
+#include "platform/posix/text/list_code_page.h"
 #include "tests/support/temp_dir.h"
 
 namespace paxte {

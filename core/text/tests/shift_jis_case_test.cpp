@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/code_pages.h"
+#include "core/text/code_pages.h"
 
 namespace paxte {
 namespace {

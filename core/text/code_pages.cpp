@@ -1,64 +1,11 @@
-#include "core/code_pages.h"
+#include "core/text/code_pages.h"
 
 #include <iterator>
 
-#include "core/dialog_text.h"
+#include "core/text/utf8_rules.h"
 
 namespace paxte {
 namespace {
-
-// A locale's language, country and modifier ("sr", "RS", "latin" for
-// "sr_RS.UTF-8@latin"); the character set plays no part in wine's choice.
-struct LocaleParts {
-  std::string_view language;
-  std::string_view country;
-  std::string_view modifier;
-};
-
-LocaleParts PartsOf(std::string_view locale) {
-  LocaleParts parts;
-  const std::size_t at = locale.find('@');
-  if (at != std::string_view::npos) parts.modifier = locale.substr(at + 1);
-  const std::string_view name = locale.substr(0, at);
-  const std::size_t end = name.find_first_of("_.");
-  parts.language = name.substr(0, end);
-  if (end != std::string_view::npos && name[end] == '_') {
-    const std::string_view rest = name.substr(end + 1);
-    parts.country = rest.substr(0, rest.find('.'));
-  }
-  return parts;
-}
-
-// First match wins; an empty country or modifier matches any.
-struct LocaleRule {
-  std::string_view language;
-  std::string_view country;
-  std::string_view modifier;
-  int codePage;
-};
-
-constexpr LocaleRule kLocaleRules[] = {
-    {"ja", "", "", 932},
-    {"zh", "TW", "", 950},    {"zh", "HK", "", 950},   {"zh", "MO", "", 950},
-    {"zh", "", "", 936},
-    {"ko", "", "", 949},
-    {"th", "", "", 874},
-    {"vi", "", "", 1258},
-    {"sr", "", "latin", 1250}, {"sr", "", "", 1251},
-    {"cs", "", "", 1250},     {"hu", "", "", 1250},    {"pl", "", "", 1250},
-    {"ro", "", "", 1250},     {"sk", "", "", 1250},    {"sl", "", "", 1250},
-    {"hr", "", "", 1250},     {"sq", "", "", 1250},    {"bs", "", "", 1250},
-    {"ru", "", "", 1251},     {"uk", "", "", 1251},    {"be", "", "", 1251},
-    {"bg", "", "", 1251},     {"mk", "", "", 1251},    {"kk", "", "", 1251},
-    {"ky", "", "", 1251},     {"tt", "", "", 1251},    {"mn", "", "", 1251},
-    {"el", "", "", 1253},
-    {"tr", "", "", 1254},     {"az", "", "", 1254},    {"uz", "", "", 1254},
-    {"he", "", "", 1255},     {"yi", "", "", 1255},
-    {"ar", "", "", 1256},     {"fa", "", "", 1256},    {"ur", "", "", 1256},
-    {"et", "", "", 1257},     {"lv", "", "", 1257},    {"lt", "", "", 1257},
-};
-
-constexpr int kWesternCodePage = 1252;
 
 // The lead bytes of the double-byte code pages; every other byte stands alone.
 struct LeadBytes {
@@ -80,7 +27,7 @@ bool IsLeadByte(int codePage, unsigned char b) {
 }
 
 // Each lower-case letter whose capital the same code page holds, as wine's
-// CharUpperA changes it (core/tests/char_upper holds what it gave). A letter
+// CharUpperA changes it (core/text/tests/char_upper holds what it gave). A letter
 // it leaves (the dotless i, the final sigma, the micro sign) or changes only
 // to a best-fit look-alike (1256's "é" to "E") stays. The double-byte code
 // pages have no single-byte letters but ASCII ones.
@@ -108,7 +55,6 @@ constexpr CaseRange k1258[] = {{0x9C, 0x9C, 0x8C}, {0xE0, 0xEB, 0xC0}, {0xED, 0x
 
 struct CodePageInfo {
   int codePage;
-  const char* iconvName;
   CaseRanges letters;
 };
 
@@ -120,14 +66,11 @@ constexpr CaseRanges Ranges(const CaseRange (&ranges)[N]) {
 constexpr CaseRanges kNoLetters = {nullptr, nullptr};
 
 constexpr CodePageInfo kCodePages[] = {
-    {874, "CP874", kNoLetters},       {932, "CP932", kNoLetters},
-    {936, "CP936", kNoLetters},       {949, "CP949", kNoLetters},
-    {950, "CP950", kNoLetters},       {1250, "CP1250", Ranges(k1250)},
-    {1251, "CP1251", Ranges(k1251)},  {1252, "CP1252", Ranges(k1252)},
-    {1253, "CP1253", Ranges(k1253)},  {1254, "CP1254", Ranges(k1254)},
-    {1255, "CP1255", kNoLetters},     {1256, "CP1256", Ranges(k1256)},
-    {1257, "CP1257", Ranges(k1257)},  {1258, "CP1258", Ranges(k1258)},
-    {kUtf8CodePage, "UTF-8", kNoLetters},
+    {874, kNoLetters}, {932, kNoLetters}, {936, kNoLetters},
+    {949, kNoLetters}, {950, kNoLetters}, {1250, Ranges(k1250)},
+    {1251, Ranges(k1251)}, {1252, Ranges(k1252)}, {1253, Ranges(k1253)},
+    {1254, Ranges(k1254)}, {1255, kNoLetters}, {1256, Ranges(k1256)},
+    {1257, Ranges(k1257)}, {1258, Ranges(k1258)}, {kUtf8CodePage, kNoLetters},
 };
 
 const CodePageInfo* Find(int codePage) {
@@ -148,23 +91,7 @@ char UpperByte(const CaseRanges& letters, char c) {
 
 }  // namespace
 
-int CodePageForLocale(std::string_view locale) {
-  const LocaleParts parts = PartsOf(locale);
-  for (const LocaleRule& rule : kLocaleRules) {
-    if (rule.language == parts.language && (rule.country.empty() || rule.country == parts.country) &&
-        (rule.modifier.empty() || rule.modifier == parts.modifier)) {
-      return rule.codePage;
-    }
-  }
-  return kWesternCodePage;
-}
-
 bool IsKnownCodePage(int codePage) { return Find(codePage) != nullptr; }
-
-const char* IconvName(int codePage) {
-  const CodePageInfo* info = Find(codePage);
-  return info != nullptr ? info->iconvName : nullptr;
-}
 
 std::size_t CodePageCharBytes(int codePage, std::string_view text, std::size_t at) {
   if (codePage == kUtf8CodePage) return Utf8CharBytes(text, at);

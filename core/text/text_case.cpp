@@ -1,6 +1,6 @@
-#include "core/text_case.h"
+#include "core/text/text_case.h"
 
-#include "core/list_text_rules.h"
+#include "core/text/list_text_rules.h"
 
 namespace paxte {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/posix/list_code_page.h"
+#include "platform/posix/text/list_code_page.h"
 
 #include <iconv.h>
 
@@ -8,8 +8,9 @@
 #include <map>
 #include <memory>
 
-#include "core/text_case.h"
-#include "core/utf8_rules.h"
+#include "core/text/text_case.h"
+#include "core/text/utf8_rules.h"
+#include "platform/posix/text/locale_code_pages.h"
 
 namespace paxte {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/posix/utf8_text.h"
+#include "platform/posix/text/utf8_text.h"
 
 #include <cstddef>
 
-#include "core/utf8_rules.h"
+#include "core/text/utf8_rules.h"
 
 namespace paxte {
 namespace {

@@ -11,16 +11,8 @@ namespace paxte {
 inline constexpr int kSystemCodePage = 0;
 inline constexpr int kUtf8CodePage = 65001;
 
-// The ANSI code page that wine gives a Unix locale name such as
-// "ja_JP.UTF-8" or "sr_RS@latin": by language, a few languages also by
-// country or script; 1252 for any other, and for "C" and "POSIX".
-int CodePageForLocale(std::string_view locale);
-
 // True for a code page these rules know: each one wine chooses, and UTF-8.
 bool IsKnownCodePage(int codePage);
-
-// The name iconv knows the code page by ("CP932"); null for one we do not know.
-const char* IconvName(int codePage);
 
 // The bytes of the character at `text[at]`: two for a lead byte of a
 // double-byte code page followed by another byte, the UTF-8 rule for 65001,

@@ -1,4 +1,4 @@
-#include "platform/posix/locale_charset.h"
+#include "platform/posix/text/locale_charset.h"
 
 #include <langinfo.h>
 

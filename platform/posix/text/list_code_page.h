@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/list_text_rules.h"
-#include "platform/posix/locale_charset.h"
+#include "core/text/list_text_rules.h"
+#include "platform/posix/text/locale_charset.h"
 
 namespace paxte {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/code_pages.h"
-#include "core/dialog_text.h"
+#include "core/text/code_pages.h"
+#include "core/text/text_encoding.h"
 
 namespace paxte {
 

@@ -1,4 +1,4 @@
-#include "platform/posix/utf8_text.h"
+#include "platform/posix/text/utf8_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/text_case.h"
+#include "core/text/text_case.h"
 
 namespace paxte {
 namespace {

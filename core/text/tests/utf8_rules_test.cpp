@@ -1,4 +1,4 @@
-#include "core/utf8_rules.h"
+#include "core/text/utf8_rules.h"
 
 #include <gtest/gtest.h>
 

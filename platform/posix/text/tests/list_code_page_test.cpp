@@ -1,4 +1,4 @@
-#include "platform/posix/list_code_page.h"
+#include "platform/posix/text/list_code_page.h"
 
 #include <gtest/gtest.h>
 
