@@ -12,7 +12,8 @@ template <class W>
 W* OwnerOf(const WindowSpec& spec, W* main) {
   if (spec.owner == nullptr) return nullptr;
   if (main == nullptr || spec.owner != main) {
-    throw PaxteError("The window \"" + spec.caption + "\" is owned by a window other than the main one.");
+    throw PaxteError("The window \"" + spec.caption +
+                     "\" is owned by a window other than the main one.");
   }
   return main;
 }

@@ -319,7 +319,8 @@ WindowPos X11Window::Position() const {
   int x = 0;
   int y = 0;
   ::Window child = 0;
-  if (!XTranslateCoordinates(display_, id_, host_.X().Root(), 0, 0, &x, &y, &child)) return lastPos_;
+  const ::Window root = host_.X().Root();
+  if (!XTranslateCoordinates(display_, id_, root, 0, 0, &x, &y, &child)) return lastPos_;
   return {.left = x, .top = y};
 }
 
