@@ -8,6 +8,7 @@
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_window.h"
+#include "platform/window_owner.h"
 
 namespace paxte {
 Win32Application::Win32Application() = default;
@@ -18,14 +19,11 @@ void Win32Application::SetTitle(const std::string& title) {
 }
 
 std::unique_ptr<Window> Win32Application::NewWindow(const WindowSpec& spec, WindowEvents& events) {
-  const bool isMain = spec.owner == nullptr && main_ == nullptr;
-  // The only owner a window of ours can have is the main window.
-  if (spec.owner != nullptr && (main_ == nullptr || spec.owner != main_)) {
-    throw PaxteError("The window " + spec.caption + " is owned by a window other than the main one.");
-  }
+  Win32Window* ownerWindow = OwnerOf(spec, main_);
+  const bool isMain = ownerWindow == nullptr && main_ == nullptr;
   // The taskbar button shows the main window's caption, which must be the title.
   const std::string& caption = isMain && !title_.empty() ? title_ : spec.caption;
-  HWND owner = spec.owner != nullptr ? main_->Handle() : nullptr;
+  HWND owner = ownerWindow != nullptr ? ownerWindow->Handle() : nullptr;
   auto window = std::make_unique<Win32Window>(*this, spec, caption, owner, events);
   if (isMain) main_ = window.get();
   return window;
@@ -79,8 +77,22 @@ HWND__* Win32Application::MainWindowHandle() const {
   return main_ != nullptr ? main_->Handle() : nullptr;
 }
 
-void Win32Application::Forget(const Win32Window* window) {
-  if (main_ == window) main_ = nullptr;
+void Win32Application::RunModal(const Win32Window& modal) {
+  MSG msg;
+  while (modal.IsModal()) {
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      // The program is ending: leave the quit for the outer loop.
+      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void Win32Application::Forget(const Win32Window& window) {
+  if (main_ == &window) main_ = nullptr;
 }
 
 }  // namespace paxte

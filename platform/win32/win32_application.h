@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/window.h"
+#include "platform/win32/win32_window_host.h"
 
 struct HWND__;
 
@@ -23,7 +23,7 @@ class Win32Window;
 // The application object on Win32: borderless popup windows, the message loop
 // and the error box as a message box. The main window is the first window
 // created without an owner; its caption is the title, so the taskbar shows it.
-class Win32Application final : public Application {
+class Win32Application final : public Win32WindowHost {
  public:
   Win32Application();
 
@@ -42,9 +42,11 @@ class Win32Application final : public Application {
   // The main window, or null before it exists and after it has closed.
   HWND__* MainWindowHandle() const;
 
+  // For the windows (Win32WindowHost).
+  void RunModal(const Win32Window& modal) override;
+  void Forget(const Win32Window& window) override;
+
  private:
-  friend class Win32Window;
-  void Forget(const Win32Window* window);
 
   std::string title_;
   Win32Window* main_ = nullptr;

@@ -10,7 +10,6 @@
 #include "platform/kept_inside.h"
 #include "pixels/scaled_present.h"
 #include "platform/desktop_scale.h"
-#include "platform/win32/win32_application.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_text.h"
 
@@ -59,14 +58,14 @@ std::string RegisterClassFor(const std::string& name, WNDPROC proc) {
 
 }  // namespace
 
-Win32Window::Win32Window(Win32Application& app, const WindowSpec& spec, const std::string& caption,
+Win32Window::Win32Window(Win32WindowHost& host, const WindowSpec& spec, const std::string& caption,
                          HWND owner, WindowEvents& events)
-    : app_(app),
+    : host_(host),
       events_(events),
       owner_(owner),
       width_(spec.width),
       height_(spec.height),
-      scale_(app.ScaleAt(spec.pos)),
+      scale_(host.ScaleAt(spec.pos)),
       place_(spec.pos) {
   const std::string className = RegisterClassFor(spec.className, &Win32Window::StaticProc);
   // The system menu lets the taskbar button minimise, restore and close the
@@ -99,7 +98,7 @@ LRESULT CALLBACK Win32Window::StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
 
 template <class Handler>
 void Win32Window::Guarded(Handler&& handler) {
-  GuardedCall(app_, std::forward<Handler>(handler));
+  GuardedCall(host_, std::forward<Handler>(handler));
 }
 
 LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -165,7 +164,7 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
       SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
       hwnd_ = nullptr;
       modal_ = false;
-      app_.Forget(this);
+      host_.Forget(*this);
       return DefWindowProcA(hwnd, msg, wp, lp);
     default: break;
   }
@@ -265,17 +264,7 @@ void Win32Window::ShowModal() {
   SetForegroundWindow(hwnd_);
   UpdateWindow(hwnd_);
   modal_ = true;
-  MSG msg;
-  while (modal_) {
-    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      // The program is ending: leave the quit for the outer loop.
-      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
+  host_.RunModal(*this);
   Hide();
   if (owner_ != nullptr && IsWindow(owner_)) SetForegroundWindow(owner_);
 }

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "platform/window.h"
+#include "platform/win32/win32_window_host.h"
 
 namespace paxte {
-
-class Win32Application;
 
 // A borderless popup window of a fixed client size. An owned window stays off
 // the taskbar, is shown modally and only hides when closed; closing the
@@ -22,7 +21,7 @@ class Win32Application;
 // the scale. Positions are the screen pixels Windows gives.
 class Win32Window final : public Window {
  public:
-  Win32Window(Win32Application& app, const WindowSpec& spec, const std::string& caption, HWND owner,
+  Win32Window(Win32WindowHost& host, const WindowSpec& spec, const std::string& caption, HWND owner,
               WindowEvents& events);
   ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;
@@ -40,6 +39,8 @@ class Win32Window final : public Window {
   void SetPosition(WindowPos pos) override;
 
   HWND Handle() const { return hwnd_; }
+  // Shown modally, until hidden or destroyed.
+  bool IsModal() const { return modal_; }
 
  private:
   static LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -62,7 +63,7 @@ class Win32Window final : public Window {
   template <class Handler>
   void Guarded(Handler&& handler);
 
-  Win32Application& app_;
+  Win32WindowHost& host_;
   WindowEvents& events_;
   HWND owner_ = nullptr;
   HWND hwnd_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "platform/posix/text/utf8_text.h"
+#include "platform/window_owner.h"
 #include "platform/x11/event_pump.h"
 #include "platform/x11/message_box.h"
 #include "platform/x11/placement.h"
@@ -94,10 +95,6 @@ WindowPos X11Application::PrimaryMonitorOrigin() const {
   return {.left = primary.left, .top = primary.top};
 }
 
-WindowPos X11Application::KeptBeside(WindowPos owner, WindowPos pos, int width, int height) const {
-  return KeptInsideMonitorOf(owner, pos, width, height, x_.Monitors(), x_.WorkArea());
-}
-
 void X11Application::SetTitle(const std::string& title) {
   title_ = title;
   for (X11Window* window : windows_) {
@@ -107,19 +104,14 @@ void X11Application::SetTitle(const std::string& title) {
 
 std::unique_ptr<paxte::Window> X11Application::NewWindow(const WindowSpec& spec,
                                                          WindowEvents& events) {
-  // The only owner a window of ours can have is the main window.
-  X11Window* owner = spec.owner != nullptr ? main_ : nullptr;
-  if (spec.owner != nullptr && (owner == nullptr || spec.owner != owner)) {
-    throw PaxteError("The window \"" + spec.caption + "\" is owned by a window other than the main one.");
-  }
+  X11Window* owner = OwnerOf(spec, main_);
   auto window = std::make_unique<X11Window>(*this, spec, events, owner);
+  windows_.push_back(window.get());
   if (main_ == nullptr && owner == nullptr) main_ = window.get();
   return window;
 }
 
-void X11Application::Register(X11Window& window) { windows_.push_back(&window); }
-
-void X11Application::Unregister(X11Window& window) {
+void X11Application::Forget(const X11Window& window) {
   std::erase(windows_, &window);
   if (main_ == &window) main_ = nullptr;
 }

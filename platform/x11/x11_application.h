@@ -10,6 +10,7 @@
 #include "platform/x11/quit_signals.h"
 #include "platform/x11/startup_bench.h"
 #include "platform/x11/x11_connection.h"
+#include "platform/x11/x11_window_host.h"
 
 // Supports: borderless fixed-size windows placed before they are mapped,
 // the face put with XPutImage from a back buffer in the visual's format
@@ -28,7 +29,7 @@ namespace paxte::x11 {
 
 class X11Window;
 
-class X11Application final : public Application {
+class X11Application final : public X11WindowHost {
  public:
   // `largest`: the size of the largest face (the song window's), which must
   // fit the screen at the scale chosen.
@@ -51,22 +52,14 @@ class X11Application final : public Application {
   WindowPos MonitorOrigin(WindowPos pos) const override;
   WindowPos PrimaryMonitorOrigin() const override;
 
-  // For the windows.
-  const Connection& X() const { return x_; }
-  const std::string& Title() const { return title_; }
-  const Bitmap& Icon() const { return icon_; }
-  void Register(X11Window& window);
-  void Unregister(X11Window& window);
-  // Runs events until `modal` is hidden; the other windows take no input.
-  void RunModal(X11Window& modal);
-  bool TakesInput(const X11Window& window) const;
-  // Called by a window once its face has been put on the screen.
-  void FacePut(const X11Window& window);
-  // A window of width x height at `pos`, moved inside the work area of the
-  // monitor that holds `owner` where it reaches past its edges.
-  WindowPos KeptBeside(WindowPos owner, WindowPos pos, int width, int height) const;
-  // True once the X server has gone: nothing may use the connection.
-  bool ConnectionLost() const { return connectionLost_; }
+  // For the windows (X11WindowHost).
+  const Connection& X() const override { return x_; }
+  const std::string& Title() const override { return title_; }
+  const Bitmap& Icon() const override { return icon_; }
+  bool ConnectionLost() const override { return connectionLost_; }
+  void RunModal(X11Window& modal) override;
+  void FacePut(const X11Window& window) override;
+  void Forget(const X11Window& window) override;
 
  private:
   // Sets the start-up benchmark's stop after the first face.
@@ -79,6 +72,7 @@ class X11Application final : public Application {
   void ShowUtf8ErrorBox(const std::string& utf8);
   static void SaveOnConnectionLost();
   X11Window* Find(::Window id) const;
+  bool TakesInput(const X11Window& window) const;
 
   Connection x_;
   QuitSignals signals_;

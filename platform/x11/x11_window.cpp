@@ -11,7 +11,7 @@
 #include "core/errors.h"
 #include "platform/guarded_call.h"
 #include "platform/desktop_scale.h"
-#include "platform/x11/x11_application.h"
+#include "platform/x11/placement.h"
 #include "platform/x11/x11_pure.h"
 
 namespace paxte::x11 {
@@ -39,28 +39,32 @@ void MakeBorderless(const Connection& x, ::Window id) {
 
 }  // namespace
 
-X11Window::X11Window(X11Application& app, const WindowSpec& spec, WindowEvents& events,
+X11Window::X11Window(X11WindowHost& host, const WindowSpec& spec, WindowEvents& events,
                      X11Window* owner)
-    : app_(app),
+    : host_(host),
       events_(events),
       owner_(owner),
-      display_(app.X().Handle()),
+      display_(host.X().Handle()),
       caption_(spec.caption),
       faceWidth_(spec.width),
       faceHeight_(spec.height),
       lastPos_(spec.pos) {
-  app_.Register(*this);
   if (owner_ == nullptr) return;
   // One scale for both windows; the song window's first place is known now.
   owner_->Realize();
   SetScale(owner_->scale_);
-  lastPos_ = app_.KeptBeside(owner_->lastPos_, lastPos_, width_, height_);
+  lastPos_ = KeptBeside(owner_->lastPos_);
   Realize();
 }
 
 X11Window::~X11Window() {
-  app_.Unregister(*this);
+  host_.Forget(*this);
   Destroy();
+}
+
+WindowPos X11Window::KeptBeside(WindowPos owner) const {
+  const Connection& x = host_.X();
+  return KeptInsideMonitorOf(owner, lastPos_, width_, height_, x.Monitors(), x.WorkArea());
 }
 
 void X11Window::SetScale(int scale) {
@@ -71,8 +75,8 @@ void X11Window::SetScale(int scale) {
 
 void X11Window::Realize() {
   if (id_ != 0 || closed_) return;
-  if (owner_ == nullptr) SetScale(app_.ScaleAt(lastPos_));
-  const Connection& x = app_.X();
+  if (owner_ == nullptr) SetScale(host_.ScaleAt(lastPos_));
+  const Connection& x = host_.X();
   const FaceVisualInfo& face = x.FaceVisual();
   if (face.visual == nullptr) throw PaxteError(kNoTrueColours);
   XSetWindowAttributes attributes{};
@@ -99,7 +103,7 @@ void X11Window::Realize() {
 }
 
 void X11Window::SetProperties() {
-  const Connection& x = app_.X();
+  const Connection& x = host_.X();
   const AtomTable& a = x.Atoms();
   MakeBorderless(x, id_);
   XClassHint classHint{const_cast<char*>("paxte"), const_cast<char*>("Paxte")};
@@ -108,7 +112,7 @@ void X11Window::SetProperties() {
   wmHints.input = True;
   wmHints.initial_state = NormalState;
   // The taskbar shows the title of a window without owner: the application's.
-  const std::string& title = owner_ == nullptr && !app_.Title().empty() ? app_.Title() : caption_;
+  const std::string& title = owner_ == nullptr && !host_.Title().empty() ? host_.Title() : caption_;
   XTextProperty name{};
   char* nameText = const_cast<char*>(title.c_str());
   XStringListToTextProperty(&nameText, 1, &name);
@@ -131,7 +135,7 @@ void X11Window::SetProperties() {
 
 // _NET_WM_ICON: width, height, then the pixels as ARGB, one long each.
 void X11Window::SetIcon() {
-  const Bitmap& icon = app_.Icon();
+  const Bitmap& icon = host_.Icon();
   if (icon.Width() == 0 || icon.Height() == 0) return;
   std::vector<long> data{icon.Width(), icon.Height()};
   data.reserve(2 + std::size_t(icon.Width()) * std::size_t(icon.Height()));
@@ -139,7 +143,7 @@ void X11Window::SetIcon() {
     const std::uint32_t* row = icon.Row(y);
     for (int x = 0; x < icon.Width(); ++x) data.push_back(long(0xFF000000u | row[x]));
   }
-  app_.X().SetCardinals(id_, app_.X().Atoms().netWmIcon, data);
+  host_.X().SetCardinals(id_, host_.X().Atoms().netWmIcon, data);
 }
 
 // Fixed size (min = max), and the place as the user's, so window managers
@@ -161,7 +165,7 @@ void X11Window::SetSizeAndPlace(WindowPos pos) {
 void X11Window::SetTitle(const std::string& title) {
   if (id_ == 0) return;
   XStoreName(display_, id_, title.c_str());
-  app_.X().SetUtf8(id_, app_.X().Atoms().netWmName, title);
+  host_.X().SetUtf8(id_, host_.X().Atoms().netWmName, title);
 }
 
 Bitmap& X11Window::Face() {
@@ -174,7 +178,7 @@ Bitmap& X11Window::Face() {
 void X11Window::TakeFace() {
   if (image_ == nullptr || (image_->SharesFace() && !image_->IsMemoryOf(face_))) {
     image_.reset();
-    const FaceVisualInfo& visual = app_.X().FaceVisual();
+    const FaceVisualInfo& visual = host_.X().FaceVisual();
     image_ = std::make_unique<FaceImage>(display_, visual.visual, visual.depth, width_, height_, face_);
   }
   image_->Take(face_, scale_);
@@ -206,27 +210,27 @@ void X11Window::ShowModal() {
   if (closed_) return;
   // The monitor it was left on may have gone, or the main window moved on.
   const WindowPos owner = owner_ != nullptr ? owner_->Position() : lastPos_;
-  lastPos_ = app_.KeptBeside(owner, lastPos_, width_, height_);
+  lastPos_ = KeptBeside(owner);
   if (owner_ != nullptr) {
-    const AtomTable& a = app_.X().Atoms();
-    app_.X().SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar, a.netWmStateModal});
+    const AtomTable& a = host_.X().Atoms();
+    host_.X().SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar, a.netWmStateModal});
   }
   Show();
-  app_.RunModal(*this);
+  host_.RunModal(*this);
 }
 
 void X11Window::Withdraw() {
   visible_ = false;
   asked_.reset();
-  if (gone_ || app_.ConnectionLost()) return;
+  if (gone_ || host_.ConnectionLost()) return;
   if (ownMove_) EndOwnMove();
   XUnmapWindow(display_, id_);
   // ICCCM: a client withdraws a window by also telling the root.
   XEvent unmap{};
   unmap.xunmap.type = UnmapNotify;
-  unmap.xunmap.event = app_.X().Root();
+  unmap.xunmap.event = host_.X().Root();
   unmap.xunmap.window = id_;
-  XSendEvent(display_, app_.X().Root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+  XSendEvent(display_, host_.X().Root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
              &unmap);
   XFlush(display_);
 }
@@ -243,7 +247,7 @@ void X11Window::Destroy() {
   if (closed_) return;
   closed_ = true;
   visible_ = false;
-  if (id_ == 0 || app_.ConnectionLost()) return;
+  if (id_ == 0 || host_.ConnectionLost()) return;
   XFreeGC(display_, gc_);
   if (!gone_) XDestroyWindow(display_, id_);
   XFlush(display_);
@@ -255,7 +259,7 @@ void X11Window::Minimize() {
   if (closed_ || id_ == 0) return;
   lastPos_ = Position();
   asked_.reset();
-  XIconifyWindow(display_, id_, app_.X().Screen());
+  XIconifyWindow(display_, id_, host_.X().Screen());
   XFlush(display_);
 }
 
@@ -263,7 +267,7 @@ void X11Window::Minimize() {
 // button is held. It needs the pointer, so our implicit grab goes first.
 void X11Window::BeginMove() {
   if (closed_ || id_ == 0) return;
-  const Connection& x = app_.X();
+  const Connection& x = host_.X();
   if (!x.Supports(x.Atoms().netWmMoveResize)) {
     StartOwnMove();
     return;
@@ -311,11 +315,12 @@ void X11Window::OnMotion(const XMotionEvent& event) {
 // The window's client origin on the root, as the server has it: right under
 // reparenting window managers, whose frames move the window, not the client.
 WindowPos X11Window::Position() const {
-  if (id_ == 0 || minimized_ || gone_ || app_.ConnectionLost()) return lastPos_;
+  if (id_ == 0 || minimized_ || gone_ || host_.ConnectionLost()) return lastPos_;
   int x = 0;
   int y = 0;
   ::Window child = 0;
-  if (!XTranslateCoordinates(display_, id_, app_.X().Root(), 0, 0, &x, &y, &child)) return lastPos_;
+  const ::Window root = host_.X().Root();
+  if (!XTranslateCoordinates(display_, id_, root, 0, 0, &x, &y, &child)) return lastPos_;
   return {.left = x, .top = y};
 }
 
@@ -352,7 +357,7 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
                     event.xexpose.height);
       }
       // The back buffer is the paint: nothing is composed again.
-      if (event.xexpose.count == 0) app_.FacePut(*this);
+      if (event.xexpose.count == 0) host_.FacePut(*this);
       break;
     case ButtonPress:
     case ButtonRelease:
@@ -373,8 +378,8 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
       CheckAskedPlace(true);
       break;
     case PropertyNotify:
-      if (event.xproperty.atom == app_.X().Atoms().wmState ||
-          event.xproperty.atom == app_.X().Atoms().netWmState) {
+      if (event.xproperty.atom == host_.X().Atoms().wmState ||
+          event.xproperty.atom == host_.X().Atoms().netWmState) {
         ReadStates();
       }
       break;
@@ -408,7 +413,7 @@ void X11Window::NoteIconified() {
 // Window managers that keep an iconified window mapped still say so, in
 // WM_STATE (1 normal, 3 iconic) or in _NET_WM_STATE.
 void X11Window::ReadStates() {
-  const Connection& x = app_.X();
+  const Connection& x = host_.X();
   const AtomTable& a = x.Atoms();
   const std::vector<long> wmState = x.Longs(id_, a.wmState, a.wmState, 1);
   const std::vector<long> netState = x.Longs(id_, a.netWmState, XA_ATOM, 64);
@@ -459,13 +464,13 @@ void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
   pressRootY_ = event.y_root;
   switch (TranslateButton(event.type == ButtonPress, event.button)) {
     case MouseCall::LeftPress:
-      GuardedCall(app_, [&] { events_.OnLeftDown(x, y); });
+      GuardedCall(host_, [&] { events_.OnLeftDown(x, y); });
       break;
     case MouseCall::LeftRelease:
-      GuardedCall(app_, [&] { events_.OnLeftUp(x, y); });
+      GuardedCall(host_, [&] { events_.OnLeftUp(x, y); });
       break;
     case MouseCall::RightPress:
-      GuardedCall(app_, [&] { events_.OnRightDown(x, y); });
+      GuardedCall(host_, [&] { events_.OnRightDown(x, y); });
       break;
     case MouseCall::Ignored:
       break;
@@ -475,13 +480,13 @@ void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
 void X11Window::OnKey(const XKeyEvent& event, bool takesInput) {
   if (!takesInput || !visible_) return;
   if (XLookupKeysym(const_cast<XKeyEvent*>(&event), 0) != XK_Escape) return;
-  GuardedCall(app_, [&] { events_.OnEscape(); });
+  GuardedCall(host_, [&] { events_.OnEscape(); });
 }
 
 // The window manager's close (Alt+F4); a window under a modal one is disabled
 // and ignores it.
 void X11Window::OnClientMessage(const XClientMessageEvent& event, bool takesInput) {
-  const AtomTable& a = app_.X().Atoms();
+  const AtomTable& a = host_.X().Atoms();
   if (event.message_type != a.wmProtocols || ::Atom(event.data.l[0]) != a.wmDeleteWindow) return;
   if (takesInput) RequestClose();
 }
@@ -489,7 +494,7 @@ void X11Window::OnClientMessage(const XClientMessageEvent& event, bool takesInpu
 void X11Window::RequestClose() {
   if (closed_) return;
   bool allowed = false;
-  GuardedCall(app_, [&] { allowed = events_.OnCloseRequest(); });
+  GuardedCall(host_, [&] { allowed = events_.OnCloseRequest(); });
   if (!allowed) return;
   if (owner_ != nullptr) {
     Hide();

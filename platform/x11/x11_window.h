@@ -7,10 +7,9 @@
 // Ours before Xlib's, whose macros (None, Status, Bool) would rename our names.
 #include "platform/window.h"
 #include "platform/x11/face_image.h"
+#include "platform/x11/x11_window_host.h"
 
 namespace paxte::x11 {
-
-class X11Application;
 
 // One borderless, fixed-size X11 window of the launcher: the main window
 // (no owner) or the song window (owned: transient for the main window, off
@@ -21,7 +20,7 @@ class X11Application;
 // song window needs it as its owner).
 class X11Window final : public paxte::Window {
  public:
-  X11Window(X11Application& app, const WindowSpec& spec, WindowEvents& events, X11Window* owner);
+  X11Window(X11WindowHost& host, const WindowSpec& spec, WindowEvents& events, X11Window* owner);
   ~X11Window() override;
   X11Window(const X11Window&) = delete;
   X11Window& operator=(const X11Window&) = delete;
@@ -56,6 +55,9 @@ class X11Window final : public paxte::Window {
   void SetProperties();
   void SetIcon();
   void SetSizeAndPlace(WindowPos pos);
+  // The place nearest to the window's own inside the work area of the
+  // monitor that holds `owner`, the owner's corner.
+  WindowPos KeptBeside(WindowPos owner) const;
   void OnButton(const XButtonEvent& event, bool takesInput);
   void OnMotion(const XMotionEvent& event);
   void OnKey(const XKeyEvent& event, bool takesInput);
@@ -70,7 +72,7 @@ class X11Window final : public paxte::Window {
   void StartOwnMove();
   void EndOwnMove();
 
-  X11Application& app_;
+  X11WindowHost& host_;
   WindowEvents& events_;
   X11Window* owner_;
   ::Display* display_;
