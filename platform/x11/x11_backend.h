@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/viewer_starter.h"
@@ -17,6 +18,9 @@ struct X11Desktop {
 
 // Throws PaxteError when no X server can be reached. `icon` may be empty;
 // `largest` is the size of the largest window, which the scale must fit.
-X11Desktop MakeX11Desktop(const Bitmap& icon, Rect largest);
+// `afterFirstFace`, when given, is called once the main window's first face
+// has reached the X server; when it returns true, Run returns there (a
+// start-up is timed up to that face).
+X11Desktop MakeX11Desktop(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace = {});
 
 }  // namespace paxte
