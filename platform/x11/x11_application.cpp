@@ -10,7 +10,7 @@
 #include "platform/x11/message_box.h"
 #include "platform/x11/placement.h"
 #include "platform/x11/x11_desktop_scale.h"
-#include "platform/x11/x11_pure.h"
+#include "platform/x11/input_and_screen_rules.h"
 #include "platform/x11/x11_window.h"
 #include "platform/x11/x_errors.h"
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "core/errors.h"
-#include "platform/x11/x11_pure.h"
+#include "platform/x11/input_and_screen_rules.h"
 #include "platform/x11/x_errors.h"
 
 namespace paxte::x11 {

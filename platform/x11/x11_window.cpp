@@ -12,7 +12,7 @@
 #include "platform/guarded_call.h"
 #include "platform/desktop_scale.h"
 #include "platform/x11/x11_application.h"
-#include "platform/x11/x11_pure.h"
+#include "platform/x11/input_and_screen_rules.h"
 
 namespace paxte::x11 {
 namespace {
