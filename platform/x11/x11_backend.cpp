@@ -7,7 +7,7 @@
 
 namespace paxte {
 
-X11Desktop MakeX11Desktop(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace) {
+Desktop MakeX11Desktop(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace) {
   return {std::make_unique<x11::X11Application>(icon, largest, std::move(afterFirstFace)),
           MakePosixViewerStarter()};
 }
