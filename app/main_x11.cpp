@@ -51,7 +51,7 @@ int RunLauncher() {
   // Without an X server only the terminal, if any, can be told; past this
   // point a failure is also shown in a box, for a player who started the
   // launcher from a menu (a window with no visual to draw it in, say).
-  const paxte::X11Desktop desktop =
+  const paxte::Desktop desktop =
       paxte::MakeX11Desktop(Icon(), {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
   try {
     const std::string programPath = paxte::OwnProgramPath();

@@ -11,15 +11,16 @@
 #include "platform/posix/program_path.h"
 #include "platform/posix/text/list_code_page.h"
 #include "platform/posix/text/locale_code_pages.h"
-#include "platform/x11/startup_bench.h"
+#include "platform/x11/x11_backend.h"
 #include "ui/song_window.h"
 
 int main() {
   try {
     const std::string programPath = paxte::OwnProgramPath();
-    const auto desktop = paxte::MakeX11DesktopStoppingAtFirstFace(
-        paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"),
-        {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
+    // Run returns once the main window's first face is on the screen.
+    const auto desktop = paxte::MakeX11Desktop(paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"),
+                                               {0, 0, paxte::kSongsWidth, paxte::kSongsHeight},
+                                               [] { return true; });
     const auto store = paxte::FileSettingsStore::ForCurrentUser();
     // The program's own rules: every list is checked for UTF-8 as it loads.
     const paxte::PosixListRules lists(paxte::CodePageForLocale(paxte::UserLocale()));

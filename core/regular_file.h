@@ -30,8 +30,9 @@ inline constexpr std::uint64_t kMostFileBytes = std::uint64_t{64} << 20;
 // disk file on Windows) is read, no more of it than it held when opened.
 // Returns 0, kNotARegularFile, kHeldByAnotherProgram, kIsAFolder, kTooLarge,
 // or the C library's errno value of the failure; `size`, when given, gets the
-// size the file had when opened (what a refusal names). Each platform
-// provides it (platform/posix, platform/win32), so that core holds no system
+// size the file had when opened (what a refusal names). Declared here and
+// defined by each platform's paxte_regular_file library (platform/posix,
+// platform/win32), which paxte_core links, so that core holds no system
 // header.
 int ReadRegularFile(const std::filesystem::path& path, std::string& bytes,
                     std::uint64_t* size = nullptr);

@@ -5,7 +5,7 @@
 
 namespace paxte {
 
-Win32Desktop MakeWin32Desktop() {
+Desktop MakeWin32Desktop() {
   auto app = std::make_unique<Win32Application>();
   Win32Application* owner = app.get();
   auto starter = std::make_unique<Win32ViewerStarter>([owner] { return owner->MainWindowHandle(); });

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstdio>
+#include <utility>
 
 #include "core/errors.h"
 #include "platform/posix/text/utf8_text.h"
@@ -10,7 +11,7 @@
 #include "platform/x11/message_box.h"
 #include "platform/x11/placement.h"
 #include "platform/x11/x11_desktop_scale.h"
-#include "platform/x11/x11_pure.h"
+#include "platform/x11/input_and_screen_rules.h"
 #include "platform/x11/x11_window.h"
 #include "platform/x11/x_errors.h"
 
@@ -59,8 +60,11 @@ X11Application* gApplication = nullptr;
 
 }  // namespace
 
-X11Application::X11Application(const Bitmap& icon, Rect largest)
-    : icon_(icon), desktopScale_(DesktopScaleOf(x_.Handle())), largest_(largest) {
+X11Application::X11Application(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace)
+    : icon_(icon),
+      desktopScale_(DesktopScaleOf(x_.Handle())),
+      largest_(largest),
+      afterFirstFace_(std::move(afterFirstFace)) {
   gApplication = this;
   InstallErrorHandlers(&X11Application::SaveOnConnectionLost);
 }
@@ -131,7 +135,7 @@ void X11Application::Run() {
   X11Window* window = main_;
   if (window == nullptr) throw PaxteError("There is no main window to run.");
   window->Show();
-  const auto done = [&] { return window->IsDestroyed() || (stopAfterFirstFace_ && firstFaceShown_); };
+  const auto done = [&] { return window->IsDestroyed() || runEnded_; };
   while (!done()) {
     DispatchNext(done);
     ClosePendingQuit();
@@ -181,9 +185,10 @@ void X11Application::ClosePendingQuit() {
 }
 
 void X11Application::FacePut(const X11Window& window) {
-  if (&window != main_ || firstFaceShown_) return;
-  if (stopAfterFirstFace_) XSync(x_.Handle(), False);
-  firstFaceShown_ = true;
+  if (&window != main_ || !afterFirstFace_) return;
+  // On the screen, not only in Xlib's queue, before the hook is told.
+  XSync(x_.Handle(), False);
+  runEnded_ = std::exchange(afterFirstFace_, nullptr)();
 }
 
 void X11Application::ShowErrorBox(const std::string& message) {

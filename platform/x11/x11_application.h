@@ -8,7 +8,6 @@
 #include "pixels/bitmap.h"
 #include "platform/window.h"
 #include "platform/x11/quit_signals.h"
-#include "platform/x11/startup_bench.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_window_host.h"
 
@@ -32,8 +31,9 @@ class X11Window;
 class X11Application final : public X11WindowHost {
  public:
   // `largest`: the size of the largest face (the song window's), which must
-  // fit the screen at the scale chosen.
-  X11Application(const Bitmap& icon, Rect largest);
+  // fit the screen at the scale chosen. `afterFirstFace`, when given, is told
+  // once the main window's first face has reached the server; true ends Run.
+  X11Application(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace = {});
   ~X11Application() override;
   X11Application(const X11Application&) = delete;
   X11Application& operator=(const X11Application&) = delete;
@@ -62,9 +62,6 @@ class X11Application final : public X11WindowHost {
   void Forget(const X11Window& window) override;
 
  private:
-  // Sets the start-up benchmark's stop after the first face.
-  friend X11Desktop paxte::MakeX11DesktopStoppingAtFirstFace(const Bitmap& icon, Rect largest);
-
   void DispatchNext(const std::function<bool()>& done);
   void Dispatch(XEvent& event);
   void RequestQuit();
@@ -86,8 +83,8 @@ class X11Application final : public X11WindowHost {
   bool connectionLost_ = false;
   int boxesOpen_ = 0;
   bool quitPending_ = false;
-  bool stopAfterFirstFace_ = false;
-  bool firstFaceShown_ = false;
+  std::function<bool()> afterFirstFace_;
+  bool runEnded_ = false;
 };
 
 }  // namespace paxte::x11

@@ -1,22 +1,19 @@
 #pragma once
 
-#include <memory>
+#include <functional>
 
-#include "core/viewer_starter.h"
 #include "pixels/bitmap.h"
-#include "platform/window.h"
+#include "platform/desktop.h"
 
 namespace paxte {
 
 // The Linux desktop: windows and message boxes straight on Xlib, and the
-// viewer started directly.
-struct X11Desktop {
-  std::unique_ptr<Application> app;
-  std::unique_ptr<ViewerStarter> starter;
-};
-
-// Throws PaxteError when no X server can be reached. `icon` may be empty;
-// `largest` is the size of the largest window, which the scale must fit.
-X11Desktop MakeX11Desktop(const Bitmap& icon, Rect largest);
+// viewer started directly. Throws PaxteError when no X server can be
+// reached. `icon` may be empty; `largest` is the size of the largest window,
+// which the scale must fit.
+// `afterFirstFace`, when given, is called once the main window's first face
+// has reached the X server; when it returns true, Run returns there (a
+// start-up is timed up to that face).
+Desktop MakeX11Desktop(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace = {});
 
 }  // namespace paxte

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "core/errors.h"
-#include "platform/x11/x11_pure.h"
+#include "platform/x11/input_and_screen_rules.h"
 #include "platform/x11/x_errors.h"
 
 namespace paxte::x11 {
@@ -16,8 +16,8 @@ namespace {
 
 // In the order of the fields of Atoms.
 constexpr const char* kAtomNames[] = {
-    "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE", "WM_TRANSIENT_FOR", "UTF8_STRING",
-    "_MOTIF_WM_HINTS", "_NET_SUPPORTED", "_NET_WM_NAME", "_NET_WM_ICON", "_NET_WM_PID",
+    "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE", "UTF8_STRING", "_MOTIF_WM_HINTS",
+    "_NET_SUPPORTED", "_NET_WM_NAME", "_NET_WM_ICON", "_NET_WM_PID",
     "_NET_WM_MOVERESIZE", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_MODAL",
     "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_NORMAL",
     "_NET_WM_STATE_HIDDEN", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA", "_NET_CURRENT_DESKTOP"};

@@ -12,7 +12,7 @@ namespace paxte::x11 {
 
 // The atoms the backend uses, interned in one round trip.
 struct AtomTable {
-  Atom wmProtocols, wmDeleteWindow, wmState, wmTransientFor, utf8String, motifWmHints;
+  Atom wmProtocols, wmDeleteWindow, wmState, utf8String, motifWmHints;
   Atom netSupported, netWmName, netWmIcon, netWmPid, netWmMoveResize, netWmState,
       netWmStateSkipTaskbar, netWmStateModal, netWmWindowType, netWmWindowTypeDialog,
       netWmWindowTypeNormal, netWmStateHidden, netSupportingWmCheck, netWorkarea,

@@ -11,8 +11,8 @@
 #include "core/errors.h"
 #include "platform/guarded_call.h"
 #include "platform/desktop_scale.h"
+#include "platform/x11/input_and_screen_rules.h"
 #include "platform/x11/placement.h"
-#include "platform/x11/x11_pure.h"
 
 namespace paxte::x11 {
 namespace {
@@ -28,12 +28,24 @@ constexpr const char* kNoTrueColours =
     "The X server offers no true-colour visual (TrueColor), and PAXTE draws its windows in "
     "true colours. Start the X server at a depth of 16 or 24 bits.";
 
-// flags, functions, decorations, input mode, status: only the decorations
-// are set, and they ask for none.
+// _MOTIF_WM_HINTS, a long a field as Xlib hands format-32 properties over.
+// `flags` says which fields count.
+struct MotifWmHints {
+  static constexpr long kDecorationsSet = 1L << 1;
+  long flags = 0;
+  long functions = 0;
+  long decorations = 0;
+  long inputMode = 0;
+  long status = 0;
+};
+constexpr int kMotifWmHintsLongs = sizeof(MotifWmHints) / sizeof(long);
+static_assert(kMotifWmHintsLongs == 5);
+
+// Only the decorations are set, and they ask for none.
 void MakeBorderless(const Connection& x, ::Window id) {
-  const long hints[5] = {1L << 1, 0, 0, 0, 0};
+  const MotifWmHints hints{.flags = MotifWmHints::kDecorationsSet, .decorations = 0};
   XChangeProperty(x.Handle(), id, x.Atoms().motifWmHints, x.Atoms().motifWmHints, 32,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(hints), 5);
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&hints), kMotifWmHintsLongs);
 }
 
 

@@ -1,4 +1,4 @@
-#include "platform/x11/x11_pure.h"
+#include "platform/x11/input_and_screen_rules.h"
 
 #include <gtest/gtest.h>
 
