@@ -19,7 +19,7 @@ struct DesktopEntryFacts {
 std::string DesktopEntryId(std::string_view programPath);
 
 // One argument of an Exec line: always quoted, with ", `, $ and \ escaped
-// inside the quotes and % doubled, as the Desktop Entry Specification says.
+// inside the quotes and % doubled, the quoting every desktop reads in Exec.
 std::string ExecArgument(std::string_view argument);
 
 // A value of type string: each \ doubled. Control characters, which would
