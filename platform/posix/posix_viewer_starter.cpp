@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,9 @@ NameRules ListNameRules(int codePage) {
           [codePage](std::string_view text) { return CodePageUpper(codePage, text); }};
 }
 
+// The locale's character set, read when it is first asked for.
+using CharsetLoader = std::function<const LocaleCharset&()>;
+
 // A name spelled in the locale's character set: its characters told apart by
 // that set's rules, compared with the names on disk in UTF-8.
 NameRules CharsetNameRules(const LocaleCharset& charset, int codePage) {
@@ -77,16 +81,18 @@ NameRules CharsetNameRules(const LocaleCharset& charset, int codePage) {
 // The spelling of the step file that names a regular file: its UTF-8 form,
 // else the list's own bytes, else its form in the locale's character set;
 // then the same for each other reading of the entry. None when none does.
-std::optional<std::string> SpellingOnDisk(const StepFileName& name, const LocaleCharset& charset) {
+// An ASCII name is spelled alike in every locale's character set, so only
+// another name makes the locale be read (its tables cost a start some 220 KB).
+std::optional<std::string> SpellingOnDisk(const StepFileName& name, const CharsetLoader& charset) {
   if (IsRegularFileByWindowsName(name.text, Utf8NameRules(name.codePage))) return name.text;
   if (!name.listBytes.empty() &&
       IsRegularFileByWindowsName(name.listBytes, ListNameRules(name.codePage))) {
     return name.listBytes;
   }
-  if (!charset.Name().empty()) {
-    const std::optional<std::string> local = CharsetForm(name.text, charset.Name());
+  if (!IsAscii(name.text) && !charset().Name().empty()) {
+    const std::optional<std::string> local = CharsetForm(name.text, charset().Name());
     if (local && *local != name.text &&
-        IsRegularFileByWindowsName(*local, CharsetNameRules(charset, name.codePage))) {
+        IsRegularFileByWindowsName(*local, CharsetNameRules(charset(), name.codePage))) {
       return local;
     }
   }
@@ -100,7 +106,7 @@ std::optional<std::string> SpellingOnDisk(const StepFileName& name, const Locale
 // Windows rules before Linux sees them.
 class PosixViewerStarter final : public ViewerStarter {
  public:
-  explicit PosixViewerStarter(const std::string& locale) : charset_(locale) {}
+  explicit PosixViewerStarter(LocaleCharsetSource source) : source_(std::move(source)) {}
 
   bool FileExists(const StepFileName& name) override {
     return SpellingOnDisk(name, charset_).has_value();
@@ -124,13 +130,25 @@ class PosixViewerStarter final : public ViewerStarter {
   }
 
  private:
-  LocaleCharset charset_;
+  // The locale's character set, read at the first name that needs it.
+  const LocaleCharset& Charset() {
+    if (!loaded_) loaded_ = source_();
+    return *loaded_;
+  }
+
+  LocaleCharsetSource source_;
+  std::unique_ptr<LocaleCharset> loaded_;
+  CharsetLoader charset_ = [this]() -> const LocaleCharset& { return Charset(); };
 };
 
 }  // namespace
 
 std::unique_ptr<ViewerStarter> MakePosixViewerStarter(const std::string& locale) {
-  return std::make_unique<PosixViewerStarter>(locale);
+  return MakePosixViewerStarter([locale] { return std::make_unique<LocaleCharset>(locale); });
+}
+
+std::unique_ptr<ViewerStarter> MakePosixViewerStarter(LocaleCharsetSource source) {
+  return std::make_unique<PosixViewerStarter>(std::move(source));
 }
 
 }  // namespace paxte

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,5 +14,10 @@ namespace paxte {
 // through a shell. A step file is also looked for spelled in the character
 // set of `locale`, where that is not UTF-8.
 std::unique_ptr<ViewerStarter> MakePosixViewerStarter(const std::string& locale = UserLocale());
+
+// The locale's character set as the starter reads it: called once, at the
+// first name that needs it (names of ASCII alone never do).
+using LocaleCharsetSource = std::function<std::unique_ptr<LocaleCharset>()>;
+std::unique_ptr<ViewerStarter> MakePosixViewerStarter(LocaleCharsetSource source);
 
 }  // namespace paxte

@@ -158,6 +158,32 @@ TEST_F(PosixViewerStarterTest, ANameInTheLocalesCharacterSetIsFound) {
   }
 }
 
+// Reading a locale maps its tables into the process, so a starter reads it
+// only for a name beyond ASCII that is not found as the list spells it.
+TEST_F(PosixViewerStarterTest, TheLocaleIsReadOnlyForANameBeyondAscii) {
+  int reads = 0;
+  const std::unique_ptr<ViewerStarter> starter = MakePosixViewerStarter([&reads] {
+    ++reads;
+    return std::make_unique<LocaleCharset>("ru_RU.KOI8-R");
+  });
+  Write("steps/NEON01.STP", "chart");
+  const struct {
+    StepFileName name;
+    bool exists;
+  } ascii[] = {{{"STEPS\\neon01.stp"}, true},
+               {{"STEPS\\MISSING.STP"}, false},
+               {PosixListRules(1251).NameOf("steps\\gone.stp", 1251), false}};
+  for (const auto& c : ascii) EXPECT_EQ(starter->FileExists(c.name), c.exists) << c.name.text;
+  EXPECT_EQ(ViewerArgument(*starter, dir_, ascii[0].name), ascii[0].name.text);
+  EXPECT_EQ(reads, 0) << "an ASCII name read the locale";
+  // песня.stp from a 1251 list, on disk in KOI8-R: read once, then kept.
+  const StepFileName song = PosixListRules(1251).NameOf("\xEF\xE5\xF1\xED\xFF.stp", 1251);
+  Write("\xD0\xC5\xD3\xCE\xD1.stp", "chart");
+  EXPECT_TRUE(starter->FileExists(song));
+  EXPECT_TRUE(starter->FileExists(song));
+  EXPECT_EQ(reads, 1);
+}
+
 TEST_F(PosixViewerStarterTest, CurrentFolderEndsWithItsSeparator) {
   EXPECT_EQ(starter_->CurrentFolder(), dir_.string() + "/");
   std::filesystem::current_path("/");

@@ -157,11 +157,6 @@ const CapitalTable& CapitalsFor(int codePage) {
   return found->second;
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The entry read in one code page: upper-cased by its rules, then in UTF-8,
 // the list's own bytes kept beside where they differ.
 StepFileName ReadingOf(std::string_view entry, int codePage) {
@@ -172,6 +167,11 @@ StepFileName ReadingOf(std::string_view entry, int codePage) {
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::string UserLocale() {
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {

@@ -13,6 +13,10 @@ namespace paxte {
 // LC_CTYPE, else LANG; "C" when none is set.
 std::string UserLocale();
 
+// Every byte below 0x80: text spelled alike in UTF-8, in every code page here
+// and in every character set a locale may name files in.
+bool IsAscii(std::string_view text);
+
 // The UTF-8 form of `text` in `codePage`, through iconv. A byte sequence that
 // does not convert is kept as it is, so no byte of a name is lost; text in
 // UTF-8 or a code page iconv lacks comes back unchanged.
