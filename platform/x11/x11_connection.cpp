@@ -41,14 +41,19 @@ VisualKind KindOf(int visualClass) {
 }
 
 // The visuals come with the connection's set-up: choosing asks the server
-// nothing, and only a visual other than the default needs a colormap.
+// nothing, and only a visual other than the default needs a colormap. A
+// true-colour default is kept at once: listing the visuals costs Xlib a
+// search per visual, a sixth of the start-up's instructions on Xvfb.
 FaceVisualInfo ChooseFaceVisual(::Display* display, int screen) {
+  Visual* defaultVisual = DefaultVisual(display, screen);
+  if (KindOf(defaultVisual->c_class) != VisualKind::Other) {
+    return {defaultVisual, DefaultDepth(display, screen), 0};
+  }
   XVisualInfo wanted{};
   wanted.screen = screen;
   int count = 0;
   XVisualInfo* infos = XGetVisualInfo(display, VisualScreenMask, &wanted, &count);
   std::vector<VisualTraits> traits;
-  const Visual* defaultVisual = DefaultVisual(display, screen);
   for (int i = 0; i < count; ++i) {
     traits.push_back({KindOf(infos[i].c_class), infos[i].depth, infos[i].visual == defaultVisual});
   }
