@@ -160,12 +160,16 @@ void X11Application::DispatchNext(const std::function<bool()>& done) {
   PumpEvents(
       x_.Handle(), signals_.Fd(), [this](XEvent& event) { Dispatch(event); },
       [this] {
+        x_.ForgetMonitors();
         if (signals_.Take()) RequestQuit();
       },
       [&] { return quitPending_ || done(); });
 }
 
+// The monitors may have changed since the last event; within one event's
+// handling they are asked once.
 void X11Application::Dispatch(XEvent& event) {
+  x_.ForgetMonitors();
   X11Window* window = Find(event.xany.window);
   // Under a modal window the keyboard is the modal one's, whichever window of
   // ours has the focus.

@@ -2,13 +2,13 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "core/errors.h"
 #include "platform/x11/input_and_screen_rules.h"
+#include "platform/x11/randr_request.h"
 #include "platform/x11/x_errors.h"
 
 namespace paxte::x11 {
@@ -20,7 +20,8 @@ constexpr const char* kAtomNames[] = {
     "_NET_SUPPORTED", "_NET_WM_NAME", "_NET_WM_ICON", "_NET_WM_PID",
     "_NET_WM_MOVERESIZE", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_MODAL",
     "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_NORMAL",
-    "_NET_WM_STATE_HIDDEN", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA", "_NET_CURRENT_DESKTOP"};
+    "_NET_WM_STATE_HIDDEN", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA", "_NET_CURRENT_DESKTOP",
+    "WM_LOCALE_NAME"};
 static_assert(sizeof(AtomTable) == sizeof(kAtomNames) / sizeof(kAtomNames[0]) * sizeof(Atom));
 
 ::Display* Open() {
@@ -85,24 +86,12 @@ bool Connection::Supports(::Atom atom) const {
   return std::find(supported.begin(), supported.end(), long(atom)) != supported.end();
 }
 
-std::vector<Rect> Connection::Monitors() const {
-  std::vector<Rect> rects;
-  int events = 0;
-  int errors = 0;
-  if (XRRQueryExtension(display_, &events, &errors)) {
-    int count = 0;
-    XRRMonitorInfo* monitors = XRRGetMonitors(display_, Root(), True, &count);
-    for (int i = 0; i < count; ++i) {
-      const XRRMonitorInfo& m = monitors[i];
-      const Rect rect{m.x, m.y, m.x + m.width, m.y + m.height};
-      rects.insert(m.primary ? rects.begin() : rects.end(), rect);
-    }
-    if (monitors != nullptr) XRRFreeMonitors(monitors);
+const std::vector<Rect>& Connection::Monitors() const {
+  if (monitors_.empty()) monitors_ = RandrMonitors(display_, Root());
+  if (monitors_.empty()) {
+    monitors_.push_back({0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)});
   }
-  if (rects.empty()) {
-    rects.push_back({0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)});
-  }
-  return rects;
+  return monitors_;
 }
 
 std::vector<long> Connection::Longs(::Window window, ::Atom property, ::Atom type,

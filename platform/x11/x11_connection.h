@@ -17,6 +17,9 @@ struct AtomTable {
       netWmStateSkipTaskbar, netWmStateModal, netWmWindowType, netWmWindowTypeDialog,
       netWmWindowTypeNormal, netWmStateHidden, netSupportingWmCheck, netWorkarea,
       netCurrentDesktop;
+  // Set by XSetWMProperties, which interns it itself: in the batch, Xlib finds
+  // it in its cache and the window's properties cost no round trip of their own.
+  Atom wmLocaleName;
 };
 
 // The visual the faces are drawn in, and its colormap: 0 for the default
@@ -49,8 +52,11 @@ class Connection {
   // _NET_SUPPORTING_WM_CHECK names still exists and names itself.
   bool Supports(::Atom atom) const;
   // The monitors' rectangles in root coordinates, the primary one first; the
-  // whole screen when the server cannot tell them apart.
-  std::vector<Rect> Monitors() const;
+  // whole screen when the server cannot tell them apart. Asked of the server
+  // once until ForgetMonitors, so a start or the handling of one event
+  // that needs them several times waits for one answer.
+  const std::vector<Rect>& Monitors() const;
+  void ForgetMonitors() const { monitors_.clear(); }
   // The current desktop's _NET_WORKAREA, when the window manager sets one.
   std::optional<Rect> WorkArea() const;
   // A format-32 property of `type` (at most `most` values), one long a value
@@ -69,6 +75,7 @@ class Connection {
   int screen_;
   AtomTable atoms_{};
   FaceVisualInfo faceVisual_;
+  mutable std::vector<Rect> monitors_;
 };
 
 }  // namespace paxte::x11
