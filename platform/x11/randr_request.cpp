@@ -51,14 +51,20 @@ std::vector<std::uint8_t> AskRandr(::Display* display, int majorOpcode, std::uin
 
 }  // namespace
 
-std::vector<Rect> RandrMonitors(::Display* display, ::Window root) {
+int RandrMonitorsOpcode(::Display* display) {
   int majorOpcode = 0;
   int firstEvent = 0;
   int firstError = 0;
-  if (!XQueryExtension(display, "RANDR", &majorOpcode, &firstEvent, &firstError)) return {};
+  if (!XQueryExtension(display, "RANDR", &majorOpcode, &firstEvent, &firstError)) return 0;
   const QuietErrors quiet;
   const Arguments version = Words(randr::kMonitorsMajor, randr::kMonitorsMinor);
-  if (!randr::HasMonitors(AskRandr(display, majorOpcode, randr::kQueryVersion, version))) return {};
+  return randr::HasMonitors(AskRandr(display, majorOpcode, randr::kQueryVersion, version))
+             ? majorOpcode
+             : 0;
+}
+
+std::vector<Rect> RandrMonitors(::Display* display, int majorOpcode, ::Window root) {
+  const QuietErrors quiet;
   // The root, then get_active (true: the monitors shown now) and three pad bytes.
   Arguments monitors = Words(std::uint32_t(root), 0);
   monitors[4] = 1;

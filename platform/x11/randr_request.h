@@ -8,9 +8,13 @@
 
 namespace paxte::x11 {
 
-// The active monitors that RandR 1.5 lists, in root coordinates, the primary
-// one first; none from an older server or one without RandR. Two round trips
-// after the extension's query, and no library beyond libX11.
-std::vector<Rect> RandrMonitors(::Display* display, ::Window root);
+// RandR's major opcode when the server lists monitors (RandR 1.5 or later),
+// else 0: the extension's query and the version's, two round trips that a
+// connection needs once.
+int RandrMonitorsOpcode(::Display* display);
+
+// The active monitors in root coordinates, the primary one first, in one
+// round trip; none when the server refuses. Needs no library beyond libX11.
+std::vector<Rect> RandrMonitors(::Display* display, int majorOpcode, ::Window root);
 
 }  // namespace paxte::x11

@@ -189,7 +189,10 @@ void X11Application::ClosePendingQuit() {
 }
 
 void X11Application::FacePut(const X11Window& window) {
-  if (&window != main_ || !afterFirstFace_) return;
+  if (&window != main_) return;
+  // Once the face is on its way: a first drag or box then waits for nothing.
+  x_.LaterAtoms();
+  if (!afterFirstFace_) return;
   // On the screen, not only in Xlib's queue, before the hook is told.
   XSync(x_.Handle(), False);
   runEnded_ = std::exchange(afterFirstFace_, nullptr)();
