@@ -223,6 +223,8 @@ void X11Application::ShowUtf8ErrorBox(const std::string& utf8) {
     // No window for a box: the message must still reach someone.
     std::fprintf(stderr, "%s: %s\n", title_.c_str(), utf8.c_str());
   }
+  // The box waited on the user: the monitors may have changed meanwhile.
+  x_.ForgetMonitors();
 }
 
 void X11Application::ShowErrorDialog(const DialogText& text) {
