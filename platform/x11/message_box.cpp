@@ -191,10 +191,11 @@ class BoxWindow {
 
     ::Atom protocols[] = {a.wmDeleteWindow};
     XSetWMProtocols(display_, window_, protocols, 1);
-    x_.SetAtoms(window_, a.netWmWindowType, {a.netWmWindowTypeDialog});
+    const LaterAtomTable& later = x_.LaterAtoms();
+    x_.SetAtoms(window_, a.netWmWindowType, {later.netWmWindowTypeDialog});
     if (host_.owner != 0) {
       XSetTransientForHint(display_, window_, host_.owner);
-      x_.SetAtoms(window_, a.netWmState, {a.netWmStateModal});
+      x_.SetAtoms(window_, a.netWmState, {later.netWmStateModal});
     }
   }
 

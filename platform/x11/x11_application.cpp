@@ -160,12 +160,16 @@ void X11Application::DispatchNext(const std::function<bool()>& done) {
   PumpEvents(
       x_.Handle(), signals_.Fd(), [this](XEvent& event) { Dispatch(event); },
       [this] {
+        x_.ForgetMonitors();
         if (signals_.Take()) RequestQuit();
       },
       [&] { return quitPending_ || done(); });
 }
 
+// The monitors may have changed since the last event; within one event's
+// handling they are asked once.
 void X11Application::Dispatch(XEvent& event) {
+  x_.ForgetMonitors();
   X11Window* window = Find(event.xany.window);
   // Under a modal window the keyboard is the modal one's, whichever window of
   // ours has the focus.
@@ -185,7 +189,10 @@ void X11Application::ClosePendingQuit() {
 }
 
 void X11Application::FacePut(const X11Window& window) {
-  if (&window != main_ || !afterFirstFace_) return;
+  if (&window != main_) return;
+  // Once the face is on its way: a first drag or box then waits for nothing.
+  x_.LaterAtoms();
+  if (!afterFirstFace_) return;
   // On the screen, not only in Xlib's queue, before the hook is told.
   XSync(x_.Handle(), False);
   runEnded_ = std::exchange(afterFirstFace_, nullptr)();
@@ -216,6 +223,8 @@ void X11Application::ShowUtf8ErrorBox(const std::string& utf8) {
     // No window for a box: the message must still reach someone.
     std::fprintf(stderr, "%s: %s\n", title_.c_str(), utf8.c_str());
   }
+  // The box waited on the user: the monitors may have changed meanwhile.
+  x_.ForgetMonitors();
 }
 
 void X11Application::ShowErrorDialog(const DialogText& text) {

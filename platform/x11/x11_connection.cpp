@@ -2,26 +2,29 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "core/errors.h"
 #include "platform/x11/input_and_screen_rules.h"
+#include "platform/x11/randr_request.h"
 #include "platform/x11/x_errors.h"
 
 namespace paxte::x11 {
 namespace {
 
-// In the order of the fields of Atoms.
+// In the order of the fields of AtomTable and LaterAtomTable.
 constexpr const char* kAtomNames[] = {
     "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE", "UTF8_STRING", "_MOTIF_WM_HINTS",
-    "_NET_SUPPORTED", "_NET_WM_NAME", "_NET_WM_ICON", "_NET_WM_PID",
-    "_NET_WM_MOVERESIZE", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_MODAL",
-    "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_NORMAL",
-    "_NET_WM_STATE_HIDDEN", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA", "_NET_CURRENT_DESKTOP"};
-static_assert(sizeof(AtomTable) == sizeof(kAtomNames) / sizeof(kAtomNames[0]) * sizeof(Atom));
+    "_NET_WM_NAME", "_NET_WM_ICON", "_NET_WM_PID", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_STATE_HIDDEN", "_NET_WORKAREA",
+    "_NET_CURRENT_DESKTOP", "WM_LOCALE_NAME"};
+static_assert(sizeof(AtomTable) == std::size(kAtomNames) * sizeof(Atom));
+constexpr const char* kLaterAtomNames[] = {"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
+                                           "_NET_WM_MOVERESIZE", "_NET_WM_STATE_MODAL",
+                                           "_NET_WM_WINDOW_TYPE_DIALOG"};
+static_assert(sizeof(LaterAtomTable) == std::size(kLaterAtomNames) * sizeof(Atom));
 
 ::Display* Open() {
   ::Display* display = XOpenDisplay(nullptr);
@@ -82,32 +85,32 @@ Connection::~Connection() {
   XCloseDisplay(display_);
 }
 
+const LaterAtomTable& Connection::LaterAtoms() const {
+  if (!laterAtoms_) {
+    LaterAtomTable atoms{};
+    XInternAtoms(display_, const_cast<char**>(kLaterAtomNames), std::size(kLaterAtomNames), False,
+                 reinterpret_cast<::Atom*>(&atoms));
+    laterAtoms_ = atoms;
+  }
+  return *laterAtoms_;
+}
+
 bool Connection::Supports(::Atom atom) const {
-  const Atom check = atoms_.netSupportingWmCheck;
+  const Atom check = LaterAtoms().netSupportingWmCheck;
   const std::vector<long> wm = Longs(Root(), check, XA_WINDOW, 1);
   if (wm.empty() || Longs(::Window(wm[0]), check, XA_WINDOW, 1) != wm) return false;
-  const std::vector<long> supported = Longs(Root(), atoms_.netSupported, XA_ATOM, 4096);
+  const std::vector<long> supported = Longs(Root(), LaterAtoms().netSupported, XA_ATOM, 4096);
   return std::find(supported.begin(), supported.end(), long(atom)) != supported.end();
 }
 
-std::vector<Rect> Connection::Monitors() const {
-  std::vector<Rect> rects;
-  int events = 0;
-  int errors = 0;
-  if (XRRQueryExtension(display_, &events, &errors)) {
-    int count = 0;
-    XRRMonitorInfo* monitors = XRRGetMonitors(display_, Root(), True, &count);
-    for (int i = 0; i < count; ++i) {
-      const XRRMonitorInfo& m = monitors[i];
-      const Rect rect{m.x, m.y, m.x + m.width, m.y + m.height};
-      rects.insert(m.primary ? rects.begin() : rects.end(), rect);
-    }
-    if (monitors != nullptr) XRRFreeMonitors(monitors);
+const std::vector<Rect>& Connection::Monitors() const {
+  if (!monitors_.empty()) return monitors_;
+  if (!randrOpcode_) randrOpcode_ = RandrMonitorsOpcode(display_);
+  if (*randrOpcode_ != 0) monitors_ = RandrMonitors(display_, *randrOpcode_, Root());
+  if (monitors_.empty()) {
+    monitors_.push_back({0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)});
   }
-  if (rects.empty()) {
-    rects.push_back({0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)});
-  }
-  return rects;
+  return monitors_;
 }
 
 std::vector<long> Connection::Longs(::Window window, ::Atom property, ::Atom type,

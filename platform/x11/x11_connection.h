@@ -10,13 +10,20 @@
 
 namespace paxte::x11 {
 
-// The atoms the backend uses, interned in one round trip.
+// The atoms the backend uses up to the first face, interned in one round trip.
 struct AtomTable {
   Atom wmProtocols, wmDeleteWindow, wmState, utf8String, motifWmHints;
-  Atom netSupported, netWmName, netWmIcon, netWmPid, netWmMoveResize, netWmState,
-      netWmStateSkipTaskbar, netWmStateModal, netWmWindowType, netWmWindowTypeDialog,
-      netWmWindowTypeNormal, netWmStateHidden, netSupportingWmCheck, netWorkarea,
-      netCurrentDesktop;
+  Atom netWmName, netWmIcon, netWmPid, netWmState, netWmStateSkipTaskbar, netWmWindowType,
+      netWmWindowTypeNormal, netWmStateHidden, netWorkarea, netCurrentDesktop;
+  // Set by XSetWMProperties, which interns it itself: in the batch, Xlib finds
+  // it in its cache and the window's properties cost no round trip of their own.
+  Atom wmLocaleName;
+};
+
+// The atoms only a drag, a modal window or a message box needs: interned in
+// a second batch once the first face is up, or at first need before it.
+struct LaterAtomTable {
+  Atom netSupported, netSupportingWmCheck, netWmMoveResize, netWmStateModal, netWmWindowTypeDialog;
 };
 
 // The visual the faces are drawn in, and its colormap: 0 for the default
@@ -42,6 +49,7 @@ class Connection {
   int Screen() const { return screen_; }
   ::Window Root() const { return RootWindow(display_, screen_); }
   const AtomTable& Atoms() const { return atoms_; }
+  const LaterAtomTable& LaterAtoms() const;
   const FaceVisualInfo& FaceVisual() const { return faceVisual_; }
   // True when the window manager running now lists `atom` in _NET_SUPPORTED.
   // Window managers come and go during a session, and one that quits leaves
@@ -49,8 +57,11 @@ class Connection {
   // _NET_SUPPORTING_WM_CHECK names still exists and names itself.
   bool Supports(::Atom atom) const;
   // The monitors' rectangles in root coordinates, the primary one first; the
-  // whole screen when the server cannot tell them apart.
-  std::vector<Rect> Monitors() const;
+  // whole screen when the server cannot tell them apart. Asked of the server
+  // once until ForgetMonitors, so a start or the handling of one event
+  // that needs them several times waits for one answer.
+  const std::vector<Rect>& Monitors() const;
+  void ForgetMonitors() const { monitors_.clear(); }
   // The current desktop's _NET_WORKAREA, when the window manager sets one.
   std::optional<Rect> WorkArea() const;
   // A format-32 property of `type` (at most `most` values), one long a value
@@ -69,6 +80,10 @@ class Connection {
   int screen_;
   AtomTable atoms_{};
   FaceVisualInfo faceVisual_;
+  mutable std::optional<LaterAtomTable> laterAtoms_;
+  mutable std::vector<Rect> monitors_;
+  // RandR's opcode for the monitors, 0 without them; asked once.
+  mutable std::optional<int> randrOpcode_;
 };
 
 }  // namespace paxte::x11

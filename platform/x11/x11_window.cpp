@@ -224,8 +224,9 @@ void X11Window::ShowModal() {
   const WindowPos owner = owner_ != nullptr ? owner_->Position() : lastPos_;
   lastPos_ = KeptBeside(owner);
   if (owner_ != nullptr) {
-    const AtomTable& a = host_.X().Atoms();
-    host_.X().SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar, a.netWmStateModal});
+    const Connection& x = host_.X();
+    x.SetAtoms(id_, x.Atoms().netWmState,
+               {x.Atoms().netWmStateSkipTaskbar, x.LaterAtoms().netWmStateModal});
   }
   Show();
   host_.RunModal(*this);
@@ -280,7 +281,7 @@ void X11Window::Minimize() {
 void X11Window::BeginMove() {
   if (closed_ || id_ == 0) return;
   const Connection& x = host_.X();
-  if (!x.Supports(x.Atoms().netWmMoveResize)) {
+  if (!x.Supports(x.LaterAtoms().netWmMoveResize)) {
     StartOwnMove();
     return;
   }
@@ -288,7 +289,7 @@ void X11Window::BeginMove() {
   XEvent message{};
   message.xclient.type = ClientMessage;
   message.xclient.window = id_;
-  message.xclient.message_type = x.Atoms().netWmMoveResize;
+  message.xclient.message_type = x.LaterAtoms().netWmMoveResize;
   message.xclient.format = 32;
   message.xclient.data.l[0] = pressRootX_;
   message.xclient.data.l[1] = pressRootY_;

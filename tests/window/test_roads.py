@@ -1048,11 +1048,41 @@ def on_two_monitors(manager):
     return road_on
 
 
+def monitor_unplugged(road):
+    """The monitor under the main window is unplugged while the program runs:
+    the song window then opens inside the monitor that is left, as the
+    monitors are asked anew after the unplugging."""
+    layout = LAYOUTS[0]
+    with PrivateDisplay("%dx%d" % layout.screen) as display:
+        display.split(layout.monitors())
+        road.target.forget_settings()
+        app = road.start()
+        try:
+            main, songs = app.main, app.songs
+            main.wait_shows(road.face(1, 1, 5, 3), "the first face")
+            drag(main, BAND, (300 - 10 - layout.offset[0], 200 - 10))
+            reopened(app, "with the main window on the other monitor")
+            song_window_at(songs, (263, 161), "opened beside the main window")
+            closed(songs, "before the unplugging")
+            run("xrandr", "--delmonitor", "other")
+            reopened(app, "after the main window's monitor was unplugged")
+            left, top = songs.position()
+            if left < layout.offset[0] or left + SONGS[0] > layout.screen[0]:
+                raise RoadFailure("the song window opened at %s, not inside the primary monitor"
+                                  " left at x %d to %d" % ((left, top), layout.offset[0],
+                                                          layout.screen[0]))
+            closed(songs, "on the monitor left")
+            main.click(*CLOSE)
+            app.ended("the close button")
+        finally:
+            app.kill()
+
+
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
                                  dense_screen, list_is_a_pipe, bom_list, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
                                  shift_jis_list, escape_closes_songs, quick_clicks,
-                                 few_colour_screens, locale_lists)}
+                                 few_colour_screens, locale_lists, monitor_unplugged)}
 ROADS.update(two_monitors=on_two_monitors(None), two_monitors_openbox=on_two_monitors("openbox"))
 
 

@@ -1,0 +1,62 @@
+/* Preloaded into the real program: counts the replies libX11 takes from the
+ * server (each one a request the program waited on or collected), and at the
+ * first face, once XSync has the server's answer, writes the count to the
+ * file PAXTE_REPLY_COUNT names and ends the process. */
+#define _GNU_SOURCE
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+static unsigned long gReplies = 0;
+
+/* POSIX's way from dlsym's object pointer to a function pointer. */
+static void Next(const char* name, void* function, size_t size) {
+  void* symbol = dlsym(RTLD_NEXT, name);
+  if (symbol == NULL) {
+    fprintf(stderr, "first_face_replies: no %s to forward to\n", name);
+    _exit(3);
+  }
+  memcpy(function, &symbol, size);
+}
+
+/* An error comes back in the reply's place with a response type of 0. */
+static void Count(const void* response) {
+  if (response != NULL && ((const xcb_generic_reply_t*)response)->response_type == 1) ++gReplies;
+}
+
+void* xcb_wait_for_reply64(xcb_connection_t* c, uint64_t request, xcb_generic_error_t** e) {
+  void* (*real)(xcb_connection_t*, uint64_t, xcb_generic_error_t**) = NULL;
+  Next("xcb_wait_for_reply64", &real, sizeof real);
+  void* reply = real(c, request, e);
+  Count(reply);
+  return reply;
+}
+
+int xcb_poll_for_reply64(xcb_connection_t* c, uint64_t request, void** reply,
+                         xcb_generic_error_t** e) {
+  int (*real)(xcb_connection_t*, uint64_t, void**, xcb_generic_error_t**) = NULL;
+  Next("xcb_poll_for_reply64", &real, sizeof real);
+  const int got = real(c, request, reply, e);
+  if (got && reply != NULL) Count(*reply);
+  return got;
+}
+
+int XPutImage(Display* display, Drawable drawable, GC gc, XImage* image, int srcX, int srcY,
+              int dstX, int dstY, unsigned int width, unsigned int height) {
+  int (*real)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned int,
+              unsigned int) = NULL;
+  Next("XPutImage", &real, sizeof real);
+  real(display, drawable, gc, image, srcX, srcY, dstX, dstY, width, height);
+  XSync(display, False);
+  const char* name = getenv("PAXTE_REPLY_COUNT");
+  FILE* out = name != NULL ? fopen(name, "w") : NULL;
+  if (out == NULL) _exit(4);
+  fprintf(out, "%lu\n", gReplies);
+  fclose(out);
+  _exit(0);
+}
