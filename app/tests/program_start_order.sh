@@ -9,7 +9,8 @@ if ! nm "$program" >/dev/null 2>&1; then
   echo "$program has no symbols to check" >&2
   exit 77
 fi
-# nm writes addresses as hex numbers of one width, so they compare as text.
+# nm writes addresses as hex numbers of one width, so they compare as text
+# (made text by a prefix: awk would read 0000021e00 as a number, 21).
 nm --defined-only "$program" | awk -v order="$order" '
   BEGIN {
     while ((getline name < order) > 0) {
@@ -19,13 +20,14 @@ nm --defined-only "$program" | awk -v order="$order" '
     }
   }
   $2 ~ /^[tTW]$/ {
+    at = "@" $1
     if ($3 in start) {
       held++
-      startAt[$1] = 1
-      if (first == "" || $1 < first) first = $1
-      if ($1 > last) last = $1
+      startAt[at] = 1
+      if (first == "" || at < first) first = at
+      if (at > last) last = at
     } else if ($3 !~ /^_GLOBAL__sub_I_/) {
-      other[$3] = $1
+      other[$3] = at
     }
   }
   END {
