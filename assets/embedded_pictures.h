@@ -9,6 +9,7 @@ namespace paxte {
 struct EmbeddedPicture {
   std::string_view name;
   std::span<const std::uint8_t> bytes;
+  std::span<const std::uint32_t> rowStarts;  // BmpRowStarts of the bytes; empty: none kept
 };
 
 // The table generated at build time from the .bmp files.

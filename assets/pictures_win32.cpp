@@ -10,6 +10,15 @@
 
 namespace paxte {
 
+// The resources are the BMP files as they are: a strip is decoded by reading
+// the codes before it.
+std::span<const std::uint32_t> PictureRowStarts(std::string_view name) {
+  if (std::find(kPictureNames.begin(), kPictureNames.end(), name) == kPictureNames.end()) {
+    ThrowUnknownPicture(name);
+  }
+  return {};
+}
+
 std::span<const std::uint8_t> PictureBytes(std::string_view name) {
   // Resource names match without regard to case; the check keeps names exact,
   // as on every other platform.

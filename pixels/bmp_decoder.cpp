@@ -48,10 +48,26 @@ void DecodeRows(std::span<const std::uint8_t> data, const Header& h, bmp::Indexe
   }
 }
 
+// The place to start decoding the kept rows: the start of the first of them
+// in the file's order (an RLE picture is stored bottom row first), or of the
+// nearest row before it that has one.
+bmp::RleStart StartOf(const Header& h, RowRange rows, std::span<const std::uint32_t> rowStarts,
+                      std::size_t dataSize, std::string_view name) {
+  if (rowStarts.size() != static_cast<std::size_t>(h.height) || rows.top >= rows.bottom) return {};
+  int row = h.height - rows.bottom;
+  while (row > 0 && rowStarts[static_cast<std::size_t>(row)] == kNoRowStart) --row;
+  const std::uint32_t pos = row == 0 ? 0 : rowStarts[static_cast<std::size_t>(row)];
+  if (pos > dataSize)
+    bmp::Fail(name, "BMP row " + std::to_string(row) + " starts at byte " + std::to_string(pos) +
+                        " of pixel data that holds only " + std::to_string(dataSize));
+  return {pos, row};
+}
+
 }  // namespace
 
 std::variant<IndexedBitmap, Bitmap> DecodeBmpKept(std::span<const std::uint8_t> bytes,
-                                                   std::string_view name, RowRange rows) {
+                                                   std::string_view name, RowRange rows,
+                                                   std::span<const std::uint32_t> rowStarts) {
   const Header header = bmp::ParseHeader(bytes, name);
   rows.top = std::clamp(rows.top, 0, header.height);
   rows.bottom = std::clamp(rows.bottom, rows.top, header.height);
@@ -60,8 +76,19 @@ std::variant<IndexedBitmap, Bitmap> DecodeBmpKept(std::span<const std::uint8_t> 
   if (header.compression == bmp::Compression::kNone)
     DecodeRows(data, header, image, name);
   else
-    bmp::DecodeRle(data, header, image, name);
+    bmp::DecodeRle(data, header, image, name, StartOf(header, rows, rowStarts, data.size(), name));
   return image.Take();
+}
+
+std::vector<std::uint32_t> BmpRowStarts(std::span<const std::uint8_t> bytes,
+                                        std::string_view name) {
+  const Header header = bmp::ParseHeader(bytes, name);
+  if (header.compression == bmp::Compression::kNone) return {};
+  bmp::IndexedImage image(header, name, {0, header.height});  // whole: every code is read
+  std::vector<std::uint32_t> starts(static_cast<std::size_t>(header.height), kNoRowStart);
+  if (!starts.empty()) starts.front() = 0;
+  bmp::DecodeRle(bytes.subspan(header.pixelOffset), header, image, name, {}, &starts);
+  return starts;
 }
 
 BmpSize ReadBmpSize(std::span<const std::uint8_t> bytes, std::string_view name) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-
 #include <variant>
+#include <vector>
 
 #include "pixels/bitmap.h"
 #include "pixels/indexed_bitmap.h"
@@ -23,14 +23,25 @@ struct RowRange {
   int bottom = INT_MAX;
 };
 
+// Where each row's codes begin in an RLE picture, by file row (0 is the row
+// the file stores first): an offset into its pixel data, or kNoRowStart for a
+// row that a delta enters part-way or that no code reaches. Empty for an
+// uncompressed picture. Reads and checks the whole picture.
+inline constexpr std::uint32_t kNoRowStart = 0xFFFFFFFF;
+std::vector<std::uint32_t> BmpRowStarts(std::span<const std::uint8_t> bytes,
+                                        std::string_view name = "picture");
+
 // The same, keeping a palette picture as its indexes and palette, and of it
 // only the rows of `rows` (clipped to the picture). The data is read and
 // checked up to the last row kept: an RLE picture's codes after it are read
 // only by a later call that keeps rows there, so a fault in them fails that
-// call. A 24-bit picture comes out whole, in colours.
+// call. Given `rowStarts` (BmpRowStarts of the same bytes), an RLE picture is
+// read from the codes of the first row kept, and the codes before are neither
+// read nor checked. A 24-bit picture comes out whole, in colours.
 std::variant<IndexedBitmap, Bitmap> DecodeBmpKept(std::span<const std::uint8_t> bytes,
                                                    std::string_view name = "picture",
-                                                   RowRange rows = {});
+                                                   RowRange rows = {},
+                                                   std::span<const std::uint32_t> rowStarts = {});
 
 // The size of the picture, from its checked header.
 struct BmpSize {

@@ -14,8 +14,9 @@ constexpr std::uint8_t kDelta = 2;
 class RleReader {
  public:
   RleReader(std::span<const std::uint8_t> data, const Header& h, IndexedImage& image,
-            std::string_view name)
-      : data_(data), header_(h), image_(image), name_(name), nibbles_(h.bitCount == 4) {}
+            std::string_view name, RleStart start, std::vector<std::uint32_t>* rowStarts)
+      : data_(data), header_(h), image_(image), name_(name), nibbles_(h.bitCount == 4),
+        rowStarts_(rowStarts), pos_(start.pos), row_(start.row) {}
 
   void Run() {
     const int stop = image_.StopRow();
@@ -27,6 +28,8 @@ class RleReader {
       } else if (value == kEndOfLine) {
         x_ = 0;
         if (row_ < header_.height) ++row_;  // further lines hold nothing anyway
+        if (rowStarts_ && row_ < header_.height)
+          (*rowStarts_)[static_cast<std::size_t>(row_)] = static_cast<std::uint32_t>(pos_);
       } else if (value == kEndOfBitmap) {
         return;
       } else if (value == kDelta) {
@@ -112,16 +115,17 @@ class RleReader {
   IndexedImage& image_;
   std::string_view name_;
   bool nibbles_;
-  std::size_t pos_ = 0;
+  std::vector<std::uint32_t>* rowStarts_;
+  std::size_t pos_;
   int x_ = 0;
-  int row_ = 0;  // in file order: 0 is the bottom row
+  int row_;  // in file order: 0 is the bottom row
 };
 
 }  // namespace
 
 void DecodeRle(std::span<const std::uint8_t> data, const Header& header, IndexedImage& image,
-               std::string_view name) {
-  RleReader(data, header, image, name).Run();
+               std::string_view name, RleStart start, std::vector<std::uint32_t>* rowStarts) {
+  RleReader(data, header, image, name, start, rowStarts).Run();
 }
 
 }  // namespace paxte::bmp

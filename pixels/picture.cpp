@@ -33,9 +33,11 @@ struct DecodedRows {
 
 Picture::Picture(Bitmap colours) : inColours_(std::move(colours)) {}
 
-Picture Picture::FromBmp(std::span<const std::uint8_t> bytes, std::string_view name) {
+Picture Picture::FromBmp(std::span<const std::uint8_t> bytes, std::string_view name,
+                         std::span<const std::uint32_t> rowStarts) {
   Picture picture;
   picture.bytes_ = bytes;
+  picture.rowStarts_ = rowStarts;
   picture.name_ = name;
   picture.inColours_.reset();
   return picture;
@@ -63,7 +65,7 @@ void Picture::DecodeRows(int top, int bottom) const {
     }
     int end = y;
     while (end < bottom && rows_[static_cast<std::size_t>(end)].band < 0) ++end;
-    auto decoded = DecodeBmpKept(bytes_, name_, {y, end});
+    auto decoded = DecodeBmpKept(bytes_, name_, {y, end}, rowStarts_);
     if (auto* colours = std::get_if<Bitmap>(&decoded)) {  // a 24-bit file: whole
       inColours_ = std::move(*colours);
       bands_.clear();

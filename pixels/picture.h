@@ -24,7 +24,11 @@ class Picture {
 
   // `bytes` must outlive the picture. A bad file throws PaxteError naming
   // `name` when a read first reaches the fault (a bad header: the first read).
-  static Picture FromBmp(std::span<const std::uint8_t> bytes, std::string_view name);
+  // `rowStarts` (BmpRowStarts of the bytes, made when the program was built,
+  // and outliving the picture too) lets a strip be decoded without reading
+  // the codes of the rows before it.
+  static Picture FromBmp(std::span<const std::uint8_t> bytes, std::string_view name,
+                         std::span<const std::uint32_t> rowStarts = {});
 
   int Width() const;
   int Height() const;
@@ -50,6 +54,7 @@ class Picture {
   void Read(int top, int bottom, Copy copy) const;
 
   std::span<const std::uint8_t> bytes_;
+  std::span<const std::uint32_t> rowStarts_;
   std::string name_;
   // The pixels of a picture in colours: given so, or a 24-bit file.
   mutable std::optional<Bitmap> inColours_ = Bitmap();

@@ -9,7 +9,9 @@ namespace {
 
 constexpr Rect kOverlay{0, 0, kOverlayWidth, kOverlayHeight};
 
-Picture Stored(const char* name) { return Picture::FromBmp(PictureBytes(name), name); }
+Picture Stored(const char* name) {
+  return Picture::FromBmp(PictureBytes(name), name, PictureRowStarts(name));
+}
 
 // Slots 1..16 fill the sheet's first column, 17..32 its second.
 std::optional<Rect> SongStrip(SongSlot song) {

@@ -5,11 +5,13 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "assets/picture_names.h"
 #include "assets/pictures.h"
 #include "core/editions.h"
 #include "core/errors.h"
+#include "pixels/bmp_decoder.h"
 
 namespace paxte {
 namespace {
@@ -137,8 +139,22 @@ TEST(PictureBytes, UnknownNamesThrowNamingThePicture) {
       EXPECT_NE(std::string(error.what()).find('"' + std::string(name) + '"'), std::string::npos)
           << error.what();
     }
+    EXPECT_THROW(PictureRowStarts(name), PaxteError) << name;
   }
 }
+
+#ifndef _WIN32
+// The sheets that faces copy strips from are built in with the decoder's own
+// row starts of their bytes.
+TEST(PictureRowStarts, TheSheetsKeepTheDecodersRowStarts) {
+  for (const char* name : {"img_songs", "img_modes", "img_ver"}) {
+    const std::span<const std::uint32_t> kept = PictureRowStarts(name);
+    const std::vector<std::uint32_t> made = BmpRowStarts(PictureBytes(name), name);
+    EXPECT_FALSE(kept.empty()) << name;
+    EXPECT_TRUE(std::ranges::equal(kept, made)) << name;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace paxte

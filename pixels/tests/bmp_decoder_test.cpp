@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -156,6 +157,68 @@ TEST(RleTest, PixelsTheDataNeverReachesKeepColourZero) {
 TEST(RleTest, EndOfLineAfterTheLastRowIsHarmless) {
   const Bitmap b = DecodeBmp(RleFile(8, 2, 1, {2, 3, 0, 0, 0, 0, 0, 1}));
   EXPECT_EQ(b, Expected({{3, 3}}, 8));
+}
+
+// 4 x 5, stored bottom row first (file row 0 at the bottom). An end of line
+// enters file rows 1, 2 and 4; a delta enters row 3 part-way.
+std::vector<std::uint8_t> RowsData(std::uint8_t firstColour) {
+  return {
+      4, firstColour, 0, 0,     // file row 0 from byte 0; end of line at 2
+      0, 4, 2, 3, 4, 5, 0, 0,   // file row 1 from byte 4: a literal run
+      2, 6, 0, 2, 1, 1,         // file row 2 from byte 12; delta to x 3 of row 3
+      1, 7, 0, 0,               // one pixel in file row 3
+      4, 2, 0, 1,               // file row 4 from byte 22
+  };
+}
+const std::vector<std::uint32_t> kRowsStarts = {0, 4, 12, kNoRowStart, 22};
+
+std::vector<std::uint8_t> RowsFile(std::uint8_t firstColour = 1) {
+  return RleFile(8, 4, 5, RowsData(firstColour));
+}
+
+TEST(RowStartsTest, EachRowThatAnEndOfLineEntersHasItsFirstCode) {
+  EXPECT_EQ(BmpRowStarts(RowsFile()), kRowsStarts);
+  EXPECT_TRUE(BmpRowStarts(WriteBmp({.width = 2, .height = 2, .bitCount = 8, .colorsUsed = 2,
+                                     .palette = {0, 1}, .pixelData = std::vector<std::uint8_t>(8)}))
+                  .empty());
+}
+
+// Started at the row starts, every band of rows comes out as it does from
+// the whole picture (RLE pictures are stored bottom row first).
+TEST(RowStartsTest, EveryBandDecodesAsInTheWholePicture) {
+  const std::vector<std::uint8_t> file = RowsFile();
+  const IndexedBitmap whole = std::get<IndexedBitmap>(DecodeBmpKept(file));
+  for (int top = 0; top < 5; ++top) {
+    for (int bottom = top + 1; bottom <= 5; ++bottom) {
+      const IndexedBitmap band =
+          std::get<IndexedBitmap>(DecodeBmpKept(file, "band", {top, bottom}, kRowsStarts));
+      for (int y = top; y < bottom; ++y)
+        EXPECT_TRUE(std::equal(band.Row(y - top), band.Row(y - top) + 4, whole.Row(y)))
+            << "rows " << top << "-" << bottom << ", row " << y;
+    }
+  }
+}
+
+// The codes before the first row kept are not read: a fault there fails only
+// a decode that keeps its row, or one that has no row starts.
+TEST(RowStartsTest, CodesBeforeTheFirstRowKeptAreNotRead) {
+  const std::vector<std::uint8_t> file = RowsFile(200);  // colour 200 in file row 0
+  const RowRange top{0, 2};                                     // file rows 3 and 4
+  const auto kept = DecodeBmpKept(file, "strip", top, kRowsStarts);
+  EXPECT_EQ(std::get<IndexedBitmap>(kept).Row(1)[3], 7);
+  EXPECT_THROW(DecodeBmpKept(file, "strip", top), PaxteError);
+  EXPECT_THROW(DecodeBmpKept(file, "strip", {4, 5}, kRowsStarts), PaxteError);
+}
+
+TEST(RowStartsTest, AStartPastTheDataFailsNamingThePicture) {
+  std::vector<std::uint32_t> starts = kRowsStarts;
+  starts[4] = 999;
+  try {
+    DecodeBmpKept(RowsFile(), "img_sheet", {0, 1}, starts);
+    FAIL() << "a start past the data was taken";
+  } catch (const PaxteError& e) {
+    EXPECT_NE(std::string(e.what()).find("img_sheet"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

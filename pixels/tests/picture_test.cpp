@@ -115,6 +115,21 @@ TEST(PictureTest, BadFileFailsWhenFirstDrawnNamingThePicture) {
   }
 }
 
+// Given its row starts, a picture decodes a strip from the strip's own codes:
+// a fault in the rows before it is met only when they are read.
+TEST(PictureTest, RowStartsLetAStripBeDecodedAlone) {
+  // 2 x 2, bottom row first: colour 9 (outside the palette) in the bottom row.
+  BmpSpec spec{.width = 2, .height = 2, .bitCount = 8, .compression = 1, .colorsUsed = 4,
+               .palette = kPalette, .pixelData = {2, 9, 0, 0, 2, 3, 0, 1}};
+  const std::vector<std::uint8_t> file = WriteBmp(spec);
+  const std::uint32_t starts[] = {0, 4};
+  const Picture picture = Picture::FromBmp(file, "img_strips", starts);
+  Bitmap top(2, 1);
+  CopyRect(top, {0, 0, 2, 1}, picture, {0, 0, 2, 1});
+  EXPECT_EQ(top, Bitmap(2, 1, kPalette[3]));
+  EXPECT_THROW(CopyRect(top, {0, 0, 2, 1}, picture, {0, 1, 2, 2}), PaxteError);
+}
+
 TEST(PictureTest, PictureInColoursIsKeptAsItIs) {
   Bitmap colours(4, 2, 0x123456);
   colours.Set(3, 1, 0xABCDEF);
