@@ -1,11 +1,12 @@
 # Sourced by scripts/bench: the Windows program's start-up under wine64, in a
 # prefix of the bench's own under the build folder, against a bare Win32
-# window, on the X server and cores that the script has set up.
-#   paxte_wine_startup_bench ROOT MEASURE RUNS
+# window, and its memory after 100 song-window openings, on the X server and
+# cores that the script has set up.
+#   paxte_wine_bench ROOT MEASURE RUNS
 # MEASURE is paxte_measure_run; both programs are measured through it as
 # wine64 processes, so wine's own start is in the floor as in the program.
 
-paxte_wine_startup_bench() {
+paxte_wine_bench() {
   local root=$1 measure=$2 runs=$3
   local build="$root/build/win64" wine64=/usr/lib/wine/wine64
   if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || [ ! -x "$wine64" ]; then
@@ -13,13 +14,13 @@ paxte_wine_startup_bench() {
     return 0
   fi
   cmake --preset win64 >/dev/null
-  cmake --build --preset win64 -j2 --target paxte_first_paint paxte_floor_win32 >/dev/null
+  cmake --build --preset win64 -j2 --target paxte paxte_first_paint paxte_floor_win32 >/dev/null
 
   # The program from a folder of its own with the demo step lists, the floor
   # beside it; the settings as the Linux runs have them.
   local work
   work=$(mktemp -d)
-  cp "$build/bench/paxte_first_paint.exe" "$build/bench/paxte_floor_win32.exe" \
+  cp "$build/paxte.exe" "$build/bench/paxte_first_paint.exe" "$build/bench/paxte_floor_win32.exe" \
     "$root"/demo/paxte_*.ini "$work/"
   # As scripts/wine sets them, for the runs that start wine64 themselves.
   export WINEPREFIX="$build/bench-wineprefix" WINEDEBUG=-all WINEARCH=win64
@@ -42,6 +43,8 @@ paxte_wine_startup_bench() {
     -n floor-win32 "$wine64 $floor" >"$work/hyperfine.txt" 2>&1)
   (cd "$work" && python3 "$root/bench/ratios.py" startup "$measure" "$runs" "$work/hyperfine.json" \
     "paxte=$wine64 $paxte" "floor-win32=$wine64 $floor")
+  echo
+  python3 "$root/bench/win32/after_use.py" "$wine64" "$work/paxte.exe" 100
   "$root/scripts/wine" --wineserver -k || true
   unset WINEPREFIX WINEDEBUG WINEARCH WINEDLLOVERRIDES
   rm -rf "$work"
