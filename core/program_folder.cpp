@@ -17,16 +17,13 @@ std::string ProgramFolderTextOf(std::string_view programPath) { return DirPart(p
 
 OwnPath ProgramFolderOf(const OwnPath& programPath) {
   // On Windows the native form is wide, elsewhere it is bytes.
-  using NativeView = std::basic_string_view<std::filesystem::path::value_type>;
-  return {std::filesystem::path(DirPart(NativeView(programPath.native.native()))),
+  return {DirPart(std::basic_string_view<NativePath::value_type>(programPath.native)),
           ProgramFolderTextOf(programPath.text)};
 }
 
 OwnPath Joined(const OwnPath& folder, std::string_view name) {
-  std::filesystem::path native = folder.native;
   // The names joined are ASCII, the same in every form and code page.
-  native += std::string(name);
-  return {std::move(native), folder.text + std::string(name)};
+  return {folder.native + NativeAscii(name), folder.text + std::string(name)};
 }
 
 }  // namespace paxte

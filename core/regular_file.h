@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
+
+#include "core/own_path.h"
 
 namespace paxte {
 
@@ -34,8 +35,7 @@ inline constexpr std::uint64_t kMostFileBytes = std::uint64_t{64} << 20;
 // defined by each platform's paxte_regular_file library (platform/posix,
 // platform/win32), which paxte_core links, so that core holds no system
 // header.
-int ReadRegularFile(const std::filesystem::path& path, std::string& bytes,
-                    std::uint64_t* size = nullptr);
+int ReadRegularFile(const NativePath& path, std::string& bytes, std::uint64_t* size = nullptr);
 
 // The platforms' shared loop: the `size` bytes the file held when it was
 // opened, and nothing that another program appends meanwhile, so a file that

@@ -114,7 +114,7 @@ class PosixViewerStarter final : public ViewerStarter {
 
   // The viewer gets the spelling that names the file, so it finds it too.
   void Open(const OwnPath& file, const StepFileName& stepFile) override {
-    StartDetached(ViewerPath(file.native.native()),
+    StartDetached(ViewerPath(file.native),
                   SpellingOnDisk(stepFile, charset_).value_or(stepFile.text));
   }
 

@@ -10,7 +10,7 @@
 
 namespace paxte {
 
-int ReadRegularFile(const std::filesystem::path& path, std::string& bytes, std::uint64_t* size) {
+int ReadRegularFile(const NativePath& path, std::string& bytes, std::uint64_t* size) {
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
   const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return errno;

@@ -31,14 +31,14 @@ class Fd {
 // _read takes an unsigned count; a gigabyte at a time is plenty.
 constexpr std::size_t kMostAtOnce = std::size_t{1} << 30;
 
-bool IsFolder(const std::filesystem::path& path) {
-  const DWORD attributes = ::GetFileAttributesW(LongPathForm(path.native()).c_str());
+bool IsFolder(const NativePath& path) {
+  const DWORD attributes = ::GetFileAttributesW(LongPathForm(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 // A file that another program holds open without sharing gives EACCES, as a
 // folder does; only the system's own code tells the two apart.
-int OpenFailure(const std::filesystem::path& path) {
+int OpenFailure(const NativePath& path) {
   const int error = errno;
   if (error == EACCES && _doserrno == ERROR_SHARING_VIOLATION) return kHeldByAnotherProgram;
   if (error == EACCES && IsFolder(path)) return kIsAFolder;
@@ -50,8 +50,8 @@ int OpenFailure(const std::filesystem::path& path) {
 // Through the C library, so that the errno values (and so the messages) stay
 // those that fopen gave; only the file type comes from Windows. The name is
 // wide, so any folder opens, and in its long form beyond MAX_PATH.
-int ReadRegularFile(const std::filesystem::path& path, std::string& bytes, std::uint64_t* size) {
-  const Fd fd(::_wopen(LongPathForm(path.native()).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT));
+int ReadRegularFile(const NativePath& path, std::string& bytes, std::uint64_t* size) {
+  const Fd fd(::_wopen(LongPathForm(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT));
   if (fd.get() < 0) return OpenFailure(path);
   const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd.get()));
   if (handle == INVALID_HANDLE_VALUE || ::GetFileType(handle) != FILE_TYPE_DISK) {

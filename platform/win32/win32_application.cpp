@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "core/errors.h"
 #include "version.h"
 #include "platform/desktop_scale.h"
@@ -11,7 +13,8 @@
 #include "platform/window_owner.h"
 
 namespace paxte {
-Win32Application::Win32Application() = default;
+Win32Application::Win32Application(std::function<bool()> afterFirstPaint)
+    : afterFirstPaint_(std::move(afterFirstPaint)) {}
 
 void Win32Application::SetTitle(const std::string& title) {
   title_ = title;
@@ -93,6 +96,11 @@ void Win32Application::RunModal(const Win32Window& modal) {
 
 void Win32Application::Forget(const Win32Window& window) {
   if (main_ == &window) main_ = nullptr;
+}
+
+void Win32Application::Painted(const Win32Window& window) {
+  if (&window != main_ || !afterFirstPaint_) return;
+  if (std::exchange(afterFirstPaint_, nullptr)()) PostQuitMessage(0);
 }
 
 }  // namespace paxte

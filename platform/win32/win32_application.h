@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,9 @@ class Win32Window;
 // created without an owner; its caption is the title, so the taskbar shows it.
 class Win32Application final : public Win32WindowHost {
  public:
-  Win32Application();
+  // `afterFirstPaint`, when given, is told once the main window's first
+  // WM_PAINT has put its face on the screen; true ends Run.
+  explicit Win32Application(std::function<bool()> afterFirstPaint = {});
 
   void SetTitle(const std::string& title) override;
   std::unique_ptr<Window> NewWindow(const WindowSpec& spec, WindowEvents& events) override;
@@ -45,11 +48,12 @@ class Win32Application final : public Win32WindowHost {
   // For the windows (Win32WindowHost).
   void RunModal(const Win32Window& modal) override;
   void Forget(const Win32Window& window) override;
+  void Painted(const Win32Window& window) override;
 
  private:
-
   std::string title_;
   Win32Window* main_ = nullptr;
+  std::function<bool()> afterFirstPaint_;
 };
 
 }  // namespace paxte

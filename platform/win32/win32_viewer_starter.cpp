@@ -139,7 +139,7 @@ void Win32ViewerStarter::Open(const OwnPath& file, const StepFileName& stepFile)
 
 void Win32ViewerStarter::Start(const OwnPath& file, const std::wstring& parameters) {
   const std::string shown = Shown(file.text);
-  const std::wstring& viewer = file.native.native();
+  const std::wstring& viewer = file.native;
   // Given a folder, the shell would open a file manager on it.
   if (!IsFile(viewer)) {
     CannotStart(shown, ShellExecuteErrorText(ERROR_FILE_NOT_FOUND), ERROR_FILE_NOT_FOUND);

@@ -174,8 +174,9 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
 void Win32Window::Paint() {
   PAINTSTRUCT ps;
   const HDC dc = BeginPaint(hwnd_, &ps);
-  Draw(dc);
+  const bool drawn = Draw(dc);
   EndPaint(hwnd_, &ps);
+  if (drawn) host_.Painted(*this);
 }
 
 // The ui sees face pixels: the client position divided by the scale.
@@ -197,9 +198,9 @@ void Win32Window::LeftRelease(LPARAM lp) {
   if (std::exchange(leftPressed_, false)) Mouse(&WindowEvents::OnLeftUp, lp);
 }
 
-void Win32Window::Draw(HDC dc) const {
+bool Win32Window::Draw(HDC dc) const {
   const Bitmap& shown = scale_ == 1 ? face_ : screen_;
-  if (shown.Width() == 0 || shown.Height() == 0) return;
+  if (shown.Width() == 0 || shown.Height() == 0) return false;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = shown.Width();
@@ -211,6 +212,7 @@ void Win32Window::Draw(HDC dc) const {
                     static_cast<DWORD>(shown.Height()), 0, 0, 0,
                     static_cast<UINT>(shown.Height()), shown.Pixels().data(), &info,
                     DIB_RGB_COLORS);
+  return true;
 }
 
 void Win32Window::Rescale(int scale, const RECT* suggested) {

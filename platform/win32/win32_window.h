@@ -46,7 +46,8 @@ class Win32Window final : public Window {
   static LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT Proc(UINT msg, WPARAM wp, LPARAM lp);
   void Paint();
-  void Draw(HDC dc) const;
+  // False when there is no face yet to draw.
+  bool Draw(HDC dc) const;
   // Draws at `scale`, resized in place or, after a change of monitor, at the
   // system's suggested rectangle's top-left corner.
   void Rescale(int scale, const RECT* suggested = nullptr);

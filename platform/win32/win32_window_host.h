@@ -17,6 +17,8 @@ class Win32WindowHost : public Application {
   virtual void RunModal(const Win32Window& modal) = 0;
   // Called by a window as it goes: the host must not reach it afterwards.
   virtual void Forget(const Win32Window& window) = 0;
+  // Called by a window once a WM_PAINT has put its face on the screen.
+  virtual void Painted(const Win32Window& window) = 0;
 };
 
 }  // namespace paxte

@@ -36,7 +36,7 @@ TEST(ReadRegularFile, ReadsOnlyDiskFiles) {
   };
   for (const auto& c : cases) {
     std::string bytes;
-    EXPECT_EQ(ReadRegularFile(c.path, bytes), c.result) << c.path;
+    EXPECT_EQ(ReadRegularFile(std::filesystem::path(c.path), bytes), c.result) << c.path;
     EXPECT_EQ(bytes, c.bytes) << c.path;
   }
   std::filesystem::remove_all(dir);
