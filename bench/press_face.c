@@ -4,8 +4,9 @@
  * face_stamp library says it. Two programs, the launcher and its floor, are
  * measured in alternating pairs, and the median of the pairs' ratios printed.
  *   press_face opening PAIRS X Y A... -- B...
- *     each pair starts A and B afresh (one after the other, in turns first)
- *     and presses each once at X, Y of its first window;
+ *     each pair starts A and B afresh (one after the other, in turns first),
+ *     presses each once at X, Y of its first window, and has it end at the
+ *     face (PAXTE_BENCH_STAMP_EXIT=1);
  *   press_face clicks PAIRS X Y A... -- B...
  *     starts A and B once, side by side, and presses each PAIRS times, in
  *     turns, after a few presses that are not counted.
@@ -78,7 +79,7 @@ static const char* Name(char** argv) {
   return slash != NULL ? slash + 1 : *argv;
 }
 
-static void Start(Program* p) {
+static void Start(Program* p, int opening) {
   int pipes[2];
   if (pipe(pipes) != 0) Fail("no pipe");
   p->held = 0;
@@ -89,6 +90,7 @@ static void Start(Program* p) {
     char fd[32];
     snprintf(fd, sizeof fd, "%d", pipes[1]);
     setenv("PAXTE_BENCH_STAMP_FD", fd, 1);
+    if (opening) setenv("PAXTE_BENCH_STAMP_EXIT", "1", 1);
     int first = 0;
     while (p->argv[first] != NULL && strchr(p->argv[first], '=') != NULL) putenv(p->argv[first++]);
     execv(p->argv[first], p->argv + first);
@@ -161,7 +163,13 @@ static double Press(Display* display, Program* p, int x, int y, int opening) {
   return face - pressed;
 }
 
-static void Stop(Program* p) {
+/* A program told to end at its face (a profiler may still be writing) is
+ * let end; one that stays up is killed, so that it saves nothing. */
+static void Stop(Program* p, int ends) {
+  struct pollfd fd = {p->stamps, POLLIN, 0};
+  char rest[64];
+  while (ends && poll(&fd, 1, kWaitMs) > 0 && read(p->stamps, rest, sizeof rest) > 0) {
+  }
   kill(p->pid, SIGKILL);
   waitpid(p->pid, NULL, 0);
   close(p->stamps);
@@ -201,7 +209,7 @@ int main(int argc, char** argv) {
   double* ratios = calloc((size_t)pairs, sizeof(double));
   if (times[0] == NULL || times[1] == NULL || ratios == NULL) Fail("out of memory");
   if (!opening) {
-    for (int i = 0; i < 2; ++i) Start(&programs[i]), Settle(&programs[i]);
+    for (int i = 0; i < 2; ++i) Start(&programs[i], opening), Settle(&programs[i]);
     for (int i = 0; i < kUncounted; ++i) Press(display, &programs[i % 2], x, y, opening);
   }
   for (int pair = 0; pair < pairs; ++pair) {
@@ -209,13 +217,13 @@ int main(int argc, char** argv) {
       /* In turns first, so that neither always finds the other's traces. */
       const int which = (pair + turn) % 2;
       Program* p = &programs[which];
-      if (opening) Start(p), Settle(p);
+      if (opening) Start(p, opening), Settle(p);
       times[which][pair] = Press(display, p, x, y, opening);
-      if (opening) Stop(p);
+      if (opening) Stop(p, 1);
     }
     ratios[pair] = times[0][pair] / times[1][pair];
   }
-  if (!opening) Stop(&programs[0]), Stop(&programs[1]);
+  if (!opening) Stop(&programs[0], 0), Stop(&programs[1], 0);
   const double ratio = Median(ratios, pairs);
   const double a = Median(times[0], pairs);
   const double b = Median(times[1], pairs);
