@@ -39,9 +39,11 @@ typedef struct {
 
 /* What the driver waits for, for the message should it fail. */
 static char gWaiting[256];
+/* The pair under way, counted from 1; 0 before the first. */
+static int gPair = 0;
 
 static void Fail(const char* what) {
-  fprintf(stderr, "press_face: %s%s\n", what, gWaiting);
+  fprintf(stderr, "press_face: %s%s, pair %d\n", what, gWaiting, gPair);
   exit(2);
 }
 
@@ -131,6 +133,39 @@ static void Settle(const Program* p) {
   }
 }
 
+/* Whether a MapNotify for `window` comes within a second. */
+static int MappedWithinASecond(Display* display, Window window) {
+  const double end = Now() + 1;
+  while (Now() < end) {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == MapNotify && event.xmap.window == window) return 1;
+    }
+    struct pollfd fd = {ConnectionNumber(display), POLLIN, 0};
+    poll(&fd, 1, 100);
+  }
+  return 0;
+}
+
+/* A window manager that has only just started can own its selection and
+ * still lose a map request (openbox here, now and then): a small window is
+ * mapped until the manager maps it, before any program is timed. */
+static void WaitForWindowManager(Display* display) {
+  const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XSelectInput(display, probe, StructureNotifyMask);
+  int tries = 0;
+  for (;;) {
+    XMapWindow(display, probe);
+    XFlush(display);
+    if (MappedWithinASecond(display, probe)) break;
+    if (++tries == kWaitMs / 1000) Fail("the window manager maps no window");
+    XUnmapWindow(display, probe);
+  }
+  XDestroyWindow(display, probe);
+  XSync(display, False);
+}
+
 /* Seconds from the press to the face that follows it, which must be put on
  * another window than the first (the opening) or on the same (a click). */
 static double Press(Display* display, Program* p, int x, int y, int opening) {
@@ -204,6 +239,7 @@ int main(int argc, char** argv) {
   int event = 0, error = 0, major = 0, minor = 0;
   if (!XTestQueryExtension(display, &event, &error, &major, &minor)) Fail("no XTest on the server");
   if (pairs < 1) Fail("PAIRS must be at least 1");
+  WaitForWindowManager(display);
 
   double* times[2] = {calloc((size_t)pairs, sizeof(double)), calloc((size_t)pairs, sizeof(double))};
   double* ratios = calloc((size_t)pairs, sizeof(double));
@@ -213,6 +249,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kUncounted; ++i) Press(display, &programs[i % 2], x, y, opening);
   }
   for (int pair = 0; pair < pairs; ++pair) {
+    gPair = pair + 1;
     for (int turn = 0; turn < 2; ++turn) {
       /* In turns first, so that neither always finds the other's traces. */
       const int which = (pair + turn) % 2;
