@@ -236,7 +236,13 @@ void X11Window::ComposeAndShowModal(const std::function<void()>& compose) {
     host_.X().SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar, a.netWmStateModal});
   }
   Show();
-  compose();
+  try {
+    compose();
+  } catch (...) {
+    // A face that cannot be composed is not shown, as before the showing.
+    Hide();
+    throw;
+  }
   host_.RunModal(*this);
 }
 
