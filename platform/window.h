@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,12 @@ class Window {
   // Shows the window modally: the other windows take no mouse input but still
   // repaint. Returns once the window has been closed (hidden) again.
   virtual void ShowModal() = 0;
+  // ShowModal for a face that `compose` draws and presents: a system that
+  // shows a window while the program goes on has it composed meanwhile.
+  virtual void ComposeAndShowModal(const std::function<void()>& compose) {
+    compose();
+    ShowModal();
+  }
   // Asks the owner of the events (OnCloseRequest) and closes if it agrees:
   // the main window's close ends the program, an owned window only hides.
   virtual void RequestClose() = 0;

@@ -46,14 +46,15 @@ void SongWindow::ShowForEdition(Edition edition) {
   edition_ = edition;
   // Any other edition shows the screen shown last.
   if (Known(edition)) lastScreen_ = IndexOf(edition);
-  Bitmap& face = window_->Face();
-  if (lastScreen_) DrawPicture(face, 0, 0, screens_[*lastScreen_]);
-  window_->Present(face);
   // The player may have moved the main window to another monitor since the
   // start; later showings keep the place the window was left at.
   if (!shownBefore_) window_->SetPosition(FirstPlace(app_, owner_));
   shownBefore_ = true;
-  window_->ShowModal();
+  window_->ComposeAndShowModal([this] {
+    Bitmap& face = window_->Face();
+    if (lastScreen_) DrawPicture(face, 0, 0, screens_[*lastScreen_]);
+    window_->Present(face);
+  });
   ForgetScreens();
 }
 

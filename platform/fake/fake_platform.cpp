@@ -23,6 +23,7 @@ void FakeWindow::Present(const Bitmap& face) {
   shown_ = face;
   PresentScaled(face, scale_, screen_);
   ++presents_;
+  if (visible_) ++presentsWhileShown_;
 }
 
 void FakeWindow::LeftDownAt(int x, int y) {
@@ -42,10 +43,14 @@ void FakeWindow::Show() {
   log_.push_back(spec_.caption + " show");
 }
 
-void FakeWindow::ShowModal() {
+void FakeWindow::ShowModal() { ComposeAndShowModal([] {}); }
+
+// As a system that shows the window while the program goes on composing.
+void FakeWindow::ComposeAndShowModal(const std::function<void()>& compose) {
   ++modals_;
   visible_ = true;
   log_.push_back(spec_.caption + " modal");
+  compose();
   if (whileModal) whileModal(*this);
   visible_ = false;
   log_.push_back(spec_.caption + " modal ended");

@@ -32,6 +32,7 @@ class FakeWindow final : public Window {
   void Present(const Bitmap& face) override;
   void Show() override;
   void ShowModal() override;
+  void ComposeAndShowModal(const std::function<void()>& compose) override;
   void RequestClose() override;
   void Hide() override;
   void Minimize() override { log_.push_back(spec_.caption + " minimise"); }
@@ -53,6 +54,8 @@ class FakeWindow final : public Window {
   bool IsVisible() const { return visible_; }
   bool IsClosed() const { return closed_; }
   int Presents() const { return presents_; }
+  // Presents made once the window's showing had been asked.
+  int PresentsWhileShown() const { return presentsWhileShown_; }
   // The memory the face buffer holds now: none while the window is hidden.
   std::size_t FaceBytes() const { return face_.Pixels().size() * sizeof(std::uint32_t); }
   // Presents of a bitmap other than Face(), which the window had to copy.
@@ -74,6 +77,7 @@ class FakeWindow final : public Window {
   bool visible_ = false;
   bool closed_ = false;
   int presents_ = 0;
+  int presentsWhileShown_ = 0;
   int copiedPresents_ = 0;
   int modals_ = 0;
 };

@@ -201,7 +201,9 @@ void X11Window::Present(const Bitmap& face) {
   if (&face != &face_) face_ = face;
   if (id_ == 0) return;
   TakeFace();
-  if (visible_ && !minimized_) {
+  // Until the window is mapped the server would drop the pixels: the map's
+  // expose puts the face.
+  if (visible_ && mapped_ && !minimized_) {
     image_->Put(id_, gc_, 0, 0, width_, height_);
     XFlush(display_);
   }
@@ -219,6 +221,12 @@ void X11Window::Show() {
 }
 
 void X11Window::ShowModal() {
+  ComposeAndShowModal([] {});
+}
+
+// The window manager takes its time to show a new window (the frame, the
+// notices), and the face is composed in that time, not before it.
+void X11Window::ComposeAndShowModal(const std::function<void()>& compose) {
   if (closed_) return;
   // The monitor it was left on may have gone, or the main window moved on.
   const WindowPos owner = owner_ != nullptr ? owner_->Position() : lastPos_;
@@ -229,6 +237,13 @@ void X11Window::ShowModal() {
                {x.Atoms().netWmStateSkipTaskbar, x.LaterAtoms().netWmStateModal});
   }
   Show();
+  try {
+    compose();
+  } catch (...) {
+    // A face that cannot be composed is not shown, as before the showing.
+    Hide();
+    throw;
+  }
   host_.RunModal(*this);
 }
 
@@ -343,15 +358,18 @@ WindowPos X11Window::Position() const {
 // itself, at the map or just after it. Both take a move asked of the managed
 // window as the window's own corner: from the map of a showing until the
 // place is first seen right after it, a wrong place is asked back once.
-void X11Window::CheckAskedPlace(bool atMap) {
-  if (!asked_ || !mapped_) return;
+// Returns the place it read, unless it asked for another.
+std::optional<WindowPos> X11Window::CheckAskedPlace(bool atMap) {
+  if (!asked_ || !mapped_) return std::nullopt;
   const WindowPos asked = *asked_;
-  if (Position() == asked) {
+  const WindowPos seen = Position();
+  if (seen == asked) {
     if (!atMap) asked_.reset();
-    return;
+    return seen;
   }
   asked_.reset();
   XMoveWindow(display_, id_, asked.left, asked.top);
+  return std::nullopt;
 }
 
 void X11Window::SetPosition(WindowPos pos) {
@@ -391,10 +409,7 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
       CheckAskedPlace(true);
       break;
     case PropertyNotify:
-      if (event.xproperty.atom == host_.X().Atoms().wmState ||
-          event.xproperty.atom == host_.X().Atoms().netWmState) {
-        ReadStates();
-      }
+      ReadState(event.xproperty.atom);
       break;
     case UnmapNotify:
       mapped_ = false;
@@ -424,17 +439,23 @@ void X11Window::NoteIconified() {
 }
 
 // Window managers that keep an iconified window mapped still say so, in
-// WM_STATE (1 normal, 3 iconic) or in _NET_WM_STATE.
-void X11Window::ReadStates() {
+// WM_STATE (1 normal, 3 iconic) or in _NET_WM_STATE. Only the property that
+// changed is read again: every change of either comes with its notice.
+void X11Window::ReadState(::Atom property) {
   const Connection& x = host_.X();
   const AtomTable& a = x.Atoms();
-  const std::vector<long> wmState = x.Longs(id_, a.wmState, a.wmState, 1);
-  const std::vector<long> netState = x.Longs(id_, a.netWmState, XA_ATOM, 64);
-  const bool hidden =
-      std::find(netState.begin(), netState.end(), long(a.netWmStateHidden)) != netState.end();
-  if ((!wmState.empty() && wmState[0] == IconicState) || hidden) {
+  if (property == a.wmState) {
+    const std::vector<long> wmState = x.Longs(id_, a.wmState, a.wmState, 1);
+    wmState_ = wmState.empty() ? 0 : wmState[0];
+  } else if (property == a.netWmState) {
+    const std::vector<long> netState = x.Longs(id_, a.netWmState, XA_ATOM, 64);
+    netHidden_ = std::find(netState.begin(), netState.end(), long(a.netWmStateHidden)) != netState.end();
+  } else {
+    return;
+  }
+  if (wmState_ == IconicState || netHidden_) {
     NoteIconified();
-  } else if ((!wmState.empty() && wmState[0] == NormalState) || mapped_) {
+  } else if (wmState_ == NormalState || mapped_) {
     minimized_ = false;
   }
 }
@@ -445,8 +466,12 @@ void X11Window::ReadStates() {
 // coordinates; the server's holds the parent's, so the place is asked for.
 void X11Window::OnConfigure(const XConfigureEvent& event) {
   if (!visible_ || minimized_ || ownMove_) return;
-  CheckAskedPlace(false);
-  lastPos_ = event.send_event ? WindowPos{.left = event.x, .top = event.y} : Position();
+  const std::optional<WindowPos> seen = CheckAskedPlace(false);
+  if (event.send_event) {
+    lastPos_ = {.left = event.x, .top = event.y};
+  } else {
+    lastPos_ = seen ? *seen : Position();
+  }
 }
 
 // Destroyed by another client: for the main window that is a close request,

@@ -29,6 +29,7 @@ class X11Window final : public paxte::Window {
   void Present(const Bitmap& face) override;
   void Show() override;
   void ShowModal() override;
+  void ComposeAndShowModal(const std::function<void()>& compose) override;
   void RequestClose() override;
   void Hide() override;
   void Minimize() override;
@@ -62,11 +63,11 @@ class X11Window final : public paxte::Window {
   void OnMotion(const XMotionEvent& event);
   void OnKey(const XKeyEvent& event, bool takesInput);
   void OnClientMessage(const XClientMessageEvent& event, bool takesInput);
-  void ReadStates();
+  void ReadState(::Atom property);
   void OnConfigure(const XConfigureEvent& event);
   void OnDestroyed();
   void NoteIconified();
-  void CheckAskedPlace(bool atMap);
+  std::optional<WindowPos> CheckAskedPlace(bool atMap);
   void Withdraw();
   void Destroy();
   void StartOwnMove();
@@ -101,6 +102,10 @@ class X11Window final : public paxte::Window {
   // every face still reaches the screen.
   bool minimized_ = false;
   bool mapped_ = false;
+  // The window manager's word as last read: WM_STATE's state (0 while it
+  // has none) and whether _NET_WM_STATE holds _NET_WM_STATE_HIDDEN.
+  long wmState_ = 0;
+  bool netHidden_ = false;
   bool closed_ = false;
   // Destroyed by another client: nothing more is asked of it.
   bool gone_ = false;

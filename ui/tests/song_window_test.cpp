@@ -42,6 +42,18 @@ TEST_F(SongWindowTest, CreatedHiddenOwnedAtItsPlace) {
   EXPECT_EQ(window().Spec().height, 441);
 }
 
+// The screen is decoded and drawn while the system shows the window, not
+// before the showing is asked, and every opening still shows its screen.
+TEST_F(SongWindowTest, ComposesItsFaceOnceItsShowingIsAsked) {
+  for (const Edition edition : {Edition::V15, Edition::V15, Edition::V10}) {
+    const int before = window().PresentsWhileShown();
+    ShowAndPlay(edition, [](WindowEvents& events) { events.OnRightDown(10, 10); });
+    EXPECT_EQ(window().PresentsWhileShown(), before + 1);
+    EXPECT_EQ(window().Presents(), window().PresentsWhileShown());
+  }
+  EXPECT_EQ(window().Shown(), DecodeBmp(PictureBytes("img_10")));
+}
+
 TEST_F(SongWindowTest, EachEditionShowsItsScreenAndOthersKeepTheLast) {
   const struct {
     Edition edition;
