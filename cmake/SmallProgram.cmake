@@ -17,7 +17,10 @@ if(NOT WIN32)
   set(order_file ${PROJECT_SOURCE_DIR}/app/start_order.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${order_file})
   file(STRINGS ${order_file} start_functions)
-  set(patterns "*(.text.startup .text.startup.*)\n")
+  # The C runtime's own entry and start functions (_start, frame_dummy) come
+  # in plain .text sections, which would otherwise lie after all the code.
+  set(patterns "*(.text.startup .text.startup.*)\n    *crt1.o(.text .text.*)\n")
+  string(APPEND patterns "    *crti.o(.text .text.*)\n    *crtbegin*.o(.text .text.*)\n")
   foreach(name IN LISTS start_functions)
     string(REGEX REPLACE "([CD])1E" "\\12E" base "${name}")
     string(APPEND patterns "    *(.text.${name})\n")
