@@ -17,7 +17,10 @@ if(NOT WIN32)
   set(order_file ${PROJECT_SOURCE_DIR}/app/start_order.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${order_file})
   file(STRINGS ${order_file} start_functions)
-  set(patterns "*(.text.startup .text.startup.*)\n")
+  # The C runtime's own entry and start functions (_start, frame_dummy) come
+  # in plain .text sections, which would otherwise lie after all the code.
+  set(patterns "*(.text.startup .text.startup.*)\n    *crt1.o(.text .text.*)\n")
+  string(APPEND patterns "    *crti.o(.text .text.*)\n    *crtbegin*.o(.text .text.*)\n")
   foreach(name IN LISTS start_functions)
     string(REGEX REPLACE "([CD])1E" "\\12E" base "${name}")
     string(APPEND patterns "    *(.text.${name})\n")
@@ -35,6 +38,18 @@ if(NOT WIN32)
   string(FIND "${linker_said}" "${code_start}" at)
   if(NOT probe_failed AND at GREATER -1 AND linker_said MATCHES "\n=+\n(.*)\n=+\n")
     string(REPLACE "${code_start}" "${patterns}    ${code_start}" script "${CMAKE_MATCH_1}")
+    # The read-only data goes before the code, beside the headers, so that
+    # what a start reads of the file lies in one stretch of it: the kernel
+    # maps whole blocks of the page cache around each page read. The data that
+    # no start reads stays after the code.
+    set(rodata "  .rodata         : { *(.rodata .rodata.* .gnu.linkonce.r.*) }\n")
+    set(text_segment "  . = ALIGN(CONSTANT (MAXPAGESIZE));\n  .init")
+    string(FIND "${script}" "${rodata}" rodata_at)
+    string(FIND "${script}" "${text_segment}" text_at)
+    if(rodata_at GREATER -1 AND text_at GREATER -1)
+      string(REPLACE "${rodata}" "  .paxte_unread   : { *(.paxte_unread) }\n" script "${script}")
+      string(REPLACE "${text_segment}" "${rodata}${text_segment}" script "${script}")
+    endif()
     set(PAXTE_START_ORDER_SCRIPT ${PROJECT_BINARY_DIR}/generated/start_order.ld)
     file(CONFIGURE OUTPUT ${PAXTE_START_ORDER_SCRIPT} CONTENT "${script}\n")
   else()

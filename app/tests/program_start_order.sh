@@ -1,7 +1,8 @@
 #!/bin/sh
 # The functions that a start runs (app/start_order.txt) lie together at the
-# front of the Linux program's code: no other function lies among them but
-# the static initialisers, which are laid there with them.
+# front of the Linux program's code with the C runtime's entry: no other
+# function lies among them but the static initialisers, which are laid there
+# with them.
 set -eu
 program=$1
 order=$2
@@ -13,6 +14,9 @@ fi
 # (made text by a prefix: awk would read 0000021e00 as a number, 21).
 nm --defined-only "$program" | awk -v order="$order" '
   BEGIN {
+    # The C runtime runs its entry and its own start functions at every start.
+    split("_start deregister_tm_clones register_tm_clones __do_global_dtors_aux frame_dummy", runtime, " ")
+    for (i in runtime) start[runtime[i]] = 1
     while ((getline name < order) > 0) {
       start[name] = 1
       base = name
