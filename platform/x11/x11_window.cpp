@@ -213,7 +213,7 @@ void X11Window::Show() {
   if (closed_) return;
   Realize();
   SetSizeAndPlace(lastPos_);
-  XMoveWindow(display_, id_, lastPos_.left, lastPos_.top);
+  MoveTo(lastPos_);
   asked_ = lastPos_;
   XMapRaised(display_, id_);
   XFlush(display_);
@@ -237,6 +237,7 @@ void X11Window::ComposeAndShowModal(const std::function<void()>& compose) {
                {x.Atoms().netWmStateSkipTaskbar, x.LaterAtoms().netWmStateModal});
   }
   Show();
+  awaitingFace_ = true;
   try {
     compose();
   } catch (...) {
@@ -249,7 +250,9 @@ void X11Window::ComposeAndShowModal(const std::function<void()>& compose) {
 
 void X11Window::Withdraw() {
   visible_ = false;
+  awaitingFace_ = false;
   asked_.reset();
+  seen_.reset();
   if (gone_ || host_.ConnectionLost()) return;
   if (ownMove_) EndOwnMove();
   XUnmapWindow(display_, id_);
@@ -337,19 +340,29 @@ void X11Window::OnMotion(const XMotionEvent& event) {
   // Only the newest position matters.
   while (XCheckTypedWindowEvent(display_, id_, MotionNotify, &later)) last = later.xmotion;
   lastPos_ = {.left = last.x_root - moveDx_, .top = last.y_root - moveDy_};
-  XMoveWindow(display_, id_, lastPos_.left, lastPos_.top);
+  MoveTo(lastPos_);
+}
+
+void X11Window::MoveTo(WindowPos pos) {
+  seen_.reset();
+  XMoveWindow(display_, id_, pos.left, pos.top);
 }
 
 // The window's client origin on the root, as the server has it: right under
 // reparenting window managers, whose frames move the window, not the client.
+// Asked once within the handling of one event, as nothing can have moved it
+// before the next event but our own move.
 WindowPos X11Window::Position() const {
   if (id_ == 0 || minimized_ || gone_ || host_.ConnectionLost()) return lastPos_;
+  if (seen_ && seenAge_ == host_.AnswersAge()) return *seen_;
   int x = 0;
   int y = 0;
   ::Window child = 0;
   const ::Window root = host_.X().Root();
   if (!XTranslateCoordinates(display_, id_, root, 0, 0, &x, &y, &child)) return lastPos_;
-  return {.left = x, .top = y};
+  seen_ = WindowPos{.left = x, .top = y};
+  seenAge_ = host_.AnswersAge();
+  return *seen_;
 }
 
 // Some window managers put a window elsewhere than its hints ask when they
@@ -368,7 +381,7 @@ std::optional<WindowPos> X11Window::CheckAskedPlace(bool atMap) {
     return seen;
   }
   asked_.reset();
-  XMoveWindow(display_, id_, asked.left, asked.top);
+  MoveTo(asked);
   return std::nullopt;
 }
 
@@ -377,10 +390,21 @@ void X11Window::SetPosition(WindowPos pos) {
   asked_.reset();
   if (id_ == 0 || closed_) return;
   SetSizeAndPlace(pos);
-  XMoveWindow(display_, id_, pos.left, pos.top);
+  MoveTo(pos);
+}
+
+// The notices of a map (the window manager's states, the place) come with
+// the expose, and reading them waits on the server: the face that is ready
+// goes before them.
+void X11Window::PutQueuedExpose() {
+  XEvent expose;
+  while (awaitingFace_ && XCheckTypedWindowEvent(display_, id_, Expose, &expose)) {
+    Handle(expose, false);
+  }
 }
 
 void X11Window::Handle(const XEvent& event, bool takesInput) {
+  if (awaitingFace_ && event.type != Expose) PutQueuedExpose();
   switch (event.type) {
     case Expose:
       if (image_ != nullptr) {
@@ -388,7 +412,10 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
                     event.xexpose.height);
       }
       // The back buffer is the paint: nothing is composed again.
-      if (event.xexpose.count == 0) host_.FacePut(*this);
+      if (event.xexpose.count == 0) {
+        awaitingFace_ = false;
+        host_.FacePut(*this);
+      }
       break;
     case ButtonPress:
     case ButtonRelease:
