@@ -140,6 +140,7 @@ void X11Window::SetProperties() {
     // Above its owner, and part of the owner's taskbar button.
     XSetTransientForHint(display_, id_, owner_->id_);
     x.SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar});
+    ++ownStateNotices_;
   }
   SetIcon();
   SetSizeAndPlace(lastPos_);
@@ -235,6 +236,7 @@ void X11Window::ComposeAndShowModal(const std::function<void()>& compose) {
     const Connection& x = host_.X();
     x.SetAtoms(id_, x.Atoms().netWmState,
                {x.Atoms().netWmStateSkipTaskbar, x.LaterAtoms().netWmStateModal});
+    ++ownStateNotices_;
   }
   Show();
   awaitingFace_ = true;
@@ -474,6 +476,12 @@ void X11Window::ReadState(::Atom property) {
   if (property == a.wmState) {
     const std::vector<long> wmState = x.Longs(id_, a.wmState, a.wmState, 1);
     wmState_ = wmState.empty() ? 0 : wmState[0];
+  } else if (property == a.netWmState && ownStateNotices_ > 0) {
+    // A notice for each change, in the server's order: whichever of them
+    // stands for our own change, the state after the last is read at the
+    // last, and ours holds no hidden.
+    --ownStateNotices_;
+    netHidden_ = false;
   } else if (property == a.netWmState) {
     const std::vector<long> netState = x.Longs(id_, a.netWmState, XA_ATOM, 64);
     netHidden_ = std::find(netState.begin(), netState.end(), long(a.netWmStateHidden)) != netState.end();

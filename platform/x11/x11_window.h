@@ -114,6 +114,8 @@ class X11Window final : public paxte::Window {
   // has none) and whether _NET_WM_STATE holds _NET_WM_STATE_HIDDEN.
   long wmState_ = 0;
   bool netHidden_ = false;
+  // Our own changes of _NET_WM_STATE whose notices have not come yet.
+  int ownStateNotices_ = 0;
   bool closed_ = false;
   // Destroyed by another client: nothing more is asked of it.
   bool gone_ = false;
