@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "core/errors.h"
 #include "platform/guarded_call.h"
@@ -253,6 +254,7 @@ void X11Window::ComposeAndShowModal(const std::function<void()>& compose) {
 void X11Window::Withdraw() {
   visible_ = false;
   awaitingFace_ = false;
+  placeCheckDue_ = false;
   asked_.reset();
   seen_.reset();
   if (gone_ || host_.ConnectionLost()) return;
@@ -417,6 +419,7 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
       if (event.xexpose.count == 0) {
         awaitingFace_ = false;
         host_.FacePut(*this);
+        if (std::exchange(placeCheckDue_, false)) CheckAskedPlace(true);
       }
       break;
     case ButtonPress:
@@ -435,7 +438,9 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
       // The song window is only ever shown modally, so the keyboard goes
       // with it, also where no window manager hands out the focus.
       if (owner_ != nullptr && visible_) XSetInputFocus(display_, id_, RevertToParent, CurrentTime);
-      CheckAskedPlace(true);
+      // Asking the place waits on the server: a face still to come goes first.
+      placeCheckDue_ = awaitingFace_;
+      if (!placeCheckDue_) CheckAskedPlace(true);
       break;
     case PropertyNotify:
       ReadState(event.xproperty.atom);

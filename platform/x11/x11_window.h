@@ -104,6 +104,8 @@ class X11Window final : public paxte::Window {
   mutable std::uint64_t seenAge_ = 0;
   // Shown modally and its face not yet put since.
   bool awaitingFace_ = false;
+  // Mapped while awaiting its face: the place is checked once it is put.
+  bool placeCheckDue_ = false;
   bool visible_ = false;
   // Only what the server says: WM_STATE Iconic, _NET_WM_STATE_HIDDEN or an
   // unmap. A minimise request that nothing carries out leaves it false, so
