@@ -63,7 +63,28 @@ bmp::RleStart StartOf(const Header& h, RowRange rows, std::span<const std::uint3
   return {pos, row};
 }
 
+void DecodeInto(std::span<const std::uint8_t> bytes, const Header& header, std::string_view name,
+                Bitmap& dst, int left, int top) {
+  bmp::IndexedImage image(header, name, dst, left, top);
+  const auto data = bytes.subspan(header.pixelOffset);
+  if (header.compression == bmp::Compression::kNone)
+    DecodeRows(data, header, image, name);
+  else
+    bmp::DecodeRle(data, header, image, name);
+  image.Finish();
+}
+
 }  // namespace
+
+bool DecodeBmpInto(std::span<const std::uint8_t> bytes, std::string_view name, Bitmap& dst,
+                   int left, int top) {
+  const Header header = bmp::ParseHeader(bytes, name);
+  const bool fits = left >= 0 && top >= 0 && std::int64_t{left} + header.width <= dst.Width() &&
+                    std::int64_t{top} + header.height <= dst.Height();
+  if (header.bitCount == 24 || !fits) return false;
+  DecodeInto(bytes, header, name, dst, left, top);
+  return true;
+}
 
 std::variant<IndexedBitmap, Bitmap> DecodeBmpKept(std::span<const std::uint8_t> bytes,
                                                    std::string_view name, RowRange rows,
@@ -97,9 +118,11 @@ BmpSize ReadBmpSize(std::span<const std::uint8_t> bytes, std::string_view name) 
 }
 
 Bitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::string_view name) {
-  auto kept = DecodeBmpKept(bytes, name);
-  if (auto* indexed = std::get_if<IndexedBitmap>(&kept)) return indexed->ToColours();
-  return std::get<Bitmap>(std::move(kept));
+  const Header header = bmp::ParseHeader(bytes, name);
+  if (header.bitCount == 24) return std::get<Bitmap>(DecodeBmpKept(bytes, name));
+  Bitmap colours(header.width, header.height);
+  DecodeInto(bytes, header, name, colours, 0, 0);
+  return colours;
 }
 
 }  // namespace paxte

@@ -43,6 +43,13 @@ std::variant<IndexedBitmap, Bitmap> DecodeBmpKept(std::span<const std::uint8_t> 
                                                    RowRange rows = {},
                                                    std::span<const std::uint32_t> rowStarts = {});
 
+// A palette picture decoded straight into `dst` as colours, its top left
+// corner at (left, top), keeping nothing: one pass, no indexes. False, and
+// `dst` untouched, for a 24-bit picture or one that `dst` does not hold
+// whole there. A bad file throws PaxteError, `dst` then partly written.
+bool DecodeBmpInto(std::span<const std::uint8_t> bytes, std::string_view name, Bitmap& dst,
+                   int left, int top);
+
 // The size of the picture, from its checked header.
 struct BmpSize {
   int width = 0;

@@ -31,12 +31,21 @@ class IndexedImage {
     else
       indexes_ = IndexedBitmap(h.width, rows.bottom - rows.top, h.palette);
   }
+  // A palette picture's pixels written straight as their colours into `into`,
+  // its top left corner at (left, top), which the caller has made sure holds
+  // the whole picture; pixels the data skips get colour 0's colour (Finish).
+  IndexedImage(const Header& h, std::string_view name, Bitmap& into, int left, int top)
+      : header_(h), name_(name), rows_{0, h.height}, into_(&into), left_(left), top_(top) {}
 
   // `fileRow` counts rows in the order the file stores them; the caller keeps
   // x and fileRow inside the picture.
   void Put(int x, int fileRow, std::uint32_t index) {
     if (index >= header_.palette.size()) BadIndex(x, fileRow, index);
-    if (std::uint8_t* row = Kept(fileRow)) row[x] = static_cast<std::uint8_t>(index);
+    if (into_ != nullptr) {
+      IntoAt(x, fileRow, 1)[0] = header_.palette[index];
+    } else if (std::uint8_t* row = Kept(fileRow)) {
+      row[x] = static_cast<std::uint8_t>(index);
+    }
   }
   void PutColour(int x, int fileRow, std::uint32_t rgb) { colours_.Set(x, Y(fileRow), rgb); }
   // `count` pixels of byte-sized indexes from x on (RLE8 literal runs).
@@ -45,14 +54,26 @@ class IndexedImage {
     for (int i = 0; i < count; ++i) {
       if (indexes[i] >= colours) BadIndex(x + i, fileRow, indexes[i]);
     }
-    if (std::uint8_t* row = Kept(fileRow)) std::copy(indexes, indexes + count, row + x);
+    if (into_ != nullptr) {
+      std::uint32_t* to = IntoAt(x, fileRow, count);
+      for (int i = 0; i < count; ++i) to[i] = header_.palette[indexes[i]];
+    } else if (std::uint8_t* row = Kept(fileRow)) {
+      std::copy(indexes, indexes + count, row + x);
+    }
   }
   // `count` pixels of one index from x on: one check and one fill, for the
   // long runs that RLE pictures are made of.
   void PutRun(int x, int fileRow, int count, std::uint32_t index) {
     if (index >= header_.palette.size()) BadIndex(x, fileRow, index);
-    if (std::uint8_t* row = Kept(fileRow))
+    if (into_ != nullptr) {
+      std::fill_n(IntoAt(x, fileRow, count), count, header_.palette[index]);
+    } else if (std::uint8_t* row = Kept(fileRow)) {
       std::fill(row + x, row + x + count, static_cast<std::uint8_t>(index));
+    }
+  }
+  // Of a picture written into colours: the pixels after the last one written.
+  void Finish() {
+    if (into_ != nullptr) FillTo(std::size_t(header_.width) * std::size_t(header_.height));
   }
 
   // The file row at which the rows kept are all decoded: a decoder may stop
@@ -71,6 +92,27 @@ class IndexedImage {
 
  private:
   int Y(int fileRow) const { return header_.topDown ? fileRow : header_.height - 1 - fileRow; }
+  // Where `count` colours go from x on in `fileRow`. The decoders write in
+  // the file's order, so what lies between the last pixel written and x was
+  // skipped, and gets colour 0 first.
+  std::uint32_t* IntoAt(int x, int fileRow, int count) {
+    const std::size_t at = std::size_t(fileRow) * std::size_t(header_.width) + std::size_t(x);
+    FillTo(at);
+    next_ = at + std::size_t(count);
+    return into_->Row(top_ + Y(fileRow)) + left_ + x;
+  }
+  // As IndexedBitmap has it: black where the palette is empty.
+  std::uint32_t ColourZero() const { return header_.palette.empty() ? 0 : header_.palette[0]; }
+  void FillTo(std::size_t at) {
+    const auto width = std::size_t(header_.width);
+    while (next_ < at) {
+      const std::size_t x = next_ % width;
+      const std::size_t count = std::min(width - x, at - next_);
+      const int fileRow = int(next_ / width);
+      std::fill_n(into_->Row(top_ + Y(fileRow)) + left_ + x, count, ColourZero());
+      next_ += count;
+    }
+  }
   // The kept row of indexes for `fileRow`, or nullptr.
   std::uint8_t* Kept(int fileRow) {
     const int y = Y(fileRow);
@@ -88,6 +130,11 @@ class IndexedImage {
   RowRange rows_;
   IndexedBitmap indexes_;
   Bitmap colours_;
+  Bitmap* into_ = nullptr;
+  int left_ = 0;
+  int top_ = 0;
+  // Into colours: the next pixel in the file's order not yet written.
+  std::size_t next_ = 0;
 };
 
 }  // namespace paxte::bmp

@@ -121,6 +121,12 @@ void DrawPicture(Bitmap& dst, int x, int y, const Picture& src) {
   src.Read(0, src.Height(), [&](const auto& rows) { rect_copy::DrawWhole(dst, x, y, rows); });
 }
 
+void DrawPictureOnce(Bitmap& dst, int x, int y, const Picture& src) {
+  const bool untouched = !src.inColours_ && src.bands_.empty() && !src.bytes_.empty();
+  if (untouched && DecodeBmpInto(src.bytes_, src.name_, dst, x, y)) return;
+  DrawPicture(dst, x, y, src);
+}
+
 void CopyRect(Bitmap& dst, Rect dstRect, const Picture& src, Rect srcRect) {
   src.Read(srcRect.top, srcRect.bottom,
            [&](const auto& rows) { rect_copy::CopyRect(dst, dstRect, rows, srcRect); });

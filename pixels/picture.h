@@ -43,6 +43,7 @@ class Picture {
 
   friend struct DecodedRows;
   friend void DrawPicture(Bitmap& dst, int x, int y, const Picture& src);
+  friend void DrawPictureOnce(Bitmap& dst, int x, int y, const Picture& src);
   friend void CopyRect(Bitmap& dst, Rect dstRect, const Picture& src, Rect srcRect);
 
  private:
@@ -74,5 +75,9 @@ class Picture {
 // DrawPicture and CopyRect of bitmap.h, from whatever the picture holds.
 void DrawPicture(Bitmap& dst, int x, int y, const Picture& src);
 void CopyRect(Bitmap& dst, Rect dstRect, const Picture& src, Rect srcRect);
+// DrawPicture for a picture drawn once and then forgotten: a built-in palette
+// picture of which nothing is decoded yet, and that `dst` holds whole at
+// (x, y), is decoded straight into `dst` in one pass and keeps nothing.
+void DrawPictureOnce(Bitmap& dst, int x, int y, const Picture& src);
 
 }  // namespace paxte

@@ -52,7 +52,7 @@ void SongWindow::ShowForEdition(Edition edition) {
   shownBefore_ = true;
   window_->ComposeAndShowModal([this] {
     Bitmap& face = window_->Face();
-    if (lastScreen_) DrawPicture(face, 0, 0, screens_[*lastScreen_]);
+    if (lastScreen_) DrawPictureOnce(face, 0, 0, screens_[*lastScreen_]);
     window_->Present(face);
   });
   ForgetScreens();

@@ -130,6 +130,48 @@ TEST(PictureTest, RowStartsLetAStripBeDecodedAlone) {
   EXPECT_THROW(CopyRect(top, {0, 0, 2, 1}, picture, {0, 1, 2, 2}), PaxteError);
 }
 
+// Drawn once, a picture shows what DrawPicture shows, wherever it lands; one
+// that the target holds whole and of which nothing is decoded yet keeps no
+// decoded rows. The RLE picture skips pixels (a delta, an early end of line),
+// which come out in colour 0, and the target around it keeps its own pixels.
+TEST(PictureTest, DrawnOnceShowsWhatDrawPictureShows) {
+  // 4 x 3, bottom row first: a run, an end of line early, a delta, a literal.
+  BmpSpec rle{.width = 4, .height = 3, .bitCount = 8, .compression = 1, .colorsUsed = 4,
+              .palette = kPalette, .pixelData = {2, 3, 0, 0, 0, 2, 1, 1, 0, 3, 1, 2, 3, 0, 0, 1}};
+  const std::vector<std::uint8_t> files[] = {PaletteFile(8), PaletteFile(4), WriteBmp(rle)};
+  struct Place {
+    int x, y;
+  };
+  // Held whole (at the corner, at the far corner), and cut off on each side.
+  const Place places[] = {{0, 0}, {2, 1}, {3, 1}, {-1, 0}, {1, 2}, {0, -1}};
+  for (std::size_t f = 0; f < std::size(files); ++f) {
+    for (const Place& at : places) {
+      const Picture once = Picture::FromBmp(files[f], "img_once");
+      const Picture drawn = Picture::FromBmp(files[f], "img_once");
+      Bitmap fromOnce(7, 4, 0xFFFFFF);
+      Bitmap fromDrawn(7, 4, 0xFFFFFF);
+      DrawPictureOnce(fromOnce, at.x, at.y, once);
+      DrawPicture(fromDrawn, at.x, at.y, drawn);
+      EXPECT_EQ(fromOnce, fromDrawn) << "file " << f << " at " << at.x << ", " << at.y;
+      const bool whole = at.x >= 0 && at.y >= 0 && at.x + drawn.Width() <= 7 &&
+                         at.y + drawn.Height() <= 4;
+      EXPECT_EQ(once.DecodedBytes() == 0, whole) << "file " << f << " at " << at.x << ", " << at.y;
+    }
+  }
+}
+
+// A picture already decoded in part is drawn from what it holds.
+TEST(PictureTest, DrawnOnceAfterACopyUsesTheRowsDecoded) {
+  const std::vector<std::uint8_t> file = PaletteFile(8);
+  const Picture picture = Picture::FromBmp(file, "img_once");
+  Bitmap strip(5, 1);
+  CopyRect(strip, {0, 0, 5, 1}, picture, {0, 1, 5, 2});
+  Bitmap drawn(5, 3);
+  DrawPictureOnce(drawn, 0, 0, picture);
+  EXPECT_EQ(drawn, DecodeBmp(file));
+  EXPECT_EQ(picture.DecodedBytes(), 3u * (5u + 1024u));
+}
+
 TEST(PictureTest, PictureInColoursIsKeptAsItIs) {
   Bitmap colours(4, 2, 0x123456);
   colours.Set(3, 1, 0xABCDEF);

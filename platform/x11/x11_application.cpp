@@ -160,16 +160,21 @@ void X11Application::DispatchNext(const std::function<bool()>& done) {
   PumpEvents(
       x_.Handle(), signals_.Fd(), [this](XEvent& event) { Dispatch(event); },
       [this] {
-        x_.ForgetMonitors();
+        ForgetAnswers();
         if (signals_.Take()) RequestQuit();
       },
       [&] { return quitPending_ || done(); });
 }
 
-// The monitors may have changed since the last event; within one event's
-// handling they are asked once.
-void X11Application::Dispatch(XEvent& event) {
+// The monitors and the windows' places may have changed since the last
+// event; within one event's handling they are asked once.
+void X11Application::ForgetAnswers() {
   x_.ForgetMonitors();
+  ++answersAge_;
+}
+
+void X11Application::Dispatch(XEvent& event) {
+  ForgetAnswers();
   X11Window* window = Find(event.xany.window);
   // Under a modal window the keyboard is the modal one's, whichever window of
   // ours has the focus.
@@ -224,7 +229,7 @@ void X11Application::ShowUtf8ErrorBox(const std::string& utf8) {
     std::fprintf(stderr, "%s: %s\n", title_.c_str(), utf8.c_str());
   }
   // The box waited on the user: the monitors may have changed meanwhile.
-  x_.ForgetMonitors();
+  ForgetAnswers();
 }
 
 void X11Application::ShowErrorDialog(const DialogText& text) {

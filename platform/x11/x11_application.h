@@ -58,12 +58,14 @@ class X11Application final : public X11WindowHost {
   const Bitmap& Icon() const override { return icon_; }
   bool ConnectionLost() const override { return connectionLost_; }
   void RunModal(X11Window& modal) override;
+  std::uint64_t AnswersAge() const override { return answersAge_; }
   void FacePut(const X11Window& window) override;
   void Forget(const X11Window& window) override;
 
  private:
   void DispatchNext(const std::function<bool()>& done);
   void Dispatch(XEvent& event);
+  void ForgetAnswers();
   void RequestQuit();
   void ClosePendingQuit();
   void ShowUtf8ErrorBox(const std::string& utf8);
@@ -85,6 +87,7 @@ class X11Application final : public X11WindowHost {
   bool quitPending_ = false;
   std::function<bool()> afterFirstFace_;
   bool runEnded_ = false;
+  std::uint64_t answersAge_ = 0;
 };
 
 }  // namespace paxte::x11

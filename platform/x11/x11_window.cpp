@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "core/errors.h"
 #include "platform/guarded_call.h"
@@ -140,6 +141,7 @@ void X11Window::SetProperties() {
     // Above its owner, and part of the owner's taskbar button.
     XSetTransientForHint(display_, id_, owner_->id_);
     x.SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar});
+    ++ownStateNotices_;
   }
   SetIcon();
   SetSizeAndPlace(lastPos_);
@@ -213,7 +215,7 @@ void X11Window::Show() {
   if (closed_) return;
   Realize();
   SetSizeAndPlace(lastPos_);
-  XMoveWindow(display_, id_, lastPos_.left, lastPos_.top);
+  MoveTo(lastPos_);
   asked_ = lastPos_;
   XMapRaised(display_, id_);
   XFlush(display_);
@@ -235,8 +237,10 @@ void X11Window::ComposeAndShowModal(const std::function<void()>& compose) {
     const Connection& x = host_.X();
     x.SetAtoms(id_, x.Atoms().netWmState,
                {x.Atoms().netWmStateSkipTaskbar, x.LaterAtoms().netWmStateModal});
+    ++ownStateNotices_;
   }
   Show();
+  awaitingFace_ = true;
   try {
     compose();
   } catch (...) {
@@ -249,7 +253,10 @@ void X11Window::ComposeAndShowModal(const std::function<void()>& compose) {
 
 void X11Window::Withdraw() {
   visible_ = false;
+  awaitingFace_ = false;
+  placeCheckDue_ = false;
   asked_.reset();
+  seen_.reset();
   if (gone_ || host_.ConnectionLost()) return;
   if (ownMove_) EndOwnMove();
   XUnmapWindow(display_, id_);
@@ -337,19 +344,29 @@ void X11Window::OnMotion(const XMotionEvent& event) {
   // Only the newest position matters.
   while (XCheckTypedWindowEvent(display_, id_, MotionNotify, &later)) last = later.xmotion;
   lastPos_ = {.left = last.x_root - moveDx_, .top = last.y_root - moveDy_};
-  XMoveWindow(display_, id_, lastPos_.left, lastPos_.top);
+  MoveTo(lastPos_);
+}
+
+void X11Window::MoveTo(WindowPos pos) {
+  seen_.reset();
+  XMoveWindow(display_, id_, pos.left, pos.top);
 }
 
 // The window's client origin on the root, as the server has it: right under
 // reparenting window managers, whose frames move the window, not the client.
+// Asked once within the handling of one event, as nothing can have moved it
+// before the next event but our own move.
 WindowPos X11Window::Position() const {
   if (id_ == 0 || minimized_ || gone_ || host_.ConnectionLost()) return lastPos_;
+  if (seen_ && seenAge_ == host_.AnswersAge()) return *seen_;
   int x = 0;
   int y = 0;
   ::Window child = 0;
   const ::Window root = host_.X().Root();
   if (!XTranslateCoordinates(display_, id_, root, 0, 0, &x, &y, &child)) return lastPos_;
-  return {.left = x, .top = y};
+  seen_ = WindowPos{.left = x, .top = y};
+  seenAge_ = host_.AnswersAge();
+  return *seen_;
 }
 
 // Some window managers put a window elsewhere than its hints ask when they
@@ -368,7 +385,7 @@ std::optional<WindowPos> X11Window::CheckAskedPlace(bool atMap) {
     return seen;
   }
   asked_.reset();
-  XMoveWindow(display_, id_, asked.left, asked.top);
+  MoveTo(asked);
   return std::nullopt;
 }
 
@@ -377,10 +394,21 @@ void X11Window::SetPosition(WindowPos pos) {
   asked_.reset();
   if (id_ == 0 || closed_) return;
   SetSizeAndPlace(pos);
-  XMoveWindow(display_, id_, pos.left, pos.top);
+  MoveTo(pos);
+}
+
+// The notices of a map (the window manager's states, the place) come with
+// the expose, and reading them waits on the server: the face that is ready
+// goes before them.
+void X11Window::PutQueuedExpose() {
+  XEvent expose;
+  while (awaitingFace_ && XCheckTypedWindowEvent(display_, id_, Expose, &expose)) {
+    Handle(expose, false);
+  }
 }
 
 void X11Window::Handle(const XEvent& event, bool takesInput) {
+  if (awaitingFace_ && event.type != Expose) PutQueuedExpose();
   switch (event.type) {
     case Expose:
       if (image_ != nullptr) {
@@ -388,7 +416,11 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
                     event.xexpose.height);
       }
       // The back buffer is the paint: nothing is composed again.
-      if (event.xexpose.count == 0) host_.FacePut(*this);
+      if (event.xexpose.count == 0) {
+        awaitingFace_ = false;
+        host_.FacePut(*this);
+        if (std::exchange(placeCheckDue_, false)) CheckAskedPlace(true);
+      }
       break;
     case ButtonPress:
     case ButtonRelease:
@@ -406,7 +438,9 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
       // The song window is only ever shown modally, so the keyboard goes
       // with it, also where no window manager hands out the focus.
       if (owner_ != nullptr && visible_) XSetInputFocus(display_, id_, RevertToParent, CurrentTime);
-      CheckAskedPlace(true);
+      // Asking the place waits on the server: a face still to come goes first.
+      placeCheckDue_ = awaitingFace_;
+      if (!placeCheckDue_) CheckAskedPlace(true);
       break;
     case PropertyNotify:
       ReadState(event.xproperty.atom);
@@ -447,6 +481,12 @@ void X11Window::ReadState(::Atom property) {
   if (property == a.wmState) {
     const std::vector<long> wmState = x.Longs(id_, a.wmState, a.wmState, 1);
     wmState_ = wmState.empty() ? 0 : wmState[0];
+  } else if (property == a.netWmState && ownStateNotices_ > 0) {
+    // A notice for each change, in the server's order: whichever of them
+    // stands for our own change, the state after the last is read at the
+    // last, and ours holds no hidden.
+    --ownStateNotices_;
+    netHidden_ = false;
   } else if (property == a.netWmState) {
     const std::vector<long> netState = x.Longs(id_, a.netWmState, XA_ATOM, 64);
     netHidden_ = std::find(netState.begin(), netState.end(), long(a.netWmStateHidden)) != netState.end();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,8 @@ class X11Window final : public paxte::Window {
   std::optional<WindowPos> CheckAskedPlace(bool atMap);
   void Withdraw();
   void Destroy();
+  void MoveTo(WindowPos pos);
+  void PutQueuedExpose();
   void StartOwnMove();
   void EndOwnMove();
 
@@ -96,6 +99,13 @@ class X11Window final : public paxte::Window {
   // The place asked at the latest showing, until it is seen right after the
   // map or has been asked back (see CheckAskedPlace).
   std::optional<WindowPos> asked_;
+  // The place last read from the server, and the host's AnswersAge then.
+  mutable std::optional<WindowPos> seen_;
+  mutable std::uint64_t seenAge_ = 0;
+  // Shown modally and its face not yet put since.
+  bool awaitingFace_ = false;
+  // Mapped while awaiting its face: the place is checked once it is put.
+  bool placeCheckDue_ = false;
   bool visible_ = false;
   // Only what the server says: WM_STATE Iconic, _NET_WM_STATE_HIDDEN or an
   // unmap. A minimise request that nothing carries out leaves it false, so
@@ -106,6 +116,8 @@ class X11Window final : public paxte::Window {
   // has none) and whether _NET_WM_STATE holds _NET_WM_STATE_HIDDEN.
   long wmState_ = 0;
   bool netHidden_ = false;
+  // Our own changes of _NET_WM_STATE whose notices have not come yet.
+  int ownStateNotices_ = 0;
   bool closed_ = false;
   // Destroyed by another client: nothing more is asked of it.
   bool gone_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Ours before Xlib's, whose macros (None, Status, Bool) would rename our names.
@@ -24,6 +25,9 @@ class X11WindowHost : public Application {
   virtual bool ConnectionLost() const = 0;
   // Runs events until `modal` is hidden; the other windows take no input.
   virtual void RunModal(X11Window& modal) = 0;
+  // Counts the events handled (and the wake-ups): what a window asked of the
+  // server while it stood still holds until it moves on.
+  virtual std::uint64_t AnswersAge() const = 0;
   // Called by a window once its face has been put on the screen.
   virtual void FacePut(const X11Window& window) = 0;
   // Called by a window as it goes: no event may reach it afterwards.

@@ -71,12 +71,17 @@ TEST_F(SongWindowTest, EachEditionShowsItsScreenAndOthersKeepTheLast) {
 }
 
 TEST_F(SongWindowTest, AHiddenWindowKeepsNeitherItsScreensNorItsFace) {
-  std::size_t decodedWhileShown = 0;
+  std::size_t decodedWhileShown = 1;
+  std::size_t faceWhileShown = 0;
   ShowAndPlay(Edition::V15, [&](WindowEvents& e) {
     decodedWhileShown = songs.DecodedBytes();
+    faceWhileShown = window().FaceBytes();
     e.OnRightDown(10, 10);
   });
-  EXPECT_GT(decodedWhileShown, 0u);
+  // The screen is decoded straight into the face: even shown, the window
+  // holds its face alone.
+  EXPECT_EQ(decodedWhileShown, 0u);
+  EXPECT_GT(faceWhileShown, 0u);
   EXPECT_EQ(songs.DecodedBytes(), 0u);
   EXPECT_EQ(window().FaceBytes(), 0u);
   // Opened again, it shows its screen whole.
