@@ -1,7 +1,5 @@
 #include "ui/main_face.h"
 
-#include <algorithm>
-
 #include "assets/pictures.h"
 #include "core/editions.h"
 #include "ui/main_layout.h"
@@ -59,17 +57,10 @@ void Draw(Bitmap& buffer, const ElementSource& source) {
 
 // An element drawn again over the face it showed: the main picture under it
 // first. Elements never overlap, so no other element is touched.
-Rect Redraw(Bitmap& buffer, const ElementSource& source, const MainPictures& pictures) {
+void Redraw(Bitmap& buffer, const ElementSource& source, const MainPictures& pictures) {
   const Rect drawn = PlaceOf(source.element).drawn;
   CopyRect(buffer, drawn, pictures.main, drawn);
   Draw(buffer, source);
-  return drawn;
-}
-
-Rect Union(Rect a, Rect b) {
-  if (a.Width() <= 0 || a.Height() <= 0) return b;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
 }
 
 }  // namespace
@@ -109,23 +100,21 @@ void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, B
   for (const ElementSource& source : sources.elements) Draw(buffer, source);
 }
 
-Rect RecomposeMainFace(const FaceSources& shown, const FaceSources& next, MainPictures& pictures,
+void RecomposeMainFace(const FaceSources& shown, const FaceSources& next, MainPictures& pictures,
                        Bitmap& buffer) {
   if (shown.about || next.about) {
-    if (shown == next) return {};
+    if (shown == next) return;
     DrawPicture(buffer, 0, 0, next.about ? pictures.about : pictures.main);
     if (!next.about)
       for (const ElementSource& source : next.elements) Draw(buffer, source);
-    return {0, 0, kMainWidth, kMainHeight};
+    return;
   }
-  Rect changed;
   for (std::size_t i = 0; i < next.elements.size(); ++i) {
     if (next.elements[i] == shown.elements[i]) continue;
     // The song sheet, most of the face's pixels, keeps only the strip shown.
     if (next.elements[i].sheet == &pictures.songs) pictures.songs.Forget();
-    changed = Union(changed, Redraw(buffer, next.elements[i], pictures));
+    Redraw(buffer, next.elements[i], pictures);
   }
-  return changed;
 }
 
 }  // namespace paxte

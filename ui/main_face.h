@@ -48,9 +48,8 @@ struct FaceSources {
 FaceSources SourcesOf(const LauncherState& state, const MainPictures& pictures);
 
 // ComposeMainFace for a `buffer` that holds the face of `shown`: only the
-// elements whose source differs are drawn again. Returns the rectangle that
-// changed (empty: none did).
-Rect RecomposeMainFace(const FaceSources& shown, const FaceSources& next, MainPictures& pictures,
+// elements whose source differs are drawn again.
+void RecomposeMainFace(const FaceSources& shown, const FaceSources& next, MainPictures& pictures,
                        Bitmap& buffer);
 
 }  // namespace paxte
