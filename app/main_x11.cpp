@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/paxte_app.h"
 #include "assets/pictures.h"
+#include "core/editions.h"
 #include "core/errors.h"
 #include "pixels/bmp_decoder.h"
 #include "platform/posix/config_dir.h"
@@ -17,6 +18,7 @@
 #include "platform/posix/menu_entry.h"
 #include "platform/posix/posix_file_ops.h"
 #include "platform/posix/program_path.h"
+#include "platform/posix/resident_pages.h"
 #include "platform/posix/text/list_code_page.h"
 #include "platform/posix/text/locale_code_pages.h"
 #include "platform/x11/x11_backend.h"
@@ -47,12 +49,21 @@ int RemoveFromMenu() {
   return 0;
 }
 
+// Once the song window has closed: the pages its screens were read from, and
+// the heap's free pages, which glibc would otherwise keep for later.
+void LetGoAfterSongWindow() {
+  for (const paxte::EditionRow& row : paxte::kEditionRows)
+    paxte::LetPagesGo(paxte::PictureBytes(row.songScreen));
+  malloc_trim(0);
+}
+
 int RunLauncher() {
   // Without an X server only the terminal, if any, can be told; past this
   // point a failure is also shown in a box, for a player who started the
   // launcher from a menu (a window with no visual to draw it in, say).
   const paxte::Desktop desktop =
-      paxte::MakeX11Desktop(Icon(), {0, 0, paxte::kSongsWidth, paxte::kSongsHeight});
+      paxte::MakeX11Desktop(Icon(), {0, 0, paxte::kSongsWidth, paxte::kSongsHeight}, {},
+                            LetGoAfterSongWindow);
   try {
     const std::string programPath = paxte::OwnProgramPath();
     const auto store = paxte::FileSettingsStore::ForCurrentUser();

@@ -97,6 +97,10 @@ std::size_t Picture::DecodedBytes() const {
   return bytes;
 }
 
+void Picture::Forget() {
+  if (!bytes_.empty()) *this = FromBmp(bytes_, name_, rowStarts_);
+}
+
 const Bitmap& Picture::Colours() const {
   DecodeRows(0, Height());
   if (KeptInColours()) return *inColours_;

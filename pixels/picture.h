@@ -35,6 +35,9 @@ class Picture {
   std::uint32_t At(int x, int y) const;
   // The memory its decoded pixels hold now: nothing before the first read.
   std::size_t DecodedBytes() const;
+  // Lets the decoded rows of a file go; a later read decodes them again. A
+  // picture given in colours keeps them.
+  void Forget();
 
   // The whole picture in colours, for comparing whole pictures; one kept as
   // indexes makes this copy once, when first asked.

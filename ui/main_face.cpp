@@ -41,10 +41,6 @@ std::optional<Rect> EditionBadge(Edition edition) {
   return Rect{0, top, kBadgeWidth, top + kBadgeHeight};
 }
 
-void CopyTo(Bitmap& buffer, FaceElement element, const Picture& sheet, std::optional<Rect> src) {
-  if (src) CopyRect(buffer, PlaceOf(element).drawn, sheet, *src);
-}
-
 const Picture* LaunchOverlay(ChartStatus status, const MainPictures& pictures) {
   switch (status) {
     case ChartStatus::None: return &pictures.no;
@@ -52,6 +48,19 @@ const Picture* LaunchOverlay(ChartStatus status, const MainPictures& pictures) {
     case ChartStatus::Ready: break;
   }
   return nullptr;
+}
+
+void Draw(Bitmap& buffer, const ElementSource& source) {
+  if (source.sheet != nullptr && source.strip)
+    CopyRect(buffer, PlaceOf(source.element).drawn, *source.sheet, *source.strip);
+}
+
+// An element drawn again over the face it showed: the main picture under it
+// first. Elements never overlap, so no other element is touched.
+void Redraw(Bitmap& buffer, const ElementSource& source, const MainPictures& pictures) {
+  const Rect drawn = PlaceOf(source.element).drawn;
+  CopyRect(buffer, drawn, pictures.main, drawn);
+  Draw(buffer, source);
 }
 
 }  // namespace
@@ -69,19 +78,43 @@ std::size_t MainPictures::DecodedBytes() const {
   return bytes;
 }
 
+FaceSources SourcesOf(const LauncherState& state, const MainPictures& pictures) {
+  if (state.AboutShown()) return FaceSources{.about = true, .elements = {}};
+  return {.about = false,
+          .elements = {{
+              {FaceElement::SongBar, &pictures.songs, SongStrip(state.Song())},
+              {FaceElement::ModeBar, &pictures.modes, ModeStrip(state.CurrentMode())},
+              {FaceElement::RankBar, &pictures.modes, RankStrip(state.CurrentRank())},
+              {FaceElement::LaunchButton, LaunchOverlay(state.CurrentChartStatus(), pictures), kOverlay},
+              {FaceElement::EditionBadge, &pictures.ver, EditionBadge(state.CurrentEdition())},
+          }}};
+}
+
 void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, Bitmap& buffer) {
-  if (state.AboutShown()) {
+  const FaceSources sources = SourcesOf(state, pictures);
+  if (sources.about) {
     DrawPicture(buffer, 0, 0, pictures.about);
     return;
   }
   DrawPicture(buffer, 0, 0, pictures.main);
-  CopyTo(buffer, FaceElement::SongBar, pictures.songs, SongStrip(state.Song()));
-  CopyTo(buffer, FaceElement::ModeBar, pictures.modes, ModeStrip(state.CurrentMode()));
-  CopyTo(buffer, FaceElement::RankBar, pictures.modes, RankStrip(state.CurrentRank()));
-  if (const Picture* overlay = LaunchOverlay(state.CurrentChartStatus(), pictures)) {
-    CopyTo(buffer, FaceElement::LaunchButton, *overlay, kOverlay);
+  for (const ElementSource& source : sources.elements) Draw(buffer, source);
+}
+
+void RecomposeMainFace(const FaceSources& shown, const FaceSources& next, MainPictures& pictures,
+                       Bitmap& buffer) {
+  if (shown.about || next.about) {
+    if (shown == next) return;
+    DrawPicture(buffer, 0, 0, next.about ? pictures.about : pictures.main);
+    if (!next.about)
+      for (const ElementSource& source : next.elements) Draw(buffer, source);
+    return;
   }
-  CopyTo(buffer, FaceElement::EditionBadge, pictures.ver, EditionBadge(state.CurrentEdition()));
+  for (std::size_t i = 0; i < next.elements.size(); ++i) {
+    if (next.elements[i] == shown.elements[i]) continue;
+    // The song sheet, most of the face's pixels, keeps only the strip shown.
+    if (next.elements[i].sheet == &pictures.songs) pictures.songs.Forget();
+    Redraw(buffer, next.elements[i], pictures);
+  }
 }
 
 }  // namespace paxte

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "core/launcher_state.h"
@@ -29,5 +30,26 @@ struct MainPictures {
 // Composes the face for the state as it stands (no resolution) into `buffer`,
 // which must be kMainWidth x kMainHeight.
 void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, Bitmap& buffer);
+
+// What a face shows in each of its drawn elements: the sheet and the strip
+// copied there (none: the main picture shows through), or the information
+// face as a whole.
+struct ElementSource {
+  FaceElement element;
+  const Picture* sheet = nullptr;
+  std::optional<Rect> strip;
+  bool operator==(const ElementSource&) const = default;
+};
+struct FaceSources {
+  bool about = false;
+  std::array<ElementSource, 5> elements;
+  bool operator==(const FaceSources&) const = default;
+};
+FaceSources SourcesOf(const LauncherState& state, const MainPictures& pictures);
+
+// ComposeMainFace for a `buffer` that holds the face of `shown`: only the
+// elements whose source differs are drawn again.
+void RecomposeMainFace(const FaceSources& shown, const FaceSources& next, MainPictures& pictures,
+                       Bitmap& buffer);
 
 }  // namespace paxte

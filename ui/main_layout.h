@@ -53,6 +53,18 @@ constexpr std::optional<FaceElement> ElementAt(ActsOn edge, int x, int y) {
   return std::nullopt;
 }
 
+// A face is redrawn element by element, each over the main picture, which
+// holds only while no two elements are drawn over the same pixel.
+constexpr bool DrawnApart() {
+  for (const FaceElementPlace& a : kMainFaceLayout)
+    for (const FaceElementPlace& b : kMainFaceLayout)
+      if (&a != &b && a.drawn.left < b.drawn.right && b.drawn.left < a.drawn.right &&
+          a.drawn.top < b.drawn.bottom && b.drawn.top < a.drawn.bottom)
+        return false;
+  return true;
+}
+static_assert(DrawnApart(), "two elements of the main face are drawn over each other");
+
 constexpr const FaceElementPlace& PlaceOf(FaceElement element) {
   for (const FaceElementPlace& place : kMainFaceLayout) {
     if (place.element == element) return place;

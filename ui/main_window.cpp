@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <utility>
+
 #include "core/viewer_launch.h"
 #include "platform/guarded_call.h"
 #include "ui/main_layout.h"
@@ -27,6 +29,7 @@ void MainWindow::SetUp(const OwnPath& programPath) {
   state_.Start(programPath, pos);
   window_->SetPosition(state_.PlaceStored() ? ReachablePlace(app_, pos) : DefaultPlace(app_));
   pictures_ = MainPictures::FromAssets();
+  shown_.reset();
   // A short step list is no reason to stop: the error is shown and the face
   // still comes up, with the no-chart overlay.
   GuardedCall(app_, [this] { Redraw(); });
@@ -44,9 +47,18 @@ void MainWindow::Redraw() {
   ComposeAndPresent();
 }
 
+// The main window is never hidden, so its buffer keeps the face composed last
+// and a change redraws only the elements it touches.
 void MainWindow::ComposeAndPresent() {
   Bitmap& face = window_->Face();
-  ComposeMainFace(state_, pictures_, face);
+  const FaceSources next = SourcesOf(state_, pictures_);
+  const std::optional<FaceSources> shown = std::exchange(shown_, std::nullopt);
+  if (shown) {
+    RecomposeMainFace(*shown, next, pictures_, face);
+  } else {
+    ComposeMainFace(state_, pictures_, face);
+  }
+  shown_ = next;
   window_->Present(face);
 }
 

@@ -26,6 +26,7 @@ class MainWindow final : public WindowEvents {
 
   Window& PlatformWindow() { return *window_; }
   const Bitmap& BackBuffer() const { return window_->Face(); }
+  const MainPictures& Pictures() const { return pictures_; }
 
   void OnLeftDown(int x, int y) override;
   void OnLeftUp(int x, int y) override;
@@ -43,6 +44,8 @@ class MainWindow final : public WindowEvents {
   std::unique_ptr<Window> window_;
   SongWindow* songs_ = nullptr;
   MainPictures pictures_;
+  // What the face buffer shows; none before the first face.
+  std::optional<FaceSources> shown_;
 };
 
 }  // namespace paxte

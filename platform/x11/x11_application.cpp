@@ -60,11 +60,13 @@ X11Application* gApplication = nullptr;
 
 }  // namespace
 
-X11Application::X11Application(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace)
+X11Application::X11Application(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace,
+                               std::function<void()> afterModal)
     : icon_(icon),
       desktopScale_(DesktopScaleOf(x_.Handle())),
       largest_(largest),
-      afterFirstFace_(std::move(afterFirstFace)) {
+      afterFirstFace_(std::move(afterFirstFace)),
+      afterModal_(std::move(afterModal)) {
   gApplication = this;
   InstallErrorHandlers(&X11Application::SaveOnConnectionLost);
 }
@@ -151,6 +153,7 @@ void X11Application::RunModal(X11Window& modal) {
   // A quit arrived while the window was up: it closes first, and the main
   // window then gets the close request in the outer loop.
   if (modal.IsVisible() && modal.IsOwned()) modal.Hide();
+  modalClosed_ = true;
 }
 
 // Returns as soon as the loop that called it is `done`: the events after the
@@ -180,6 +183,8 @@ void X11Application::Dispatch(XEvent& event) {
   // ours has the focus.
   if (window != nullptr && event.type == KeyPress && !modal_.empty()) window = modal_.back();
   if (window != nullptr) window->Handle(event, TakesInput(*window));
+  // Back in the outer loop, once the window's owner has let go of it too.
+  if (modal_.empty() && std::exchange(modalClosed_, false) && afterModal_) afterModal_();
 }
 
 void X11Application::RequestQuit() {

@@ -33,7 +33,10 @@ class X11Application final : public X11WindowHost {
   // `largest`: the size of the largest face (the song window's), which must
   // fit the screen at the scale chosen. `afterFirstFace`, when given, is told
   // once the main window's first face has reached the server; true ends Run.
-  X11Application(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace = {});
+  // `afterModal`, when given, once the event that ran a modal window has been
+  // handled, the window closed.
+  X11Application(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace = {},
+                 std::function<void()> afterModal = {});
   ~X11Application() override;
   X11Application(const X11Application&) = delete;
   X11Application& operator=(const X11Application&) = delete;
@@ -86,6 +89,8 @@ class X11Application final : public X11WindowHost {
   int boxesOpen_ = 0;
   bool quitPending_ = false;
   std::function<bool()> afterFirstFace_;
+  std::function<void()> afterModal_;
+  bool modalClosed_ = false;
   bool runEnded_ = false;
   std::uint64_t answersAge_ = 0;
 };

@@ -7,8 +7,10 @@
 
 namespace paxte {
 
-Desktop MakeX11Desktop(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace) {
-  return {std::make_unique<x11::X11Application>(icon, largest, std::move(afterFirstFace)),
+Desktop MakeX11Desktop(const Bitmap& icon, Rect largest, std::function<bool()> afterFirstFace,
+                       std::function<void()> afterModal) {
+  return {std::make_unique<x11::X11Application>(icon, largest, std::move(afterFirstFace),
+                                                std::move(afterModal)),
           MakePosixViewerStarter()};
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "assets/pictures.h"
 #include "pixels/bmp_decoder.h"
 #include "platform/fake/fake_platform.h"
@@ -164,6 +166,47 @@ TEST_F(MainWindowTest, ThreeModeReleasesReturnToTheFaceShownBefore) {
   for (int i = 0; i < 3; ++i) main.OnLeftUp(150, 50);
   EXPECT_EQ(state.CurrentMode(), Mode::Single);
   EXPECT_EQ(mainWindow().Shown(), before);
+}
+
+// A change redraws only the elements it touches; the face shown is still the
+// one composed whole, after each step.
+TEST_F(MainWindowTest, EveryChangeShowsTheFaceComposedWhole) {
+  shell.files["E1-1"] = true;  // song 1 of edition 1 ready: no overlay
+  const struct {
+    const char* step;
+    std::function<void(MainWindow&)> take;
+  } steps[] = {
+      {"mode", [](MainWindow& m) { m.OnLeftUp(150, 50); }},
+      {"rank", [](MainWindow& m) { m.OnLeftUp(150, 70); }},
+      {"song 14, no chart", [](MainWindow& m) { m.SelectSong(14); }},
+      {"song 1, ready", [](MainWindow& m) { m.SelectSong(1); }},
+      {"song 17, right column", [](MainWindow& m) { m.SelectSong(17); }},
+      {"edition", [](MainWindow& m) { m.OnLeftUp(50, 80); }},
+      {"information face", [](MainWindow& m) { m.OnRightDown(5, 5); }},
+      {"main face again", [](MainWindow& m) { m.OnRightDown(5, 5); }},
+      {"two editions on", [](MainWindow& m) { m.OnLeftUp(50, 80); m.OnLeftUp(50, 80); }},
+      {"song 1 again", [](MainWindow& m) { m.SelectSong(1); }},
+      {"mode and rank", [](MainWindow& m) { m.OnLeftUp(150, 50); m.OnLeftUp(150, 70); }},
+      {"the same song", [](MainWindow& m) { m.SelectSong(1); }},
+  };
+  for (const auto& s : steps) {
+    s.take(main);
+    MainPictures pictures = MainPictures::FromAssets();
+    Bitmap whole(kMainWidth, kMainHeight);
+    ComposeMainFace(state, pictures, whole);
+    EXPECT_EQ(mainWindow().Shown(), whole) << "after: " << s.step;
+  }
+}
+
+// The song sheet holds most of the face's pixels: after every song has been
+// shown, it holds decoded only what a face of the last one does.
+TEST_F(MainWindowTest, TheSongSheetKeepsOnlyTheStripShown) {
+  for (SongSlot slot = 1; slot <= kSongCount; ++slot) main.SelectSong(slot);
+  MainPictures pictures = MainPictures::FromAssets();
+  Bitmap whole(kMainWidth, kMainHeight);
+  ComposeMainFace(state, pictures, whole);
+  EXPECT_EQ(main.Pictures().songs.DecodedBytes(), pictures.songs.DecodedBytes());
+  EXPECT_EQ(mainWindow().Shown(), whole);
 }
 
 TEST_F(MainWindowTest, SongBarOpensTheSongWindowForTheEditionFromItsLeftEdgePixel) {
