@@ -15,6 +15,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "tests/support/preload_next.h"
+
 typedef int (*PutImageFn)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned int,
                           unsigned int);
 typedef int (*NextEventFn)(Display*, XEvent*);
@@ -22,14 +24,8 @@ typedef int (*NextEventFn)(Display*, XEvent*);
 static int gReady = 0;
 static int gPressed = 0;
 
-/* POSIX's way from dlsym's object pointer to a function pointer. */
-static void Next(const char* name, void* fn, size_t size) {
-  void* symbol = dlsym(RTLD_NEXT, name);
-  if (symbol == NULL) {
-    fprintf(stderr, "face_stamp: no %s to forward to\n", name);
-    _exit(3);
-  }
-  memcpy(fn, &symbol, size);
+static void Next(const char* name, void* function, size_t size) {
+  PreloadNext("face_stamp", name, function, size);
 }
 
 static void Tell(const char* line) {

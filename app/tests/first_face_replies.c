@@ -12,16 +12,12 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include "tests/support/preload_next.h"
+
 static unsigned long gReplies = 0;
 
-/* POSIX's way from dlsym's object pointer to a function pointer. */
 static void Next(const char* name, void* function, size_t size) {
-  void* symbol = dlsym(RTLD_NEXT, name);
-  if (symbol == NULL) {
-    fprintf(stderr, "first_face_replies: no %s to forward to\n", name);
-    _exit(3);
-  }
-  memcpy(function, &symbol, size);
+  PreloadNext("first_face_replies", name, function, size);
 }
 
 /* An error comes back in the reply's place with a response type of 0. */
