@@ -96,8 +96,10 @@ class Application : public ErrorReporter {
   // monitor when none does: the song window's first place counts from the
   // main window's.
   virtual WindowPos MonitorOrigin(WindowPos pos) const = 0;
-  // The top-left corner of the primary monitor, where the default place (the
-  // first start's, and the one that replaces an unreachable place) counts from.
+  // Where the default place (the first start's, and the one that replaces an
+  // unreachable place) counts from: the top-left corner of the primary
+  // monitor, or of the part of it that the desktop's panels leave free where
+  // the desktop says so.
   virtual WindowPos PrimaryMonitorOrigin() const = 0;
 };
 

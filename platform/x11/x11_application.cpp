@@ -96,9 +96,11 @@ WindowPos X11Application::MonitorOrigin(WindowPos pos) const {
   return {.left = m.left, .top = m.top};
 }
 
+// Below and right of the panels along the primary monitor's edges, so that a
+// first start never puts the title band under a top panel.
 WindowPos X11Application::PrimaryMonitorOrigin() const {
-  const Rect primary = x_.Monitors().front();
-  return {.left = primary.left, .top = primary.top};
+  const Rect area = WorkAreaOf(x_.Monitors().front(), x_.WorkArea());
+  return {.left = area.left, .top = area.top};
 }
 
 void X11Application::SetTitle(const std::string& title) {

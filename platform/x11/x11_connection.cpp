@@ -16,10 +16,10 @@ namespace {
 
 // In the order of the fields of AtomTable and LaterAtomTable.
 constexpr const char* kAtomNames[] = {
-    "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE", "UTF8_STRING", "_MOTIF_WM_HINTS",
-    "_NET_WM_NAME", "_NET_WM_ICON", "_NET_WM_PID", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
-    "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_STATE_HIDDEN", "_NET_WORKAREA",
-    "_NET_CURRENT_DESKTOP", "WM_LOCALE_NAME"};
+    "WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_STATE", "UTF8_STRING",
+    "_MOTIF_WM_HINTS", "_NET_WM_NAME", "_NET_WM_ICON", "_NET_WM_PID", "_NET_WM_STATE",
+    "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL",
+    "_NET_WM_STATE_HIDDEN", "_NET_WORKAREA", "_NET_CURRENT_DESKTOP", "WM_LOCALE_NAME"};
 static_assert(sizeof(AtomTable) == std::size(kAtomNames) * sizeof(Atom));
 constexpr const char* kLaterAtomNames[] = {"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
                                            "_NET_WM_MOVERESIZE", "_NET_WM_STATE_MODAL",

@@ -12,7 +12,7 @@ namespace paxte::x11 {
 
 // The atoms the backend uses up to the first face, interned in one round trip.
 struct AtomTable {
-  Atom wmProtocols, wmDeleteWindow, wmState, utf8String, motifWmHints;
+  Atom wmProtocols, wmDeleteWindow, netWmPing, wmState, utf8String, motifWmHints;
   Atom netWmName, netWmIcon, netWmPid, netWmState, netWmStateSkipTaskbar, netWmWindowType,
       netWmWindowTypeNormal, netWmStateHidden, netWorkarea, netCurrentDesktop;
   // Set by XSetWMProperties, which interns it itself: in the batch, Xlib finds

@@ -134,8 +134,8 @@ void X11Window::SetProperties() {
   XFree(name.value);
   x.SetUtf8(id_, a.netWmName, title);
   x.SetCardinals(id_, a.netWmPid, {long(::getpid())});
-  ::Atom protocols[] = {a.wmDeleteWindow};
-  XSetWMProtocols(display_, id_, protocols, 1);
+  ::Atom protocols[] = {a.wmDeleteWindow, a.netWmPing};
+  XSetWMProtocols(display_, id_, protocols, int(std::size(protocols)));
   x.SetAtoms(id_, a.netWmWindowType, {a.netWmWindowTypeNormal});
   if (owner_ != nullptr) {
     // Above its owner, and part of the owner's taskbar button.
@@ -217,6 +217,8 @@ void X11Window::Show() {
   SetSizeAndPlace(lastPos_);
   MoveTo(lastPos_);
   asked_ = lastPos_;
+  unseen_ = lastPos_;
+  sizeAskedBack_ = false;
   XMapRaised(display_, id_);
   XFlush(display_);
   visible_ = true;
@@ -238,6 +240,7 @@ void X11Window::ComposeAndShowModal(const std::function<void()>& compose) {
     x.SetAtoms(id_, x.Atoms().netWmState,
                {x.Atoms().netWmStateSkipTaskbar, x.LaterAtoms().netWmStateModal});
     ++ownStateNotices_;
+    ownerHadFocus_ = owner_->HasFocus();
   }
   Show();
   awaitingFace_ = true;
@@ -256,6 +259,7 @@ void X11Window::Withdraw() {
   awaitingFace_ = false;
   placeCheckDue_ = false;
   asked_.reset();
+  unseen_.reset();
   seen_.reset();
   if (gone_ || host_.ConnectionLost()) return;
   if (ownMove_) EndOwnMove();
@@ -276,6 +280,24 @@ void X11Window::Hide() {
   Withdraw();
   image_.reset();
   face_ = Bitmap();
+  if (std::exchange(ownerHadFocus_, false)) owner_->TakeFocus();
+}
+
+bool X11Window::HasFocus() const {
+  if (id_ == 0 || !mapped_ || host_.ConnectionLost()) return false;
+  ::Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus == id_;
+}
+
+// The song window took the keyboard as it opened; as it goes, the keyboard
+// goes back to where it was, which not every window manager does itself (jwm
+// leaves it on the root, so Alt+F4 does nothing until a click).
+void X11Window::TakeFocus() {
+  if (closed_ || gone_ || !mapped_ || minimized_ || host_.ConnectionLost()) return;
+  XSetInputFocus(display_, id_, RevertToParent, CurrentTime);
+  XFlush(display_);
 }
 
 void X11Window::Destroy() {
@@ -324,7 +346,7 @@ void X11Window::BeginMove() {
 }
 
 void X11Window::StartOwnMove() {
-  const WindowPos pos = Position();
+  const WindowPos pos = ReadPosition();
   moveDx_ = pressRootX_ - pos.left;
   moveDy_ = pressRootY_ - pos.top;
   ownMove_ = XGrabPointer(display_, id_, False, kOwnMoveMask, GrabModeAsync, GrabModeAsync, None,
@@ -352,18 +374,32 @@ void X11Window::MoveTo(WindowPos pos) {
   XMoveWindow(display_, id_, pos.left, pos.top);
 }
 
-// The window's client origin on the root, as the server has it: right under
-// reparenting window managers, whose frames move the window, not the client.
-// Asked once within the handling of one event, as nothing can have moved it
-// before the next event but our own move.
+// Until the window has been seen at the place it asked for, that is its
+// place: in the first moments the window manager may hold it anywhere (in a
+// frame at the screen's corner, say) before it puts it there, and a quit then
+// must not store that.
 WindowPos X11Window::Position() const {
+  if (id_ == 0 || minimized_ || gone_ || host_.ConnectionLost()) return lastPos_;
+  if (unseen_) return *unseen_;
+  return ReadPosition();
+}
+
+// The window's own top-left corner on the root, as the server has it: right
+// under reparenting window managers, whose frames move the window, not the
+// client, and the outer corner of the border that some window managers (bspwm,
+// xmonad) draw on the window itself, as a move places it. Asked once within
+// the handling of one event, as nothing can have moved it before the next
+// event but our own move.
+WindowPos X11Window::ReadPosition() const {
   if (id_ == 0 || minimized_ || gone_ || host_.ConnectionLost()) return lastPos_;
   if (seen_ && seenAge_ == host_.AnswersAge()) return *seen_;
   int x = 0;
   int y = 0;
   ::Window child = 0;
   const ::Window root = host_.X().Root();
-  if (!XTranslateCoordinates(display_, id_, root, 0, 0, &x, &y, &child)) return lastPos_;
+  if (!XTranslateCoordinates(display_, id_, root, -border_, -border_, &x, &y, &child)) {
+    return lastPos_;
+  }
   seen_ = WindowPos{.left = x, .top = y};
   seenAge_ = host_.AnswersAge();
   return *seen_;
@@ -379,8 +415,9 @@ WindowPos X11Window::Position() const {
 std::optional<WindowPos> X11Window::CheckAskedPlace(bool atMap) {
   if (!asked_ || !mapped_) return std::nullopt;
   const WindowPos asked = *asked_;
-  const WindowPos seen = Position();
+  const WindowPos seen = ReadPosition();
   if (seen == asked) {
+    unseen_.reset();
     if (!atMap) asked_.reset();
     return seen;
   }
@@ -392,6 +429,7 @@ std::optional<WindowPos> X11Window::CheckAskedPlace(bool atMap) {
 void X11Window::SetPosition(WindowPos pos) {
   lastPos_ = pos;
   asked_.reset();
+  unseen_.reset();
   if (id_ == 0 || closed_) return;
   SetSizeAndPlace(pos);
   MoveTo(pos);
@@ -505,6 +543,10 @@ void X11Window::ReadState(::Atom property) {
 // A window manager's own notice (sent, not from the server) holds root
 // coordinates; the server's holds the parent's, so the place is asked for.
 void X11Window::OnConfigure(const XConfigureEvent& event) {
+  if (!event.send_event) {
+    border_ = event.border_width;
+    if (event.width != width_ || event.height != height_) KeepSize();
+  }
   if (!visible_ || minimized_ || ownMove_) return;
   const std::optional<WindowPos> seen = CheckAskedPlace(false);
   if (event.send_event) {
@@ -512,6 +554,15 @@ void X11Window::OnConfigure(const XConfigureEvent& event) {
   } else {
     lastPos_ = seen ? *seen : Position();
   }
+}
+
+// A window manager that draws a border on the window itself may take the
+// border out of the window's size (xmonad does), which cuts the face; asked
+// once a showing, such a window manager gives the size back.
+void X11Window::KeepSize() {
+  if (!visible_ || std::exchange(sizeAskedBack_, true)) return;
+  XResizeWindow(display_, id_, unsigned(width_), unsigned(height_));
+  XFlush(display_);
 }
 
 // Destroyed by another client: for the main window that is a close request,
@@ -536,6 +587,7 @@ void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
   if (!takesInput || !visible_) return;
   // The player has the window now: its place is theirs.
   asked_.reset();
+  unseen_.reset();
   const int x = ToLogical(event.x, scale_);
   const int y = ToLogical(event.y, scale_);
   pressRootX_ = event.x_root;
@@ -561,12 +613,26 @@ void X11Window::OnKey(const XKeyEvent& event, bool takesInput) {
   GuardedCall(host_, [&] { events_.OnEscape(); });
 }
 
-// The window manager's close (Alt+F4); a window under a modal one is disabled
-// and ignores it.
+// The window manager's close (Alt+F4), which a window under a modal one is
+// disabled for and ignores, and its question whether the program still
+// answers, which every window answers at once, modal or not.
 void X11Window::OnClientMessage(const XClientMessageEvent& event, bool takesInput) {
   const AtomTable& a = host_.X().Atoms();
-  if (event.message_type != a.wmProtocols || ::Atom(event.data.l[0]) != a.wmDeleteWindow) return;
-  if (takesInput) RequestClose();
+  if (event.message_type != a.wmProtocols) return;
+  const ::Atom protocol = ::Atom(event.data.l[0]);
+  if (protocol == a.netWmPing) AnswerPing(event);
+  if (protocol == a.wmDeleteWindow && takesInput) RequestClose();
+}
+
+// EWMH: the answer is the question itself, sent back to the root.
+void X11Window::AnswerPing(const XClientMessageEvent& event) {
+  if (gone_ || host_.ConnectionLost()) return;
+  const ::Window root = host_.X().Root();
+  XEvent answer{};
+  answer.xclient = event;
+  answer.xclient.window = root;
+  XSendEvent(display_, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &answer);
+  XFlush(display_);
 }
 
 void X11Window::RequestClose() {

@@ -64,11 +64,17 @@ class X11Window final : public paxte::Window {
   void OnMotion(const XMotionEvent& event);
   void OnKey(const XKeyEvent& event, bool takesInput);
   void OnClientMessage(const XClientMessageEvent& event, bool takesInput);
+  void AnswerPing(const XClientMessageEvent& event);
+  // Whether the keyboard focus is on this window, and giving it to it.
+  bool HasFocus() const;
+  void TakeFocus();
   void ReadState(::Atom property);
   void OnConfigure(const XConfigureEvent& event);
+  void KeepSize();
   void OnDestroyed();
   void NoteIconified();
   std::optional<WindowPos> CheckAskedPlace(bool atMap);
+  WindowPos ReadPosition() const;
   void Withdraw();
   void Destroy();
   void MoveTo(WindowPos pos);
@@ -99,9 +105,20 @@ class X11Window final : public paxte::Window {
   // The place asked at the latest showing, until it is seen right after the
   // map or has been asked back (see CheckAskedPlace).
   std::optional<WindowPos> asked_;
+  // The place asked at the latest showing until the window is first seen
+  // there or the player takes it: what Position gives until then.
+  std::optional<WindowPos> unseen_;
+  // The width of the border the window manager gives the window itself (the
+  // server's word, from its configure notices).
+  int border_ = 0;
+  // The window's size has been asked back since the latest showing.
+  bool sizeAskedBack_ = false;
   // The place last read from the server, and the host's AnswersAge then.
   mutable std::optional<WindowPos> seen_;
   mutable std::uint64_t seenAge_ = 0;
+  // The owner had the keyboard focus when this window was shown: it gets it
+  // back when this window hides.
+  bool ownerHadFocus_ = false;
   // Shown modally and its face not yet put since.
   bool awaitingFace_ = false;
   // Mapped while awaiting its face: the place is checked once it is put.

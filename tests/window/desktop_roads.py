@@ -2,8 +2,10 @@
 """Roads through the built launcher on Wayland desktops, through their XWayland.
 
 Usage: desktop_roads.py --program PAXTE ROAD
-ROAD is one of: mutter, weston, and the desktops of one table of steps:
-fluxbox, icewm, xfwm4, i3, kwin_x11 (each on a private Xvfb) and sway.
+ROAD is one of: mutter, weston, the desktops of one table of steps:
+fluxbox, icewm, xfwm4, i3, kwin_x11, bspwm, xmonad, jwm, openbox_panel (each on
+a private Xvfb) and sway, and held_by_manager (a quit while the window manager
+still holds the new window).
 Each road starts its own compositor or window manager in a private runtime
 folder, on an X display of its own, so roads can run side by side. It exits
 77 (skipped) only when its desktop cannot start: not installed, or ended
@@ -26,13 +28,16 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from launcher_driver import (  # noqa: E402
-    Faces, Folders, Launcher, LinuxTarget, RoadFailure, drag, expect_settings, kill_group, run,
-    until, WAIT)
+    Faces, Folders, Launcher, LinuxTarget, RoadFailure, XWindow, drag, exact, expect_settings,
+    kill_group, run, until, windows_named, work_area_top, TITLE, WAIT)
 from test_roads import (  # noqa: E402
     BAND, CLOSE, MINIMISE, MODE_BAR, SONG_BAR, expect_place, song_point)
+from xlib_client import XClient  # noqa: E402
 
 SCREEN = (1280, 1024)
+HERE = Path(__file__).resolve().parent
 PR_SET_PDEATHSIG = 1
+SUBSTRUCTURE_REDIRECT_MASK = 1 << 20
 # Not the place the program creates its window at before it knows the stored one.
 STORED = {"Top": 400, "Left": 600, "Song": 5, "Mode": 1, "Rank": 3, "ZOBAer": 3, "LastVer": 1}
 
@@ -225,22 +230,49 @@ class Weston(Compositor):
 
 class WindowManager(Compositor):
     """An X11 window manager on a private Xvfb. It has taken the display over
-    once it names itself as EWMH asks, which is what wmctrl -m reads."""
+    once it names itself as EWMH asks, which is what wmctrl -m reads. With a
+    `panel` height, a panel of the road's own lies along the top of the
+    screen once the window manager has taken it out of the work area."""
 
     settings = {}
     own_pixels = False
+    panel = 0
 
     def command_line(self):
         return [self.name]
 
+    def spawn_manager(self, env):
+        return self.spawn(self.command_line(), env)
+
+    def taken_over(self, env):
+        return subprocess.run(["wmctrl", "-m"], env=env, capture_output=True).returncode == 0
+
     def start(self):
         display = ":" + self.start_xvfb()
         env = dict(self.base_environment(), DISPLAY=display, **self.settings)
-        manager = self.spawn(self.command_line(), env)
-        self.wait_for(manager, lambda: subprocess.run(["wmctrl", "-m"], env=env,
-                                                      capture_output=True).returncode == 0,
+        manager = self.spawn_manager(env)
+        self.wait_for(manager, lambda: self.taken_over(env),
                       "%s to take over %s" % (self.name, display))
         self.environment = {"DISPLAY": display}
+        if self.panel:
+            self.start_panel(env)
+
+    def start_panel(self, env):
+        panel = self.spawn([sys.executable, str(HERE / "top_panel.py"), "0", str(SCREEN[0]),
+                            str(self.panel)], env)
+        self.wait_for(panel, lambda: work_area_top(env) == self.panel,
+                      "%s to leave the top panel out of the work area" % self.name)
+
+    def default_place(self):
+        """Where a first start opens: 10 pixels into the work area."""
+        return (10, 10 + self.panel)
+
+
+def redirected(env):
+    """True once some client (a window manager) redirects the root's
+    children, whether or not it names itself."""
+    with XClient(env["DISPLAY"]) as x:
+        return bool(x.root_event_masks() & SUBSTRUCTURE_REDIRECT_MASK)
 
 
 class Fluxbox(WindowManager):
@@ -281,6 +313,90 @@ class KWin(WindowManager):
     name = "kwin_x11"
     programs = ("Xvfb", "kwin_x11", "wmctrl")
     settings = {"KWIN_COMPOSE": "N", "QT_QPA_PLATFORM": "xcb"}
+
+
+class Bspwm(WindowManager):
+    """bspwm with one desktop. It floats the fixed-size window and draws its
+    border, a pixel wide, on the window itself: no frame."""
+
+    name = "bspwm"
+    programs = ("Xvfb", "bspwm", "bspc", "wmctrl")
+
+    def command_line(self):
+        config = self.root / "bspwmrc"
+        config.write_text("#!/bin/sh\nbspc monitor -d one\n")
+        config.chmod(0o755)
+        return ["bspwm", "-c", str(config)]
+
+
+class Xmonad(WindowManager):
+    """xmonad as Debian installs it, with its default configuration: it floats
+    the fixed-size window with a one-pixel border on the window itself and
+    names itself to no one (no EWMH), so it has taken the display over once it
+    redirects the root. Started as `xmonad` it looks for a configuration
+    compiled by GHC under that program's own name, and ends without one; by
+    that name it runs its default, with no compiler."""
+
+    name = "xmonad"
+    programs = ("Xvfb", "xmonad")
+
+    def spawn_manager(self, env):
+        return self.spawn(["xmonad-%s-linux" % os.uname().machine], env,
+                          executable=shutil.which("xmonad"))
+
+    def taken_over(self, env):
+        return redirected(env)
+
+
+# Debian's own settings for jwm without the root menu, which a release on
+# the root (after the minimise button has hidden the window) opens over it,
+# and without the programs its tray starts.
+JWM_CONFIG = """<?xml version="1.0"?>
+<JWM>
+  <Group><Option>tiled</Option></Group>
+  <Tray x="0" y="-1" height="25" autohide="off"><Pager labeled="true"/><TaskList maxwidth="256"/></Tray>
+  <WindowStyle decorations="motif"><Width>4</Width></WindowStyle>
+  <FocusModel>click</FocusModel>
+</JWM>
+"""
+
+
+class Jwm(WindowManager):
+    """jwm with a tray along the bottom, and a panel of the road's own along
+    the top."""
+
+    name = "jwm"
+    programs = ("Xvfb", "jwm", "wmctrl", "xprop")
+    panel = 40
+
+    def command_line(self):
+        (self.root / ".jwmrc").write_text(JWM_CONFIG)
+        return ["jwm"]
+
+
+class OpenboxPanel(WindowManager):
+    """openbox with a panel along the top, as tint2 puts one there."""
+
+    name = "openbox"
+    programs = ("Xvfb", "openbox", "wmctrl", "xprop")
+    panel = 40
+
+    def command_line(self):
+        return ["openbox", "--sm-disable"]
+
+
+class HoldingManager(WindowManager):
+    """A window manager that takes the new window over, holds it at the
+    screen's corner and never places it (see holding_manager.py)."""
+
+    name = "holding_manager"
+    programs = ("Xvfb",)
+
+    def command_line(self):
+        return [sys.executable, str(HERE / "holding_manager.py")]
+
+    def taken_over(self, env):
+        return redirected(env)
 
 
 # sway writes its X display down once root's X clients may use it.
@@ -401,12 +517,92 @@ def title_band_drag(visit):
     visit.place = drag(visit.app.main, BAND, (120, 90))
 
 
+def focus_back_after_escape(visit):
+    """The song window takes the keyboard as it opens; after Escape closes it,
+    the main window has the keyboard again (Alt+F4 closes it), time after
+    time."""
+    main, songs = visit.app.main, visit.app.songs
+    with XClient(os.environ["DISPLAY"]) as x:
+        def focus_on(window, what):
+            try:
+                until(lambda: x.input_focus() == int(window.wid), what)
+            except RoadFailure:
+                raise RoadFailure("the keyboard focus is on window %#x, not on %s (%s)"
+                                  % (x.input_focus(), window.what, what)) from None
+        for time in range(3):
+            focus_on(main, "the main window to have the keyboard, time %d" % time)
+            main.click(*SONG_BAR)
+            until(songs.viewable, "the song window to open")
+            focus_on(songs, "the song window to take the keyboard")
+            run("xdotool", "key", "Escape")
+            until(lambda: not songs.viewable(), "Escape to close the song window")
+            focus_on(main, "the keyboard back on the main window after Escape")
+    visit.app.main.wait_shows(visit.face(), "the face after Escape")
+
+
+def ping_answered(visit):
+    """Both windows list _NET_WM_PING and answer it at once, the main window
+    also while the song window is up over it."""
+    main, songs = visit.app.main, visit.app.songs
+    with XClient(os.environ["DISPLAY"]) as x:
+        def answers(window, stamp, what):
+            if "_NET_WM_PING" not in window.prop("WM_PROTOCOLS"):
+                raise RoadFailure("%s does not list _NET_WM_PING in WM_PROTOCOLS" % window.what)
+            if not x.ping(window.wid, stamp, WAIT):
+                raise RoadFailure("%s did not answer _NET_WM_PING %s" % (window.what, what))
+        answers(main, 1001, "on its own")
+        main.click(*SONG_BAR)
+        until(songs.viewable, "the song window to open")
+        answers(main, 1002, "under the song window")
+        answers(songs, 1003, "over the main window")
+        songs.click(*song_point(1), button=3)
+        until(lambda: not songs.viewable(), "a right click to close the song window")
+
+
 ROADS = {
     "mutter": (Mutter, (stored_place_comes_back, face_is_right, minimise_and_restore,
                         mode_click_shows)),
     "weston": (Weston, (stored_place_comes_back, face_is_right,
                         ignored_minimise_leaves_a_live_face)),
 }
+
+
+def held_quit(program, manager):
+    """A quit (SIGTERM) while the window manager holds the new window at the
+    screen's corner stores the place the window asked for: a stored place,
+    and the default one of a first start."""
+    def runs(target, folders):
+        for stored in (STORED, None):
+            if stored:
+                target.store_settings(stored)
+                choice, place = stored, (stored["Left"], stored["Top"])
+            else:
+                target.forget_settings()
+                choice, place = DEFAULT_CHOICE, DEFAULT_PLACE
+            with open(folders.root / "launcher.log", "ab") as log:
+                process = subprocess.Popen(target.command(folders.program), cwd=folders.cwd,
+                                           env=target.environment(folders), stdout=log,
+                                           stderr=subprocess.STDOUT, start_new_session=True)
+            try:
+                until(lambda: held_at_corner(process), "the window to be held at the corner")
+                process.send_signal(signal.SIGTERM)
+                process.wait(timeout=WAIT)
+            except subprocess.TimeoutExpired:
+                raise RoadFailure("SIGTERM did not end the launcher") from None
+            finally:
+                kill_group(process)
+            expect_settings(target, place[1], place[0], choice["Song"], choice["Mode"],
+                            choice["Rank"], choice["ZOBAer"], "after SIGTERM while held")
+    on_desktop(program, manager, runs)
+
+
+def held_at_corner(process):
+    if process.poll() is not None:
+        raise RoadFailure("the launcher ended with %s before the quit" % process.returncode)
+    for wid in windows_named(exact(TITLE), visible=False):
+        if XWindow(wid, "the main window").position() == (0, 0):
+            return True
+    return False
 
 
 def one_run(target, folders, visit_from, steps, own_pixels):
@@ -464,8 +660,10 @@ SONG_PLACE = (263, 161)
 DEFAULT_PLACE = (10, 10)
 DEFAULT_CHOICE = {"Song": 1, "Mode": 1, "Rank": 5, "ZOBAer": 3}
 
-# Each desktop of the table, and what its minimise button does there: i3 and
-# sway have no minimising, so the window stays and must stay live.
+# Each desktop of the table, what its minimise button does there (i3, sway,
+# bspwm and xmonad have no minimising, so the window stays and must stay live), and
+# the checks it takes besides the table's steps.
+KEYBOARD_AND_PING = (focus_back_after_escape, ping_answered)
 TABLE = {
     "fluxbox": (Fluxbox, minimise_and_restore),
     "icewm": (IceWM, minimise_and_restore),
@@ -473,14 +671,21 @@ TABLE = {
     "i3": (I3, ignored_minimise_leaves_a_live_face),
     "kwin_x11": (KWin, minimise_and_restore),
     "sway": (Sway, ignored_minimise_leaves_a_live_face),
+    "bspwm": (Bspwm, ignored_minimise_leaves_a_live_face, KEYBOARD_AND_PING),
+    "xmonad": (Xmonad, ignored_minimise_leaves_a_live_face, KEYBOARD_AND_PING),
+    "jwm": (Jwm, minimise_and_restore, KEYBOARD_AND_PING),
+    "openbox_panel": (OpenboxPanel, minimise_and_restore, KEYBOARD_AND_PING),
 }
+# Roads of their own: the desktop and what is done on it.
+OWN_ROADS = {"held_by_manager": (HoldingManager, held_quit)}
 
 
-def table_road(program, desktop, minimise_step):
-    """A first start with nothing stored opens at the default place and keeps
-    it; a stored place comes back exactly (on desktops that keep places), and
-    every step of a player's visit (the song window, a drag, minimising) leaves
-    the place and the choice saved for the next start, which finds them again."""
+def table_road(program, desktop, minimise_step, checks=()):
+    """A first start with nothing stored opens at the default place (inside
+    the work area) and keeps it; a stored place comes back exactly (on
+    desktops that keep places), and every step of a player's visit (the song
+    window, a drag, minimising, the desktop's own `checks`) leaves the place
+    and the choice saved for the next start, which finds them again."""
     own_pixels = desktop.own_pixels
     if desktop.keeps_places:
         place, song_window, moves = place_comes_back, song_window_at_its_place, (title_band_drag,)
@@ -491,15 +696,15 @@ def table_road(program, desktop, minimise_step):
 
     def runs(target, folders):
         target.forget_settings()
-        visit = one_run(target, folders, lambda app: Visit(app, Faces(), DEFAULT_CHOICE,
-                                                           DEFAULT_PLACE),
+        first = getattr(desktop, "default_place", lambda: DEFAULT_PLACE)()
+        visit = one_run(target, folders, lambda app: Visit(app, Faces(), DEFAULT_CHOICE, first),
                         (place, face_is_right), own_pixels)
         visit = again(target, folders, visit, (place,), own_pixels)
         target.store_settings(STORED)
         visit = one_run(target, folders,
                         lambda app: Visit(app, Faces(), STORED, (STORED["Left"], STORED["Top"])),
-                        (place, face_is_right, mode_click_shows, song_window) + moves +
-                        (minimise_step,), own_pixels)
+                        (place, face_is_right, mode_click_shows, song_window) + checks +
+                        moves + (minimise_step,), own_pixels)
         again(target, folders, visit, (place, face_is_right), own_pixels)
     on_desktop(program, desktop, runs)
 
@@ -513,7 +718,7 @@ def again(target, folders, last, steps, own_pixels):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
-    parser.add_argument("road", choices=sorted(list(ROADS) + list(TABLE)))
+    parser.add_argument("road", choices=sorted(list(ROADS) + list(TABLE) + list(OWN_ROADS)))
     args = parser.parse_args()
     compositor = None
     try:
@@ -522,11 +727,16 @@ def main():
             compositor = kind()
             compositor.start()
             drive(args.program, compositor, steps)
-        else:
-            kind, minimise_step = TABLE[args.road]
+        elif args.road in OWN_ROADS:
+            kind, road = OWN_ROADS[args.road]
             compositor = kind()
             compositor.start()
-            table_road(args.program, compositor, minimise_step)
+            road(args.program, compositor)
+        else:
+            kind, *row = TABLE[args.road]
+            compositor = kind()
+            compositor.start()
+            table_road(args.program, compositor, *row)
     except CannotStart as reason:
         print("skipped %s: %s" % (args.road, reason))
         sys.exit(77)

@@ -212,12 +212,15 @@ class XWindow:
         self.wid, self.what, self.own_pixels = str(wid), what, own_pixels
 
     def info(self):
-        """Absolute client position, size and map state, from xwininfo."""
+        """The window's absolute position (its own corner: the outer corner of
+        a border the window manager draws on it), the width of that border,
+        its size inside the border and its map state, from xwininfo."""
         out = run("xwininfo", "-id", self.wid, check=False).stdout
         fields = dict(re.findall(r"^\s*([A-Za-z -]+):\s+(.*)$", out, re.M))
         if "Width" not in fields:
             return None
         return {"x": int(fields["Absolute upper-left X"]), "y": int(fields["Absolute upper-left Y"]),
+                "border": int(fields.get("Border width", 0)),
                 "size": (int(fields["Width"]), int(fields["Height"])),
                 "viewable": fields.get("Map State") == "IsViewable"}
 
@@ -242,11 +245,11 @@ class XWindow:
             raise RoadFailure("%s is not on screen" % self.what)
         if self.own_pixels:
             return window_pixels(self.wid)
-        return screen_area(info["x"], info["y"], *info["size"])
+        return screen_area(info["x"] + info["border"], info["y"] + info["border"], *info["size"])
 
     def screen_point(self, x, y):
-        left, top = self.position()
-        return left + x, top + y
+        info = self.info()
+        return info["x"] + info["border"] + x, info["y"] + info["border"] + y
 
     def point(self, x, y):
         move_pointer(*self.screen_point(x, y))
@@ -311,6 +314,15 @@ def keep_images(what, shot, expected):
     if shot is not None:
         (folder / (stem + "-shown.ppm")).write_bytes(shot.to_ppm())
     print("pictures kept in %s/%s-*.ppm" % (folder, stem))
+
+
+def work_area_top(env=None):
+    """The top of the current desktop's work area, as _NET_WORKAREA gives it;
+    None without one."""
+    out = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], env=env, capture_output=True,
+                         text=True).stdout
+    found = re.search(r"= (\d+), (\d+),", out)
+    return found and int(found.group(2))
 
 
 def windows_named(pattern, visible=True):

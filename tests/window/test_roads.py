@@ -26,7 +26,8 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from launcher_driver import (  # noqa: E402
     LIST_FILES, Faces, Folders, Launcher, LinuxTarget, RoadFailure, describe, dialogs_titled,
-    drag, expect_settings, keep_images, kill_group, move_pointer, run, until, TITLE, WAIT)
+    drag, expect_settings, keep_images, kill_group, move_pointer, run, until, work_area_top, TITLE,
+    WAIT)
 from private_display import DesktopUnavailable, PrivateDisplay  # noqa: E402
 from xlib_client import XClient  # noqa: E402
 
@@ -1032,6 +1033,35 @@ def two_monitors_road(road, layout, display):
     expect_settings(road.target, home[1], home[0], 3, 2, 5, 3, "after the restart with " + layout.what)
 
 
+def panel_on_primary(road):
+    """Two monitors, the primary on the right (at +1920+0) with a 40-pixel
+    panel along its top, under openbox: a first start opens 10 pixels right
+    of and below the corner of the primary's work area, its title band clear
+    of the panel, and the close stores that place."""
+    if not shutil.which("openbox"):
+        raise DesktopUnavailable("openbox is not installed")
+    with PrivateDisplay("3840x1080") as display:
+        display.split({"other": (0, 0, 1920, 1080), "*primary": (1920, 0, 1920, 1080)})
+        display.start_manager("openbox")
+        panel = subprocess.Popen([sys.executable, str(Path(__file__).resolve().parent / "top_panel.py"),
+                                  "1920", "1920", "40"])
+        try:
+            until(lambda: work_area_top() == 40, "openbox to leave the panel out of the work area")
+            road.target.forget_settings()
+            app = road.start()
+            try:
+                expect_place(app.main, (1930, 50), "a first start below the primary's panel")
+                app.main.wait_shows(road.face(1, 1, 5, 3), "the first face below the panel")
+                app.main.click(*CLOSE)
+                app.ended("the close button")
+            finally:
+                app.kill()
+        finally:
+            panel.terminate()
+            panel.wait()
+    expect_settings(road.target, 50, 1930, 1, 1, 5, 3, "after a first start below the panel")
+
+
 def on_two_monitors(manager):
     """The two-monitor road under `manager` (None: no window manager), with
     each layout in turn."""
@@ -1082,7 +1112,8 @@ ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_sett
                                  dense_screen, list_is_a_pipe, bom_list, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
                                  shift_jis_list, escape_closes_songs, quick_clicks,
-                                 few_colour_screens, locale_lists, monitor_unplugged)}
+                                 few_colour_screens, locale_lists, monitor_unplugged,
+                                 panel_on_primary)}
 ROADS.update(two_monitors=on_two_monitors(None), two_monitors_openbox=on_two_monitors("openbox"))
 
 

@@ -5,9 +5,16 @@ them, and a window's map state read in one round trip."""
 import ctypes
 import ctypes.util
 
-from launcher_driver import RoadFailure
+from launcher_driver import RoadFailure, until
 
 IS_VIEWABLE = 2
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+CLIENT_MESSAGE = 33
+# XEvent is a union of 24 longs. A client message holds type, serial,
+# send_event, display, window, message_type and format, one long each, and
+# then its five longs of data.
+EVENT_LONGS = 24
+WINDOW, MESSAGE_TYPE, FORMAT, DATA = 4, 5, 6, 7
 
 
 class WindowAttributes(ctypes.Structure):
@@ -39,9 +46,63 @@ class XClient:
                                                    ctypes.c_int, ctypes.c_ulong]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                                    ctypes.c_ulong]
+        self.xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.xlib.XInternAtom.restype = ctypes.c_ulong
+        self.xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.xlib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                         ctypes.c_long, ctypes.c_void_p]
+        self.xlib.XCheckTypedWindowEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                                     ctypes.c_int, ctypes.c_void_p]
+        self.xlib.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong),
+                                             ctypes.POINTER(ctypes.c_int)]
         self.display = self.xlib.XOpenDisplay(display_name.encode())
         if not self.display:
             raise RoadFailure("cannot open %s for Xlib" % display_name)
+        self.root = self.xlib.XDefaultRootWindow(self.display)
+
+    def root_event_masks(self):
+        """What the clients select on the root window, all together."""
+        attributes = WindowAttributes()
+        self.xlib.XGetWindowAttributes(self.display, self.root, ctypes.byref(attributes))
+        return attributes.all_event_masks
+
+    def atom(self, name):
+        return self.xlib.XInternAtom(self.display, name.encode(), 0)
+
+    def input_focus(self):
+        """The window that has the keyboard focus (0 none, 1 the pointer's root)."""
+        focus, revert = ctypes.c_ulong(), ctypes.c_int()
+        self.xlib.XGetInputFocus(self.display, ctypes.byref(focus), ctypes.byref(revert))
+        return focus.value
+
+    def ping(self, wid, stamp, timeout):
+        """Asks the window _NET_WM_PING with `stamp` as a window manager does;
+        True once its answer (the same message, sent to the root) has come."""
+        protocols, ping = self.atom("WM_PROTOCOLS"), self.atom("_NET_WM_PING")
+        self.xlib.XSelectInput(self.display, self.root, SUBSTRUCTURE_NOTIFY_MASK)
+        question = (ctypes.c_long * EVENT_LONGS)()
+        question[0], question[WINDOW], question[MESSAGE_TYPE], question[FORMAT] = (
+            CLIENT_MESSAGE, int(wid), protocols, 32)
+        question[DATA:DATA + 3] = [ping, stamp, int(wid)]
+        self.xlib.XSendEvent(self.display, int(wid), 0, 0, question)
+        self.xlib.XSync(self.display, 0)
+        answer = (ctypes.c_long * EVENT_LONGS)()
+
+        def answered():
+            self.xlib.XSync(self.display, 0)
+            while self.xlib.XCheckTypedWindowEvent(self.display, self.root, CLIENT_MESSAGE,
+                                                   answer):
+                if (answer[MESSAGE_TYPE], answer[DATA], answer[DATA + 1],
+                        answer[DATA + 2]) == (protocols, ping, stamp, int(wid)):
+                    return True
+            return False
+        try:
+            until(answered, "an answer to _NET_WM_PING", timeout=timeout)
+        except RoadFailure:
+            return False
+        return True
 
     def click(self, x, y, button=1):
         """A press and its release at screen point (x, y), sent together."""
