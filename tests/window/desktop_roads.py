@@ -517,11 +517,15 @@ def title_band_drag(visit):
     visit.place = drag(visit.app.main, BAND, (120, 90))
 
 
-def focus_back_after_escape(visit):
-    """The song window takes the keyboard as it opens; after Escape closes it,
-    the main window has the keyboard again (Alt+F4 closes it), time after
-    time."""
+def focus_back_after_closing_songs(visit):
+    """The song window takes the keyboard as it opens; however it closes
+    (Escape, a right click, a song picked), the main window has the keyboard
+    again (Alt+F4 closes it), time after time."""
     main, songs = visit.app.main, visit.app.songs
+    song = song_point(visit.choice["Song"])
+    closings = [("Escape", lambda: run("xdotool", "key", "Escape")),
+                ("a right click", lambda: songs.click(*song, button=3)),
+                ("the same song picked", lambda: songs.click(*song))] * 2
     with XClient(os.environ["DISPLAY"]) as x:
         def focus_on(window, what):
             try:
@@ -529,15 +533,15 @@ def focus_back_after_escape(visit):
             except RoadFailure:
                 raise RoadFailure("the keyboard focus is on window %#x, not on %s (%s)"
                                   % (x.input_focus(), window.what, what)) from None
-        for time in range(3):
-            focus_on(main, "the main window to have the keyboard, time %d" % time)
+        for way, close in closings:
+            focus_on(main, "the main window to have the keyboard before the song window")
             main.click(*SONG_BAR)
             until(songs.viewable, "the song window to open")
             focus_on(songs, "the song window to take the keyboard")
-            run("xdotool", "key", "Escape")
-            until(lambda: not songs.viewable(), "Escape to close the song window")
-            focus_on(main, "the keyboard back on the main window after Escape")
-    visit.app.main.wait_shows(visit.face(), "the face after Escape")
+            close()
+            until(lambda: not songs.viewable(), "%s to close the song window" % way)
+            focus_on(main, "the keyboard back on the main window after " + way)
+    visit.app.main.wait_shows(visit.face(), "the face after the song window")
 
 
 def ping_answered(visit):
@@ -663,7 +667,7 @@ DEFAULT_CHOICE = {"Song": 1, "Mode": 1, "Rank": 5, "ZOBAer": 3}
 # Each desktop of the table, what its minimise button does there (i3, sway,
 # bspwm and xmonad have no minimising, so the window stays and must stay live), and
 # the checks it takes besides the table's steps.
-KEYBOARD_AND_PING = (focus_back_after_escape, ping_answered)
+KEYBOARD_AND_PING = (focus_back_after_closing_songs, ping_answered)
 TABLE = {
     "fluxbox": (Fluxbox, minimise_and_restore),
     "icewm": (IceWM, minimise_and_restore),
