@@ -8,18 +8,19 @@
 namespace paxte {
 namespace {
 
-[[noreturn]] void FailBeforeRename(const std::string& path, const std::string& step, int error) {
-  throw PaxteError("Cannot save the settings to \"" + path + "\": " + step + " failed: " +
-                   std::strerror(error) + ". The previous settings are kept.");
+[[noreturn]] void FailBeforeRename(const SavedThing& thing, const std::string& path,
+                                   const std::string& step, int error) {
+  throw PaxteError(std::string(thing.cannotSave) + " \"" + path + "\": " + step + " failed: " +
+                   std::strerror(error) + ". " + std::string(thing.kept));
 }
 
 }  // namespace
 
 void ReplaceFile(FileOps& ops, const std::string& path, const std::string& tempPath,
-                 std::string_view bytes) {
+                 std::string_view bytes, const SavedThing& thing) {
   int fd = -1;
   if (const int error = ops.Create(tempPath, path, fd)) {
-    FailBeforeRename(path, "creating \"" + tempPath + "\"", error);
+    FailBeforeRename(thing, path, "creating \"" + tempPath + "\"", error);
   }
   std::string step = "writing \"" + tempPath + "\"";
   int error = ops.Write(fd, bytes);
@@ -38,12 +39,12 @@ void ReplaceFile(FileOps& ops, const std::string& path, const std::string& tempP
   }
   if (error != 0) {
     ops.Unlink(tempPath);
-    FailBeforeRename(path, step, error);
+    FailBeforeRename(thing, path, step, error);
   }
   if (const int dirError = ops.SyncDir(FolderOf(path))) {
-    throw PaxteError("The settings were saved to \"" + path +
+    throw PaxteError(std::string(thing.saved) + " \"" + path +
                      "\", but flushing its folder to disk failed: " + std::strerror(dirError) +
-                     ". They may be lost if the system stops now.");
+                     ". " + std::string(thing.mayBeLost));
   }
 }
 
