@@ -1,13 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "core/errors.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/tests/faulty_file_ops.h"
 #include "platform/posix/tests/scoped_env.h"
+#include "platform/posix/unique_fd.h"
 #include "tests/support/temp_dir.h"
 
 namespace paxte {
@@ -174,6 +179,62 @@ TEST_F(FileSettingsStoreTest, ATemporaryFileThatCannotBeMadeKeepsTheOldFile) {
   }
   EXPECT_EQ(test_support::ReadText(store.FilePath()), old);
   EXPECT_TRUE(fs::is_directory(temp));
+}
+
+// Whatever stands at the temporary file's name is never opened, written
+// through or taken over: the save refuses, naming the reason, and the stored
+// file and the thing in the way stay as they were. Only a leftover that no
+// save holds, from an earlier process with this number, is replaced.
+TEST_F(FileSettingsStoreTest, TheTemporaryFileIsAlwaysANewRegularFile) {
+  const std::string old = "[PAXTE]\nSong=9\n";
+  const std::string temp = store.FilePath() + ".tmp-" + std::to_string(::getpid());
+  const std::string elsewhere = dir.path() + "/elsewhere";
+  UniqueFd reader(-1), lock(-1);
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    int reason;  // 0: the save goes through
+  } cases[] = {
+      {"a pipe with a reader", [&] {
+         ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0);
+         reader.reset(::open(temp.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+       }, EEXIST},
+      {"a pipe nobody reads", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0); }, EEXIST},
+      {"a link to a file", [&] { fs::create_symlink(elsewhere, temp); }, EEXIST},
+      {"a link to nowhere", [&] { fs::create_symlink(dir.path() + "/none", temp); }, EEXIST},
+      {"a folder", [&] { fs::create_directory(temp); }, EISDIR},
+      {"another save's file", [&] {
+         test_support::WriteText(temp, "half");
+         lock.reset(::open(temp.c_str(), O_RDONLY | O_CLOEXEC));
+         ASSERT_EQ(::flock(lock.get(), LOCK_EX | LOCK_NB), 0);
+       }, EEXIST},
+      {"a killed save's leftover", [&] { test_support::WriteText(temp, "half"); }, 0},
+  };
+  for (const auto& c : cases) {
+    test_support::WriteText(store.FilePath(), old);
+    test_support::WriteText(elsewhere, "elsewhere");
+    c.make();
+    const auto before = fs::symlink_status(temp).type();
+    try {
+      store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
+      EXPECT_EQ(c.reason, 0) << c.what << ": saved";
+      EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << c.what;
+      EXPECT_NE(test_support::ReadText(store.FilePath()), old) << c.what;
+    } catch (const PaxteError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("Cannot save the settings to \"" + store.FilePath() + "\": creating \"" +
+                             temp + "\" failed: " + std::strerror(c.reason) +
+                             ". The previous settings are kept."),
+                std::string::npos)
+          << c.what << ": " << message;
+      EXPECT_EQ(test_support::ReadText(store.FilePath()), old) << c.what;
+      EXPECT_EQ(fs::symlink_status(temp).type(), before) << c.what;
+    }
+    EXPECT_EQ(test_support::ReadText(elsewhere), "elsewhere") << c.what;
+    reader.reset();
+    lock.reset();
+    fs::remove_all(temp);
+  }
 }
 
 }  // namespace
