@@ -1,7 +1,7 @@
 #include "core/ini_text.h"
 
+#include <array>
 #include <optional>
-#include <vector>
 
 #include "core/settings_values.h"
 #include "core/stored_int.h"
@@ -14,18 +14,25 @@ struct Line {
   std::string_view content;  // without it
 };
 
-std::vector<Line> SplitLines(std::string_view bytes) {
-  std::vector<Line> lines;
-  while (!bytes.empty()) {
-    const std::size_t lf = bytes.find('\n');
-    const std::size_t size = lf == std::string_view::npos ? bytes.size() : lf + 1;
-    Line line{bytes.substr(0, size), bytes.substr(0, lf == std::string_view::npos ? size : lf)};
+// The lines of a text one at a time: a list of them would cost 32 bytes a
+// line, 32 times the size of a file of line ends.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+
+  bool Next(Line& line) {
+    if (rest_.empty()) return false;
+    const std::size_t lf = rest_.find('\n');
+    const std::size_t size = lf == std::string_view::npos ? rest_.size() : lf + 1;
+    line = {rest_.substr(0, size), rest_.substr(0, lf == std::string_view::npos ? size : lf)};
     if (!line.content.empty() && line.content.back() == '\r') line.content.remove_suffix(1);
-    lines.push_back(line);
-    bytes.remove_prefix(size);
+    rest_.remove_prefix(size);
+    return true;
   }
-  return lines;
-}
+
+ private:
+  std::string_view rest_;
+};
 
 std::string_view Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -129,7 +136,8 @@ std::string WriteIniText(std::string_view oldBytes, const Settings& values) {
   bool written = false;
   bool inOurs = false;
   HeldHeader held;
-  for (const Line& line : SplitLines(oldBytes)) {
+  LineReader lines(oldBytes);
+  for (Line line; lines.Next(line);) {
     if (const auto section = SectionName(line.content)) {
       held.Drop(out);
       inOurs = *section == kIniSection;
@@ -170,7 +178,8 @@ Settings ReadIniSettings(std::string_view bytes) {
   Settings settings;
   std::array<bool, kSettingsValues.size()> seen{};
   bool inOurs = false;
-  for (const Line& line : SplitLines(bytes)) {
+  LineReader lines(bytes);
+  for (Line line; lines.Next(line);) {
     if (const auto section = SectionName(line.content)) {
       inOurs = *section == kIniSection;
       continue;
