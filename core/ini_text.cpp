@@ -5,6 +5,7 @@
 
 #include "core/settings_values.h"
 #include "core/stored_int.h"
+#include "core/text/utf16.h"
 
 namespace paxte {
 namespace {
@@ -173,7 +174,18 @@ std::string WriteIniText(std::string_view oldBytes, const Settings& values) {
 
 }  // namespace
 
+bool IsReadableIniText(std::string_view bytes) {
+  const auto order = Utf16MarkOf(bytes);
+  return !order || Utf16ToUtf8(bytes.substr(2), *order).has_value();
+}
+
+// A UTF-16 file's text is read as a UTF-8 file's (which never starts with a
+// UTF-16 mark).
 Settings ReadIniSettings(std::string_view bytes) {
+  if (const auto order = Utf16MarkOf(bytes)) {
+    const auto text = Utf16ToUtf8(bytes.substr(2), *order);
+    return text ? ReadIniSettings(*text) : Settings{};
+  }
   TakeByteOrderMark(bytes);
   Settings settings;
   std::array<bool, kSettingsValues.size()> seen{};
@@ -195,6 +207,15 @@ Settings ReadIniSettings(std::string_view bytes) {
 }
 
 std::string WriteIniSettings(std::string_view oldBytes, const Settings& values) {
+  // Written back in the file's own encoding: a file in two would be read by neither.
+  if (const auto order = Utf16MarkOf(oldBytes)) {
+    auto text = Utf16ToUtf8(oldBytes.substr(2), *order);
+    if (!text) return std::string(oldBytes);
+    *text = WriteIniSettings(*text, values);  // the old text let go before the encoding
+    std::string bytes(Utf16Mark(*order));
+    AppendAsUtf16(*text, *order, bytes);
+    return bytes;
+  }
   const std::string_view mark = TakeByteOrderMark(oldBytes);
   return std::string(mark) + WriteIniText(oldBytes, values);
 }

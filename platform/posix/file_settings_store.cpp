@@ -77,6 +77,12 @@ void FileSettingsStore::SaveSettings(const Settings& settings) {
     // Writing it anew would lose whatever else it holds.
     throw PaxteError("Cannot save the settings: \"" + target + "\" " + WhyUnreadable(target, error));
   }
+  if (!IsReadableIniText(old)) {
+    // Our lines in another encoding would leave a file that no editor reads whole.
+    throw PaxteError("Cannot save the settings: \"" + target +
+                     "\" starts as UTF-16 text but is not all UTF-16. It is left as it is: "
+                     "save it again as UTF-16 or UTF-8 text, or move it aside.");
+  }
   const std::string bytes = WriteIniSettings(old, SettingsToWrite(settings));
   RemoveStaleTemps(target);
   ReplaceFile(*ops_, target, TempPathOf(target), bytes);

@@ -96,21 +96,34 @@ TEST(HostileNames, AnEntryOfMillionsOfFoldersIsResolvedWithinAFewTimesItsSize) {
 }
 
 // A settings file costs what a list may cost, at most 3.4 times its size, when
-// it is read at the start and when the save rewrites it, whatever its lines.
+// it is read at the start and when the save rewrites it, whatever its lines
+// and in UTF-16 too.
 TEST(HostileSettings, MillionsOfLinesCostAFewTimesTheFileAtTheStartAndTheSave) {
-  // Line ends, and second headers whose blank lines the save holds back.
-  for (const char* piece : {"\n", "\r\n", "[PAXTE]\n\n\n"}) {
+  const std::string head = "[PAXTE]\nSong=5\n";
+  std::string utf16Head = "\xFF\xFE";
+  for (const char c : head) utf16Head += {c, '\0'};
+  const struct {
+    const char* name;
+    std::string start;
+    std::string piece;
+  } cases[] = {
+      {"line ends", head, "\n"},
+      {"CR LF", head, "\r\n"},
+      {"UTF-16 line ends", utf16Head, std::string("\n\0", 2)},
+      {"second headers, whose blank lines the save holds back", head, "[PAXTE]\n\n\n"},
+  };
+  for (const auto& [name, start, piece] : cases) {
     test_support::TempDir home;
     FileSettingsStore store(home.path() + "/.config");
     std::filesystem::create_directories(store.Folder());
-    const long long size = WriteRepeated(store.FilePath(), "[PAXTE]\nSong=5\n", piece, kHostileBytes);
+    const long long size = WriteRepeated(store.FilePath(), start, piece, kHostileBytes);
     const long long loaded = PeakGrowthOf([&] {
       if (store.LoadSettings().song != 5) ::_exit(4);
     });
-    EXPECT_LT(loaded, size * 34 / 10) << piece << ": the start grew the peak by " << loaded;
+    EXPECT_LT(loaded, size * 34 / 10) << name << ": the start grew the peak by " << loaded;
     const Settings saved{.top = 1, .left = 2, .song = 27, .mode = 3, .rank = 4, .edition = 1, .lastVer = 1};
     const long long grown = PeakGrowthOf([&] { store.SaveSettings(saved); });
-    EXPECT_LT(grown, size * 34 / 10) << piece << ": the save grew the peak by " << grown;
+    EXPECT_LT(grown, size * 34 / 10) << name << ": the save grew the peak by " << grown;
     // In a child too: a read here would raise this process's peak, which the
     // next case's children start from.
     PeakGrowthOf([&] {

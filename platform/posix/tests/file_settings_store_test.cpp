@@ -237,5 +237,46 @@ TEST_F(FileSettingsStoreTest, TheTemporaryFileIsAlwaysANewRegularFile) {
   }
 }
 
+// ASCII text as UTF-16 with its mark, little-endian or big-endian.
+std::string Utf16Ascii(std::string_view text, bool little) {
+  std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char c : text) bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+  return bytes;
+}
+
+// Windows editors save "Unicode" text: the file is read, and written back in
+// UTF-16, never with 8-bit lines added to it.
+TEST_F(FileSettingsStoreTest, AUtf16FileIsReadAndSavedInUtf16) {
+  for (const bool little : {true, false}) {
+    test_support::WriteText(store.FilePath(), Utf16Ascii("[Other]\r\nA=1\r\n[PAXTE]\r\nSong=7\r\nMode=2\r\n", little));
+    EXPECT_EQ(store.LoadSettings(), (Settings{.song = 7, .mode = 2})) << little;
+    store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
+    EXPECT_EQ(test_support::ReadText(store.FilePath()),
+              Utf16Ascii("[Other]\r\nA=1\r\n[PAXTE]\r\nTop=1\r\nLeft=2\r\nSong=3\r\nMode=1\r\nRank=1\r\n"
+                         "ZOBAer=3\r\nLastVer=1\r\n",
+                         little))
+        << little;
+  }
+}
+
+TEST_F(FileSettingsStoreTest, AUtf16FileThatIsNotAllUtf16IsLeftAsItIsAndSaysSo) {
+  // An odd byte at the end, and half of a surrogate pair.
+  for (const std::string& tail : {std::string("\n"), std::string("\x3D\xD8", 2)}) {
+    const std::string old = Utf16Ascii("[PAXTE]\r\nSong=7\r\n", true) + tail;
+    test_support::WriteText(store.FilePath(), old);
+    EXPECT_EQ(store.LoadSettings(), Settings{});
+    try {
+      store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
+      ADD_FAILURE() << "saved into a file that is not all UTF-16";
+    } catch (const PaxteError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("\"" + store.FilePath() + "\" starts as UTF-16 text but is not all UTF-16"),
+                std::string::npos)
+          << message;
+    }
+    EXPECT_EQ(test_support::ReadText(store.FilePath()), old);
+  }
+}
+
 }  // namespace
 }  // namespace paxte
