@@ -31,10 +31,11 @@ class PosixCalls final : public FileOps {
  public:
   int MakeDir(const std::string& path) override {
     if (::mkdir(path.c_str(), 0777) == 0) return 0;
-    const int error = errno;
+    if (errno != EEXIST) return errno;
+    // A link of that name that goes round or nowhere says so, not "File exists".
     struct stat st {};
-    if (error == EEXIST && ::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-    return error;
+    if (::stat(path.c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
   }
 
   int ReadFile(const std::string& path, std::string& bytes) override {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/dialog_text.h"
 #include "core/errors.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/tests/faulty_file_ops.h"
@@ -275,6 +276,52 @@ TEST_F(FileSettingsStoreTest, AUtf16FileThatIsNotAllUtf16IsLeftAsItIsAndSaysSo) 
           << message;
     }
     EXPECT_EQ(test_support::ReadText(store.FilePath()), old);
+  }
+}
+
+// What the player wrote stands in the message, with the real reason after it,
+// however long the path.
+TEST(SettingsMessages, NameThePathThePlayerWroteAndTheRealReason) {
+  test_support::TempDir dir;
+  const std::string config = dir.path() + "/.config";
+  const std::string folder = config + "/Halvoria";
+  const std::string longConfig = dir.path() + "/" + std::string(128 * 1024, 'c');
+  const std::string longFolder = longConfig + "/Halvoria";
+  const struct {
+    const char* name;
+    std::string configDir;
+    std::function<void()> make;
+    std::string message;
+  } cases[] = {
+      {"a link to a device", config,
+       [&] {
+         fs::create_directories(folder);
+         fs::create_symlink("/dev/zero", folder + "/PAXTE.ini");
+       },
+       "Cannot save the settings: \"" + folder + "/PAXTE.ini\" (a link to \"/dev/zero\") exists but is "
+       "not a regular file. Move it aside."},
+      {"a folder that is a link going round", config,
+       [&] {
+         fs::create_directories(config);
+         fs::create_symlink("Halvoria", folder);
+       },
+       "Cannot save the settings: the folder \"" + folder + "\" cannot be made: " + std::strerror(ELOOP) + "."},
+      {"a configuration folder of 128 KB", longConfig, [] {},
+       "Cannot save the settings: the folder \"" + longFolder.substr(0, kDialogKeptChars) + "\xE2\x80\xA6" +
+           longFolder.substr(longFolder.size() - kDialogKeptChars) + "\" cannot be made: " +
+           std::strerror(ENAMETOOLONG) + "."},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    FileSettingsStore store(c.configDir);
+    EXPECT_EQ(store.LoadSettings(), Settings{}) << c.name;
+    try {
+      store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
+      ADD_FAILURE() << c.name << ": saved";
+    } catch (const PaxteError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.name;
+    }
+    fs::remove_all(config);
   }
 }
 
