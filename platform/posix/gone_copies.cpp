@@ -29,7 +29,7 @@ std::vector<std::string> EntryNames(const std::string& folder) {
 }
 
 // Only a program that surely is not there: a folder that cannot be searched
-// (another user's, an unmounted drive's mount point) may still hold it.
+// (another user's) may still hold it.
 bool IsGone(const std::string& program) {
   struct stat st {};
   return ::stat(program.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
