@@ -28,7 +28,8 @@ const char* const kHelpText =
     "\n"
     "  --add-to-menu       add this copy to the desktop's application menu, with its\n"
     "                      icon (in $XDG_DATA_HOME, ~/.local/share without it)\n"
-    "  --remove-from-menu  take this copy's menu entry and icon away again\n"
+    "  --remove-from-menu  take this copy's menu entry and icon away again, and those\n"
+    "                      of copies moved or deleted since\n"
     "  --version           print the version and end\n"
     "  --help              print this text and end\n";
 

@@ -15,6 +15,7 @@
 #include "pixels/bmp_decoder.h"
 #include "platform/posix/config_dir.h"
 #include "platform/posix/file_settings_store.h"
+#include "platform/posix/gone_copies.h"
 #include "platform/posix/menu_entry.h"
 #include "platform/posix/posix_file_ops.h"
 #include "platform/posix/program_path.h"
@@ -41,11 +42,25 @@ int AddToMenu() {
   return 0;
 }
 
+void PrintRemoved(const std::vector<std::string>& files) {
+  for (const std::string& file : files) std::printf("Removed %s\n", file.c_str());
+}
+
+// This copy's entry, and those of copies moved or deleted since they were added.
 int RemoveFromMenu() {
-  const paxte::MenuPlaces places = ThisCopysMenuPlaces(Icon());
+  const paxte::Bitmap icon = Icon();
+  const paxte::MenuPlaces places = ThisCopysMenuPlaces(icon);
   const std::vector<std::string> removed = paxte::RemoveFromMenu(paxte::PosixFileOps(), places);
-  if (removed.empty()) std::printf("No menu entry for %s: nothing removed\n", places.programPath.c_str());
-  for (const std::string& file : removed) std::printf("Removed %s\n", file.c_str());
+  const std::vector<paxte::GoneCopy> gone =
+      paxte::RemoveGoneCopies(paxte::PosixFileOps(), paxte::CurrentUserDataDir(), icon.Width());
+  if (removed.empty()) {
+    std::printf("No menu entry for %s%s\n", places.programPath.c_str(), gone.empty() ? ": nothing removed" : "");
+  }
+  PrintRemoved(removed);
+  for (const paxte::GoneCopy& copy : gone) {
+    std::printf("\"%s\" no longer exists; removed its menu entry:\n", copy.programPath.c_str());
+    PrintRemoved(copy.removed);
+  }
   return 0;
 }
 

@@ -48,4 +48,10 @@ DialogText ShortenedForDialog(const DialogText& text, CharBytesFn charBytes) {
   return shown;
 }
 
+std::string ShortenedInTheMiddle(std::string_view text, CharBytesFn charBytes) {
+  const Cuts cuts = FindCuts(text, charBytes);
+  if (!cuts.longer) return std::string(text);
+  return std::string(text.substr(0, cuts.headEnd)) + kEllipsis + std::string(text.substr(cuts.tailStart));
+}
+
 }  // namespace paxte

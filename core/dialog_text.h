@@ -36,4 +36,8 @@ inline constexpr std::size_t kDialogKeptChars = 128;
 // Every other part is left as it is.
 DialogText ShortenedForDialog(const DialogText& text, CharBytesFn charBytes);
 
+// One text by the same rule, with "…" in UTF-8: for messages that are UTF-8
+// whole, so that what follows a long path still shows in a box.
+std::string ShortenedInTheMiddle(std::string_view text, CharBytesFn charBytes);
+
 }  // namespace paxte

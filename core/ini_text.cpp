@@ -1,10 +1,11 @@
 #include "core/ini_text.h"
 
+#include <array>
 #include <optional>
-#include <vector>
 
 #include "core/settings_values.h"
 #include "core/stored_int.h"
+#include "core/text/utf16.h"
 
 namespace paxte {
 namespace {
@@ -14,18 +15,25 @@ struct Line {
   std::string_view content;  // without it
 };
 
-std::vector<Line> SplitLines(std::string_view bytes) {
-  std::vector<Line> lines;
-  while (!bytes.empty()) {
-    const std::size_t lf = bytes.find('\n');
-    const std::size_t size = lf == std::string_view::npos ? bytes.size() : lf + 1;
-    Line line{bytes.substr(0, size), bytes.substr(0, lf == std::string_view::npos ? size : lf)};
+// The lines of a text one at a time: a list of them would cost 32 bytes a
+// line, 32 times the size of a file of line ends.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+
+  bool Next(Line& line) {
+    if (rest_.empty()) return false;
+    const std::size_t lf = rest_.find('\n');
+    const std::size_t size = lf == std::string_view::npos ? rest_.size() : lf + 1;
+    line = {rest_.substr(0, size), rest_.substr(0, lf == std::string_view::npos ? size : lf)};
     if (!line.content.empty() && line.content.back() == '\r') line.content.remove_suffix(1);
-    lines.push_back(line);
-    bytes.remove_prefix(size);
+    rest_.remove_prefix(size);
+    return true;
   }
-  return lines;
-}
+
+ private:
+  std::string_view rest_;
+};
 
 std::string_view Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -129,7 +137,8 @@ std::string WriteIniText(std::string_view oldBytes, const Settings& values) {
   bool written = false;
   bool inOurs = false;
   HeldHeader held;
-  for (const Line& line : SplitLines(oldBytes)) {
+  LineReader lines(oldBytes);
+  for (Line line; lines.Next(line);) {
     if (const auto section = SectionName(line.content)) {
       held.Drop(out);
       inOurs = *section == kIniSection;
@@ -165,12 +174,24 @@ std::string WriteIniText(std::string_view oldBytes, const Settings& values) {
 
 }  // namespace
 
+bool IsReadableIniText(std::string_view bytes) {
+  const auto order = Utf16MarkOf(bytes);
+  return !order || Utf16ToUtf8(bytes.substr(2), *order).has_value();
+}
+
+// A UTF-16 file's text is read as a UTF-8 file's (which never starts with a
+// UTF-16 mark).
 Settings ReadIniSettings(std::string_view bytes) {
+  if (const auto order = Utf16MarkOf(bytes)) {
+    const auto text = Utf16ToUtf8(bytes.substr(2), *order);
+    return text ? ReadIniSettings(*text) : Settings{};
+  }
   TakeByteOrderMark(bytes);
   Settings settings;
   std::array<bool, kSettingsValues.size()> seen{};
   bool inOurs = false;
-  for (const Line& line : SplitLines(bytes)) {
+  LineReader lines(bytes);
+  for (Line line; lines.Next(line);) {
     if (const auto section = SectionName(line.content)) {
       inOurs = *section == kIniSection;
       continue;
@@ -186,6 +207,15 @@ Settings ReadIniSettings(std::string_view bytes) {
 }
 
 std::string WriteIniSettings(std::string_view oldBytes, const Settings& values) {
+  // Written back in the file's own encoding: a file in two would be read by neither.
+  if (const auto order = Utf16MarkOf(oldBytes)) {
+    auto text = Utf16ToUtf8(oldBytes.substr(2), *order);
+    if (!text) return std::string(oldBytes);
+    *text = WriteIniSettings(*text, values);  // the old text let go before the encoding
+    std::string bytes(Utf16Mark(*order));
+    AppendAsUtf16(*text, *order, bytes);
+    return bytes;
+  }
   const std::string_view mark = TakeByteOrderMark(oldBytes);
   return std::string(mark) + WriteIniText(oldBytes, values);
 }

@@ -12,11 +12,18 @@ namespace paxte {
 //   Top=10
 //   ...
 // Lines end with LF or CR LF. Names and values may have blanks around them. A
-// UTF-8 byte-order mark before the first line is read past and kept.
+// UTF-8 byte-order mark before the first line is read past and kept. A file
+// that starts with a UTF-16 mark is UTF-16 text of that byte order, read and
+// written back as such.
 
 inline constexpr std::string_view kIniSection = "PAXTE";
 
-// Our values from the [PAXTE] section; a value that is missing, empty or not a
+// False for a file that no save may rewrite: UTF-16 text that is not well
+// formed, which WriteIniSettings gives back as it was.
+bool IsReadableIniText(std::string_view bytes);
+
+// Our values from the [PAXTE] section (the defaults for a file that is not
+// readable text); a value that is missing, empty or not a
 // number gives its default. When a name appears twice, the first one counts.
 Settings ReadIniSettings(std::string_view bytes);
 

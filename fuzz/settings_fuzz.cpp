@@ -1,6 +1,8 @@
 // Settings-file bytes go to the reader, the stored-integer parser and the
 // writer. A save over any old file must read back as the seven values written
-// and keep, in order, every line that is not one of our values.
+// and keep, in order, every line that is not one of our values, in the file's
+// own encoding (UTF-16 after its mark); a file that is not all UTF-16 after
+// that mark stays as it was.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -14,6 +16,7 @@
 #include "core/ini_text.h"
 #include "core/settings_values.h"
 #include "core/stored_int.h"
+#include "core/text/utf16.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -130,11 +133,24 @@ void CheckKeptInOrder(std::string_view old, std::string_view written) {
   PAXTE_FUZZ_CHECK(out.size() <= kept.size() + 9);
 }
 
+// The text of a readable file as the reader takes it: a UTF-16 file decoded.
+std::string TextOf(std::string_view bytes) {
+  const auto order = Utf16MarkOf(bytes);
+  return order ? *Utf16ToUtf8(bytes.substr(2), *order) : std::string(bytes);
+}
+
 void CheckSave(std::string_view old, const Settings& values) {
   const std::string written = WriteIniSettings(old, values);
+  // A file that is not all UTF-16 after its mark is left as it was.
+  if (!IsReadableIniText(old)) {
+    PAXTE_FUZZ_CHECK(written == old);
+    return;
+  }
   PAXTE_FUZZ_CHECK(ReadIniSettings(written) == values);
   PAXTE_FUZZ_CHECK(WriteIniSettings(written, values) == written);
-  CheckKeptInOrder(old, written);
+  // Written back in the file's own encoding, all of it.
+  PAXTE_FUZZ_CHECK(Utf16MarkOf(written) == Utf16MarkOf(old) && IsReadableIniText(written));
+  CheckKeptInOrder(TextOf(old), TextOf(written));
 }
 
 }  // namespace

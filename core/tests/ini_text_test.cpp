@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ini_text.h"
+#include "core/text/utf16.h"
 
 namespace paxte {
 namespace {
@@ -144,6 +145,59 @@ TEST(WriteIniSettings, KeepsTheMarkAndLeavesNoEmptySecondHeader) {
     EXPECT_EQ(once, c.expected) << c.name;
     EXPECT_EQ(ReadIniSettings(once), kSaved) << c.name;
     EXPECT_EQ(WriteIniSettings(once, kSaved), once) << "a second save changes nothing: " << c.name;
+  }
+}
+
+std::string InUtf16(std::string_view utf8, Utf16Order order) {
+  std::string bytes(Utf16Mark(order));
+  AppendAsUtf16(utf8, order, bytes);
+  return bytes;
+}
+
+std::string WithCrLf(std::string_view lines) {
+  std::string text;
+  for (const char c : lines) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return text;
+}
+
+// Notepad's "Unicode" and its big-endian form: never an 8-bit line in them.
+TEST(IniUtf16, AUtf16FileIsReadAndWrittenBackInItsOwnEncoding) {
+  const struct {
+    const char* name;
+    std::string old;  // as UTF-8, written in UTF-16 after the mark
+    Settings read;
+    std::string expected;
+  } cases[] = {
+      {"our section, CR LF", "[PAXTE]\r\nSong=7\r\nNote=\xE3\x82\xB2\r\n", With(&Settings::song, 7),
+       "[PAXTE]\r\n" + WithCrLf(kOurLines) + "Note=\xE3\x82\xB2\r\n"},
+      {"another section only", "[Other]\nName=Caf\xC3\xA9 \xF0\x9F\x98\x80\n", Settings{},
+       "[Other]\nName=Caf\xC3\xA9 \xF0\x9F\x98\x80\n\n[PAXTE]\n" + kOurLines},
+      {"nothing but the mark", "", Settings{}, "[PAXTE]\n" + kOurLines},
+  };
+  for (const Utf16Order order : {Utf16Order::Little, Utf16Order::Big}) {
+    for (const auto& c : cases) {
+      const std::string old = InUtf16(c.old, order);
+      EXPECT_TRUE(IsReadableIniText(old)) << c.name;
+      EXPECT_EQ(ReadIniSettings(old), c.read) << c.name;
+      const std::string once = WriteIniSettings(old, kSaved);
+      EXPECT_EQ(once, InUtf16(c.expected, order)) << c.name;
+      EXPECT_EQ(ReadIniSettings(once), kSaved) << c.name;
+      EXPECT_EQ(WriteIniSettings(once, kSaved), once) << "a second save changes nothing: " << c.name;
+    }
+  }
+}
+
+TEST(IniUtf16, Utf16ThatIsNotWellFormedIsLeftAsItIs) {
+  const std::string little = InUtf16("[PAXTE]\nSong=7\n", Utf16Order::Little);
+  const std::string big = InUtf16("[PAXTE]\nSong=7\n", Utf16Order::Big);
+  for (const std::string& bytes : {little + "\n", little + std::string("\x00\xDE", 2), big + "\xD8\x3D",
+                                   std::string("\xFF\xFE\x3D\xD8[\0", 6)}) {
+    EXPECT_FALSE(IsReadableIniText(bytes)) << bytes.size();
+    EXPECT_EQ(ReadIniSettings(bytes), Settings{}) << bytes.size();
+    EXPECT_EQ(WriteIniSettings(bytes, kSaved), bytes) << bytes.size();
+  }
+  for (const std::string& bytes : {std::string(), little, big, kMark + "[PAXTE]\n", std::string("[A]\n\xFF\xFE")}) {
+    EXPECT_TRUE(IsReadableIniText(bytes)) << bytes;
   }
 }
 

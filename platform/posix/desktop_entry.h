@@ -26,8 +26,16 @@ std::string ExecArgument(std::string_view argument);
 // need escapes of their own, never reach an entry (DesktopEntryText refuses them).
 std::string EscapedValue(std::string_view value);
 
+// A value of type string read back: \s, \n, \t, \r and \\ undone.
+std::string UnescapedValue(std::string_view value);
+
 // The whole entry. Throws PaxteError when a path cannot stand in one: it is
 // not UTF-8, or holds a control character.
 std::string DesktopEntryText(const DesktopEntryFacts& facts);
+
+// The program an entry that DesktopEntryText wrote starts: its TryExec, or
+// for an entry written before it had one, its Exec line read back. Empty for
+// an entry that names neither in our form.
+std::string ProgramOfEntry(std::string_view text);
 
 }  // namespace paxte

@@ -15,9 +15,11 @@ class FileOps {
   // A whole regular file, read without waiting (see ReadRegularFile); a pipe
   // or device gives kNotARegularFile, a directory EISDIR.
   virtual int ReadFile(const std::string& path, std::string& bytes) = 0;
-  // Opens a new or emptied file for writing, with the permission bits of
-  // `modeOf` when that exists (its owner is the caller), else 0666 less the
-  // umask. Held locked until it is closed.
+  // Makes a new regular file and opens it for writing, with the permission
+  // bits of `modeOf` when that exists (its owner is the caller), else 0666
+  // less the umask. Held locked until it is closed. Whatever stands at `path`
+  // is never opened: a leftover of a killed save is removed first, anything
+  // else fails (EISDIR for a folder, EEXIST for the rest).
   virtual int Create(const std::string& path, const std::string& modeOf, int& fd) = 0;
   // Writes all of `bytes`.
   virtual int Write(int fd, std::string_view bytes) = 0;

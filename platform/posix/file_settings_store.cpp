@@ -11,6 +11,7 @@
 #include "core/regular_file.h"
 #include "core/settings_values.h"
 #include "platform/posix/config_dir.h"
+#include "platform/posix/file_paths.h"
 #include "platform/posix/final_target.h"
 #include "platform/posix/folder_chain.h"
 #include "platform/posix/replace_file.h"
@@ -31,6 +32,11 @@ std::string WhyUnreadable(const std::string& path, int error) {
   }
   return std::string("exists but cannot be read: ") + std::strerror(error) +
          ". Move it aside or make it readable.";
+}
+
+// The file the player knows, and where a link (or a chain of them) leads.
+std::string NameOfFile(const std::string& path, const std::string& target) {
+  return path == target ? Quoted(path) : Quoted(path) + " (a link to " + Quoted(target) + ")";
 }
 
 }  // namespace
@@ -63,19 +69,26 @@ Settings FileSettingsStore::LoadSettings() {
 
 void FileSettingsStore::SaveSettings(const Settings& settings) {
   if (const int error = MakeFolders()) {
-    throw PaxteError("Cannot save the settings: the folder \"" + folder_ +
-                     "\" cannot be made: " + std::strerror(error) + ".");
+    throw PaxteError("Cannot save the settings: the folder " + Quoted(folder_) +
+                     " cannot be made: " + std::strerror(error) + ".");
   }
   // A link (from a dotfiles folder, say) stays: the file it ends at is replaced.
   std::string target;
   if (const int error = FinalTarget(filePath_, target)) {
-    throw PaxteError("Cannot save the settings: the link \"" + filePath_ +
-                     "\" cannot be followed: " + std::strerror(error) + ".");
+    throw PaxteError("Cannot save the settings: the link " + Quoted(filePath_) +
+                     " cannot be followed: " + std::strerror(error) + ".");
   }
   std::string old;
   if (const int error = ops_->ReadFile(target, old); error != 0 && error != ENOENT) {
     // Writing it anew would lose whatever else it holds.
-    throw PaxteError("Cannot save the settings: \"" + target + "\" " + WhyUnreadable(target, error));
+    throw PaxteError("Cannot save the settings: " + NameOfFile(filePath_, target) + " " +
+                     WhyUnreadable(target, error));
+  }
+  if (!IsReadableIniText(old)) {
+    // Our lines in another encoding would leave a file that no editor reads whole.
+    throw PaxteError("Cannot save the settings: " + NameOfFile(filePath_, target) +
+                     " starts as UTF-16 text but is not all UTF-16. It is left as it is: "
+                     "save it again as UTF-16 or UTF-8 text, or move it aside.");
   }
   const std::string bytes = WriteIniSettings(old, SettingsToWrite(settings));
   RemoveStaleTemps(target);

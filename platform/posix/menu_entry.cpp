@@ -1,11 +1,14 @@
 #include "platform/posix/menu_entry.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include "core/errors.h"
 #include "pixels/png_encoder.h"
 #include "platform/posix/desktop_entry.h"
+#include "platform/posix/file_paths.h"
 #include "platform/posix/folder_chain.h"
 #include "platform/posix/replace_file.h"
 #include "platform/posix/stale_temps.h"
@@ -16,20 +19,24 @@ namespace {
 // The window's class, as the X11 windows set it in WM_CLASS.
 constexpr const char* kWindowClass = "Paxte";
 
-std::string FolderOf(const std::string& file) {
-  const std::size_t slash = file.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : file.substr(0, slash);
-}
+constexpr SavedThing kMenuIcon{"Cannot write the menu icon", "The menu is left as it was.",
+                               "The menu icon was written to", "It may be lost if the system stops now."};
+constexpr SavedThing kMenuEntry{"Cannot write the menu entry", "The menu is left as it was.",
+                                "The menu entry was written to", "It may be lost if the system stops now."};
 
-void Write(FileOps& ops, const std::string& file, std::string_view bytes) {
+void Write(FileOps& ops, const std::string& file, std::string_view bytes, const SavedThing& thing) {
   const std::string folder = FolderOf(file);
   if (const int error = MakeFolderChain(ops, folder)) {
     throw PaxteError("Cannot add the launcher to the menu: the folder \"" + folder +
                      "\" cannot be made: " + std::strerror(error) + ".");
   }
   RemoveStaleTemps(file);
-  ReplaceFile(ops, file, TempPathOf(file), bytes);
+  ReplaceFile(ops, file, TempPathOf(file), bytes, thing);
+}
+
+bool Exists(const std::string& file) {
+  struct stat st {};
+  return ::lstat(file.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -49,8 +56,18 @@ std::vector<std::string> AddToMenu(FileOps& ops, const MenuPlaces& places, const
                                               .folder = FolderOf(places.programPath),
                                               .iconName = places.iconName,
                                               .windowClass = kWindowClass});
-  Write(ops, places.iconFile, EncodePng(icon));
-  Write(ops, places.entryFile, entry);
+  // An icon without its entry would stay for ever: no removal finds it.
+  const bool hadIcon = Exists(places.iconFile);
+  Write(ops, places.iconFile, EncodePng(icon), kMenuIcon);
+  try {
+    Write(ops, places.entryFile, entry, kMenuEntry);
+  } catch (const PaxteError&) {
+    // Only the folder's flush fails after the entry is in place.
+    std::string now;
+    const bool written = ops.ReadFile(places.entryFile, now) == 0 && now == entry;
+    if (!hadIcon && !written) ops.Unlink(places.iconFile);
+    throw;
+  }
   return {places.iconFile, places.entryFile};
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/regular_file.h"
 #include "platform/posix/posix_file_ops.h"
+#include "platform/posix/stale_temps.h"
 #include "platform/posix/unique_fd.h"
 
 namespace paxte {
@@ -14,14 +15,27 @@ namespace {
 
 int ErrnoOr0(int result) { return result == 0 ? 0 : errno; }
 
+// A new regular file or none: O_EXCL never opens what is there, be it a link,
+// a pipe (whose open would wait for a reader) or another save's file.
+int OpenNew(const std::string& path, mode_t mode) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+// Why a file cannot be made where something of its name stands.
+int WhyTaken(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+}
+
 class PosixCalls final : public FileOps {
  public:
   int MakeDir(const std::string& path) override {
     if (::mkdir(path.c_str(), 0777) == 0) return 0;
-    const int error = errno;
+    if (errno != EEXIST) return errno;
+    // A link of that name that goes round or nowhere says so, not "File exists".
     struct stat st {};
-    if (error == EEXIST && ::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-    return error;
+    if (::stat(path.c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
   }
 
   int ReadFile(const std::string& path, std::string& bytes) override {
@@ -34,10 +48,14 @@ class PosixCalls final : public FileOps {
     if (!replacing && errno != ENOENT) return errno;
     // Never more open than the file it replaces, not even for a moment.
     const mode_t mode = replacing ? (st.st_mode & 0777) : 0666;
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
+    fd = OpenNew(path, mode);
+    if (fd < 0 && errno == EEXIST) {
+      // A save killed in an earlier process that had this one's number.
+      if (!RemoveLeftover(path)) return WhyTaken(path);
+      fd = OpenNew(path, mode);
+    }
     if (fd < 0) return errno;
-    // The umask may have taken bits that the replaced file has, and a leftover
-    // file of the same name keeps its own.
+    // The umask may have taken bits that the replaced file has.
     if (replacing && ::fchmod(fd, mode) != 0) {
       const int error = errno;
       ::close(fd);

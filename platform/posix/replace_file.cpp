@@ -8,42 +8,44 @@
 namespace paxte {
 namespace {
 
-[[noreturn]] void FailBeforeRename(const std::string& path, const std::string& step, int error) {
-  throw PaxteError("Cannot save the settings to \"" + path + "\": " + step + " failed: " +
-                   std::strerror(error) + ". The previous settings are kept.");
+[[noreturn]] void FailBeforeRename(const SavedThing& thing, const std::string& path,
+                                   const std::string& step, int error) {
+  throw PaxteError(std::string(thing.cannotSave) + " " + Quoted(path) + ": " + step + " failed: " +
+                   std::strerror(error) + ". " + std::string(thing.kept));
 }
 
 }  // namespace
 
 void ReplaceFile(FileOps& ops, const std::string& path, const std::string& tempPath,
-                 std::string_view bytes) {
+                 std::string_view bytes, const SavedThing& thing) {
   int fd = -1;
   if (const int error = ops.Create(tempPath, path, fd)) {
-    FailBeforeRename(path, "creating \"" + tempPath + "\"", error);
+    FailBeforeRename(thing, path, "creating " + Quoted(tempPath), error);
   }
-  std::string step = "writing \"" + tempPath + "\"";
+  const std::string temp = Quoted(tempPath);
+  std::string step = "writing " + temp;
   int error = ops.Write(fd, bytes);
   if (error == 0) {
-    step = "flushing \"" + tempPath + "\" to disk";
+    step = "flushing " + temp + " to disk";
     error = ops.Sync(fd);
   }
   const int closeError = ops.Close(fd);
   if (error == 0 && closeError != 0) {
-    step = "closing \"" + tempPath + "\"";
+    step = "closing " + temp;
     error = closeError;
   }
   if (error == 0) {
-    step = "renaming \"" + tempPath + "\" over it";
+    step = "renaming " + temp + " over it";
     error = ops.Rename(tempPath, path);
   }
   if (error != 0) {
     ops.Unlink(tempPath);
-    FailBeforeRename(path, step, error);
+    FailBeforeRename(thing, path, step, error);
   }
   if (const int dirError = ops.SyncDir(FolderOf(path))) {
-    throw PaxteError("The settings were saved to \"" + path +
-                     "\", but flushing its folder to disk failed: " + std::strerror(dirError) +
-                     ". They may be lost if the system stops now.");
+    throw PaxteError(std::string(thing.saved) + " " + Quoted(path) +
+                     ", but flushing its folder to disk failed: " + std::strerror(dirError) +
+                     ". " + std::string(thing.mayBeLost));
   }
 }
 

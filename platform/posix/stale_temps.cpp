@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,17 +37,18 @@ std::optional<pid_t> SaverOf(std::string_view entry, std::string_view fileName) 
 // A process that we may not signal (another user's) still runs.
 bool IsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
-void RemoveIfUnlocked(const std::string& path) {
+}  // namespace
+
+bool RemoveLeftover(const std::string& path) {
   // O_NOFOLLOW and O_NONBLOCK: neither a link nor a pipe of that name is ours.
   const UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) return;
+  struct stat st {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   // A save on another machine sharing the folder has a process number that
   // means nothing here, but it holds the file's lock from its create on.
-  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
-  ::unlink(path.c_str());
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return false;
+  return ::unlink(path.c_str()) == 0;
 }
-
-}  // namespace
 
 std::string TempPathOf(const std::string& file) {
   return file + std::string(kTempMark) + std::to_string(::getpid());
@@ -59,7 +61,7 @@ void RemoveStaleTemps(const std::string& file) {
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir.get())) {
     const auto pid = SaverOf(entry->d_name, name);
-    if (pid && *pid != ::getpid() && IsGone(*pid)) RemoveIfUnlocked(folder + "/" + entry->d_name);
+    if (pid && *pid != ::getpid() && IsGone(*pid)) RemoveLeftover(folder + "/" + entry->d_name);
   }
 }
 

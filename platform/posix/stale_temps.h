@@ -16,4 +16,8 @@ std::string TempPathOf(const std::string& file);
 // checked or removed stays.
 void RemoveStaleTemps(const std::string& file);
 
+// Removes `path` when it is a leftover temporary file: a regular file, not a
+// link, that no save holds locked. True when it was one and is gone.
+bool RemoveLeftover(const std::string& path);
+
 }  // namespace paxte

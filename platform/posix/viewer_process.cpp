@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "platform/posix/file_paths.h"
 
 extern char** environ;
 
@@ -135,7 +136,19 @@ class DetachedSpawn {
 };
 
 [[noreturn]] void CannotStart(const std::string& path, const std::string& reason) {
-  throw PaxteError("Cannot start the step viewer \"" + path + "\": " + reason);
+  throw PaxteError("Cannot start the step viewer " + Quoted(path) + ": " + reason);
+}
+
+// Why what stands at the viewer's name is no program to start.
+const char* NotAProgramFile(mode_t mode) {
+  switch (mode & S_IFMT) {
+    case S_IFDIR: return "it is a folder, not a program file";
+    case S_IFIFO: return "it is a named pipe, not a program file";
+    case S_IFCHR:
+    case S_IFBLK: return "it is a device, not a program file";
+    case S_IFSOCK: return "it is a socket, not a program file";
+    default: return "it is not a regular file";
+  }
 }
 
 // The viewer is a regular file, as Windows requires: a folder, a device or a
@@ -143,7 +156,7 @@ class DetachedSpawn {
 void RequireRegularFile(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) CannotStart(path, std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) CannotStart(path, std::strerror(ENOENT));
+  if (!S_ISREG(st.st_mode)) CannotStart(path, NotAProgramFile(st.st_mode));
 }
 
 bool StartsWithMz(const std::string& path) {

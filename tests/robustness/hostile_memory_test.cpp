@@ -1,18 +1,22 @@
-// Lists whose shape, not size, could cost memory out of proportion: tens of
-// millions of empty lines, and one entry of millions of folder names.
+// Lists and settings files whose shape, not size, could cost memory out of
+// proportion: millions of empty lines, and one entry of millions of folder
+// names.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "platform/posix/file_settings_store.h"
 #include "platform/posix/posix_viewer_starter.h"
 #include "tests/robustness/child_process.h"
 #include "tests/robustness/list_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace paxte {
 namespace {
@@ -88,6 +92,43 @@ TEST(HostileNames, AnEntryOfMillionsOfFoldersIsResolvedWithinAFewTimesItsSize) {
     // of them); a copy per folder would be dozens.
     EXPECT_LT(grown, size * 3) << piece << ": a name of " << size
                                    << " bytes grew the peak by " << grown;
+  }
+}
+
+// A settings file costs what a list may cost, at most 3.4 times its size, when
+// it is read at the start and when the save rewrites it, whatever its lines
+// and in UTF-16 too.
+TEST(HostileSettings, MillionsOfLinesCostAFewTimesTheFileAtTheStartAndTheSave) {
+  const std::string head = "[PAXTE]\nSong=5\n";
+  std::string utf16Head = "\xFF\xFE";
+  for (const char c : head) utf16Head += {c, '\0'};
+  const struct {
+    const char* name;
+    std::string start;
+    std::string piece;
+  } cases[] = {
+      {"line ends", head, "\n"},
+      {"CR LF", head, "\r\n"},
+      {"UTF-16 line ends", utf16Head, std::string("\n\0", 2)},
+      {"second headers, whose blank lines the save holds back", head, "[PAXTE]\n\n\n"},
+  };
+  for (const auto& [name, start, piece] : cases) {
+    test_support::TempDir home;
+    FileSettingsStore store(home.path() + "/.config");
+    std::filesystem::create_directories(store.Folder());
+    const long long size = WriteRepeated(store.FilePath(), start, piece, kHostileBytes);
+    const long long loaded = PeakGrowthOf([&] {
+      if (store.LoadSettings().song != 5) ::_exit(4);
+    });
+    EXPECT_LT(loaded, size * 34 / 10) << name << ": the start grew the peak by " << loaded;
+    const Settings saved{.top = 1, .left = 2, .song = 27, .mode = 3, .rank = 4, .edition = 1, .lastVer = 1};
+    const long long grown = PeakGrowthOf([&] { store.SaveSettings(saved); });
+    EXPECT_LT(grown, size * 34 / 10) << name << ": the save grew the peak by " << grown;
+    // In a child too: a read here would raise this process's peak, which the
+    // next case's children start from.
+    PeakGrowthOf([&] {
+      if (store.LoadSettings() != saved) ::_exit(4);
+    });
   }
 }
 

@@ -2,8 +2,8 @@
 """The launcher as a desktop sees it: its options, and its menu entry.
 
 Usage: menu_roads.py --program PAXTE ROAD
-ROAD is one of: options (needs no X server), menu_entry (needs DISPLAY with a
-window manager; without DISPLAY it exits 77, skipped).
+ROAD is one of: options and menu_leftovers (need no X server), menu_entry
+(needs DISPLAY with a window manager; without DISPLAY it exits 77, skipped).
 """
 
 import argparse
@@ -69,9 +69,12 @@ class MenuCopy:
     def env(self):
         return dict(self.target.environment(self.folders), XDG_DATA_HOME=str(self.data))
 
-    def menu(self, option):
-        done = subprocess.run([str(self.program), option], capture_output=True, text=True,
+    def call(self, option):
+        return subprocess.run([str(self.program), option], capture_output=True, text=True,
                               timeout=10, env=self.env())
+
+    def menu(self, option):
+        done = self.call(option)
         if done.returncode != 0:
             raise RoadFailure("%s in %s: %r" % (option, self.program, done))
         return [line.split(" ", 1)[1] for line in done.stdout.splitlines()
@@ -164,7 +167,78 @@ def menu_entry(program):
         shutil.rmtree(data_root, ignore_errors=True)
 
 
-ROADS = {"options": options, "menu_entry": menu_entry}
+def entry_value(entry, key):
+    """A string value of the entry, its backslashes undone (ours need no other escape)."""
+    for line in entry.read_text().splitlines():
+        if line.startswith(key + "="):
+            return line[len(key) + 1:].replace("\\\\", "\\")
+    return None
+
+
+def check_hidden(copy, entry):
+    """GLib, which builds the menus of GNOME and of most docks, no longer
+    loads the entry, rather than loading it and failing when it is clicked."""
+    done = subprocess.run(["gio", "launch", str(entry)], capture_output=True, text=True,
+                          timeout=20, cwd="/", env=copy.env())
+    if done.returncode == 0 or "Unable to load application information" not in done.stderr:
+        raise RoadFailure("the entry %s of a copy that is gone still loads: %r" % (entry, done))
+
+
+def menu_leftovers(program):
+    """Copies moved and deleted after --add-to-menu: the menu hides their
+    entries, and --remove-from-menu from any copy takes them away, leaving
+    the entries of copies that are still there; a folder where the entry goes
+    is named and leaves no icon."""
+    data_root = Path(tempfile.mkdtemp(prefix="paxte-menu-"))
+    data = data_root / "data"
+    names = ("100% dance", "my games", "it's")
+    copies, written = {}, {}
+    try:
+        for name in names:
+            copies[name] = MenuCopy(LinuxTarget(program), name, data)
+            written[name] = copies[name].menu("--add-to-menu")
+            entry = check_written(copies[name], written[name])
+            if entry_value(entry, "TryExec") != str(copies[name].program):
+                raise RoadFailure("TryExec does not name %s:\n%s"
+                                  % (copies[name].program, entry.read_text()))
+        moved, deleted, kept = (copies[name] for name in names)
+        gone = {str(moved.program): written[names[0]], str(deleted.program): written[names[1]]}
+        (moved.folders.root / names[0]).rename(moved.folders.root / "moved")
+        moved.program = moved.folders.root / "moved" / "prog" / "paxte"
+        shutil.rmtree(deleted.folders.root / names[1])
+        foreign = data / "applications" / "other.desktop"
+        foreign.write_text("[Desktop Entry]\nType=Application\nName=Other\nExec=/nowhere/x\n")
+        for files in gone.values():
+            check_hidden(moved, files[1])
+
+        done = moved.call("--remove-from-menu")
+        removed = [line.split(" ", 1)[1] for line in done.stdout.splitlines()
+                   if line.startswith("Removed /")]
+        if done.returncode != 0 or sorted(removed) != sorted(sum(gone.values(), [])):
+            raise RoadFailure("--remove-from-menu from the moved copy: %r" % (done,))
+        for path in gone:
+            if '"%s" no longer exists' % path not in done.stdout:
+                raise RoadFailure("--remove-from-menu does not say %s is gone: %r" % (path, done))
+        if any(Path(p).exists() for p in removed) or entries(data) != sorted(
+                [Path(written[names[2]][1]), foreign]):
+            raise RoadFailure("left in the menu: %s" % entries(data))
+
+        kept.menu("--remove-from-menu")
+        icon, entry = written[names[2]]
+        Path(entry).mkdir()
+        refused = kept.call("--add-to-menu")
+        if (refused.returncode != 1 or 'Cannot write the menu entry "%s"' % entry not in refused.stderr
+                or "settings" in refused.stderr or Path(icon).exists()):
+            raise RoadFailure("--add-to-menu with a folder at %s: %r, icon left: %s"
+                              % (entry, refused, Path(icon).exists()))
+    finally:
+        for copy in copies.values():
+            copy.folders.remove()
+        shutil.rmtree(data_root, ignore_errors=True)
+
+
+ROADS = {"options": options, "menu_entry": menu_entry, "menu_leftovers": menu_leftovers}
+WITHOUT_DISPLAY = ("options", "menu_leftovers")
 
 
 def main():
@@ -172,7 +246,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("road", choices=sorted(ROADS))
     args = parser.parse_args()
-    if args.road != "options" and not os.environ.get("DISPLAY"):
+    if args.road not in WITHOUT_DISPLAY and not os.environ.get("DISPLAY"):
         print("skipped: no X server in DISPLAY (scripts/test starts one)")
         sys.exit(77)
     try:

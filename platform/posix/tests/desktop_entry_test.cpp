@@ -40,6 +40,7 @@ TEST(DesktopEntryTest, TheEntryNamesTheProgramItsFolderIconAndWindowClass) {
             "Comment=Step viewer launcher in /g/a\\\\b 50%\n"
             // A literal backslash in a quoted argument takes four; a % sends
             // the start through env, as GLib cannot find the program otherwise.
+            "TryExec=/g/a\\\\b 50%/paxte\n"
             "Exec=/usr/bin/env \"/g/a\\\\\\\\b 50%%/paxte\"\n"
             "Path=/g/a\\\\b 50%\n"
             "Icon=paxte-0123456789abcdef\n"
@@ -52,6 +53,28 @@ TEST(DesktopEntryTest, APathWithoutPercentIsStartedDirectly) {
   const std::string text = DesktopEntryText(
       {.programPath = "/my games/paxte", .folder = "/my games", .iconName = "i", .windowClass = "P"});
   EXPECT_NE(text.find("\nExec=\"/my games/paxte\"\n"), std::string::npos) << text;
+}
+
+// Entries written before they had TryExec are read back from Exec alone.
+TEST(DesktopEntryTest, TheProgramOfAnEntryIsReadBackWithAndWithoutTryExec) {
+  for (const char* path : {"/games/paxte", "/my games/paxte", "/100% dance/paxte", "/say \"hi\"/paxte",
+                           "/$HOME `x` \\ ゲーム Café/paxte", "/50%%/a\\%b/paxte", "/t\\s\\n/paxte"}) {
+    const std::string text =
+        DesktopEntryText({.programPath = path, .folder = "/", .iconName = "i", .windowClass = "P"});
+    EXPECT_EQ(ProgramOfEntry(text), path) << text;
+    const std::size_t tryExec = text.find("TryExec=");
+    ASSERT_NE(tryExec, std::string::npos) << text;
+    const std::string old = text.substr(0, tryExec) + text.substr(text.find('\n', tryExec) + 1);
+    EXPECT_EQ(ProgramOfEntry(old), path) << old;
+  }
+}
+
+TEST(DesktopEntryTest, EntriesNotInOurFormNameNoProgram) {
+  for (const char* text : {"", "[Desktop Entry]\nName=PAXTE\n", "Exec=/games/paxte\n",
+                           "Exec=\"/games/paxte\" %f\n", "Exec=\"/100% dance/paxte\"\n",
+                           "Exec=\"/a\"b/paxte\"\n", "Exec=\"/a\\\\\"\n", "Exec=\"\n"}) {
+    EXPECT_EQ(ProgramOfEntry(text), "") << text;
+  }
 }
 
 TEST(DesktopEntryTest, PathsThatNoEntryCanHoldAreRefused) {

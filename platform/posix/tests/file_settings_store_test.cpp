@@ -1,13 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
+#include "core/dialog_text.h"
 #include "core/errors.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/tests/faulty_file_ops.h"
 #include "platform/posix/tests/scoped_env.h"
+#include "platform/posix/unique_fd.h"
 #include "tests/support/temp_dir.h"
 
 namespace paxte {
@@ -174,6 +180,149 @@ TEST_F(FileSettingsStoreTest, ATemporaryFileThatCannotBeMadeKeepsTheOldFile) {
   }
   EXPECT_EQ(test_support::ReadText(store.FilePath()), old);
   EXPECT_TRUE(fs::is_directory(temp));
+}
+
+// Whatever stands at the temporary file's name is never opened, written
+// through or taken over: the save refuses, naming the reason, and the stored
+// file and the thing in the way stay as they were. Only a leftover that no
+// save holds, from an earlier process with this number, is replaced.
+TEST_F(FileSettingsStoreTest, TheTemporaryFileIsAlwaysANewRegularFile) {
+  const std::string old = "[PAXTE]\nSong=9\n";
+  const std::string temp = store.FilePath() + ".tmp-" + std::to_string(::getpid());
+  const std::string elsewhere = dir.path() + "/elsewhere";
+  UniqueFd reader(-1), lock(-1);
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    int reason;  // 0: the save goes through
+  } cases[] = {
+      {"a pipe with a reader", [&] {
+         ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0);
+         reader.reset(::open(temp.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+       }, EEXIST},
+      {"a pipe nobody reads", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0); }, EEXIST},
+      {"a link to a file", [&] { fs::create_symlink(elsewhere, temp); }, EEXIST},
+      {"a link to nowhere", [&] { fs::create_symlink(dir.path() + "/none", temp); }, EEXIST},
+      {"a folder", [&] { fs::create_directory(temp); }, EISDIR},
+      {"another save's file", [&] {
+         test_support::WriteText(temp, "half");
+         lock.reset(::open(temp.c_str(), O_RDONLY | O_CLOEXEC));
+         ASSERT_EQ(::flock(lock.get(), LOCK_EX | LOCK_NB), 0);
+       }, EEXIST},
+      {"a killed save's leftover", [&] { test_support::WriteText(temp, "half"); }, 0},
+  };
+  for (const auto& c : cases) {
+    test_support::WriteText(store.FilePath(), old);
+    test_support::WriteText(elsewhere, "elsewhere");
+    c.make();
+    const auto before = fs::symlink_status(temp).type();
+    try {
+      store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
+      EXPECT_EQ(c.reason, 0) << c.what << ": saved";
+      EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << c.what;
+      EXPECT_NE(test_support::ReadText(store.FilePath()), old) << c.what;
+    } catch (const PaxteError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("Cannot save the settings to \"" + store.FilePath() + "\": creating \"" +
+                             temp + "\" failed: " + std::strerror(c.reason) +
+                             ". The previous settings are kept."),
+                std::string::npos)
+          << c.what << ": " << message;
+      EXPECT_EQ(test_support::ReadText(store.FilePath()), old) << c.what;
+      EXPECT_EQ(fs::symlink_status(temp).type(), before) << c.what;
+    }
+    EXPECT_EQ(test_support::ReadText(elsewhere), "elsewhere") << c.what;
+    reader.reset();
+    lock.reset();
+    fs::remove_all(temp);
+  }
+}
+
+// ASCII text as UTF-16 with its mark, little-endian or big-endian.
+std::string Utf16Ascii(std::string_view text, bool little) {
+  std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char c : text) bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+  return bytes;
+}
+
+// Windows editors save "Unicode" text: the file is read, and written back in
+// UTF-16, never with 8-bit lines added to it.
+TEST_F(FileSettingsStoreTest, AUtf16FileIsReadAndSavedInUtf16) {
+  for (const bool little : {true, false}) {
+    test_support::WriteText(store.FilePath(), Utf16Ascii("[Other]\r\nA=1\r\n[PAXTE]\r\nSong=7\r\nMode=2\r\n", little));
+    EXPECT_EQ(store.LoadSettings(), (Settings{.song = 7, .mode = 2})) << little;
+    store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
+    EXPECT_EQ(test_support::ReadText(store.FilePath()),
+              Utf16Ascii("[Other]\r\nA=1\r\n[PAXTE]\r\nTop=1\r\nLeft=2\r\nSong=3\r\nMode=1\r\nRank=1\r\n"
+                         "ZOBAer=3\r\nLastVer=1\r\n",
+                         little))
+        << little;
+  }
+}
+
+TEST_F(FileSettingsStoreTest, AUtf16FileThatIsNotAllUtf16IsLeftAsItIsAndSaysSo) {
+  // An odd byte at the end, and half of a surrogate pair.
+  for (const std::string& tail : {std::string("\n"), std::string("\x3D\xD8", 2)}) {
+    const std::string old = Utf16Ascii("[PAXTE]\r\nSong=7\r\n", true) + tail;
+    test_support::WriteText(store.FilePath(), old);
+    EXPECT_EQ(store.LoadSettings(), Settings{});
+    try {
+      store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
+      ADD_FAILURE() << "saved into a file that is not all UTF-16";
+    } catch (const PaxteError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("\"" + store.FilePath() + "\" starts as UTF-16 text but is not all UTF-16"),
+                std::string::npos)
+          << message;
+    }
+    EXPECT_EQ(test_support::ReadText(store.FilePath()), old);
+  }
+}
+
+// What the player wrote stands in the message, with the real reason after it,
+// however long the path.
+TEST(SettingsMessages, NameThePathThePlayerWroteAndTheRealReason) {
+  test_support::TempDir dir;
+  const std::string config = dir.path() + "/.config";
+  const std::string folder = config + "/Halvoria";
+  const std::string longConfig = dir.path() + "/" + std::string(128 * 1024, 'c');
+  const std::string longFolder = longConfig + "/Halvoria";
+  const struct {
+    const char* name;
+    std::string configDir;
+    std::function<void()> make;
+    std::string message;
+  } cases[] = {
+      {"a link to a device", config,
+       [&] {
+         fs::create_directories(folder);
+         fs::create_symlink("/dev/zero", folder + "/PAXTE.ini");
+       },
+       "Cannot save the settings: \"" + folder + "/PAXTE.ini\" (a link to \"/dev/zero\") exists but is "
+       "not a regular file. Move it aside."},
+      {"a folder that is a link going round", config,
+       [&] {
+         fs::create_directories(config);
+         fs::create_symlink("Halvoria", folder);
+       },
+       "Cannot save the settings: the folder \"" + folder + "\" cannot be made: " + std::strerror(ELOOP) + "."},
+      {"a configuration folder of 128 KB", longConfig, [] {},
+       "Cannot save the settings: the folder \"" + longFolder.substr(0, kDialogKeptChars) + "\xE2\x80\xA6" +
+           longFolder.substr(longFolder.size() - kDialogKeptChars) + "\" cannot be made: " +
+           std::strerror(ENAMETOOLONG) + "."},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    FileSettingsStore store(c.configDir);
+    EXPECT_EQ(store.LoadSettings(), Settings{}) << c.name;
+    try {
+      store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
+      ADD_FAILURE() << c.name << ": saved";
+    } catch (const PaxteError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.name;
+    }
+    fs::remove_all(config);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -62,6 +63,31 @@ TEST_F(MenuEntryTest, AFailureLeavesNoEntryBehind) {
   EXPECT_THROW(AddToMenu(ops, PlacesOf("/games/a/paxte"), icon_), PaxteError);
   EXPECT_THROW(AddToMenu(PosixFileOps(), PlacesOf("/games/caf\xE9/paxte"), icon_), PaxteError);
   EXPECT_EQ(FilesBelowData(), 0u);
+}
+
+// A folder where one of the two files goes: the message names that file as
+// what it is, and neither file is left.
+TEST_F(MenuEntryTest, AFolderWhereAFileGoesIsNamedAndNothingIsWritten) {
+  const MenuPlaces places = PlacesOf("/games/a/paxte");
+  const struct {
+    std::string file;
+    const char* says;
+  } cases[] = {{places.entryFile, "Cannot write the menu entry"},
+               {places.iconFile, "Cannot write the menu icon"}};
+  for (const auto& c : cases) {
+    fs::create_directories(c.file);
+    try {
+      AddToMenu(PosixFileOps(), places, icon_);
+      ADD_FAILURE() << c.file << ": no error";
+    } catch (const PaxteError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(std::string(c.says) + " \"" + c.file + "\""), std::string::npos) << message;
+      EXPECT_NE(message.find(std::strerror(EISDIR)), std::string::npos) << message;
+      EXPECT_EQ(message.find("settings"), std::string::npos) << message;
+    }
+    EXPECT_EQ(FilesBelowData(), 0u) << c.file;
+    fs::remove(c.file);
+  }
 }
 
 }  // namespace

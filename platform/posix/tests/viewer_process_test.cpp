@@ -163,17 +163,21 @@ std::string StartFailureWithin(const std::string& path) {
   return message;
 }
 
-// A viewer is a regular file: whatever else stands at its name is a missing
-// viewer, said at once, and a named pipe is never opened for its first bytes.
-TEST_F(ViewerProcessTest, AViewerThatIsNoRegularFileIsAMissingViewer) {
+// A viewer is a regular file: whatever else stands at its name is said at
+// once, as what it is, and a named pipe is never opened for its first bytes.
+TEST_F(ViewerProcessTest, AViewerThatIsNoRegularFileIsNamedAsWhatItIs) {
   const std::string pipe = (dir_ / "zoba.exe").string();
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0755), 0);
   std::filesystem::create_directories(dir_ / "folder/zoba.exe");
-  const std::string kinds[] = {pipe, (dir_ / "folder/zoba.exe").string(), "/dev/null"};
-  for (const std::string& path : kinds) {
+  const struct {
+    std::string path;
+    const char* reason;
+  } kinds[] = {{pipe, "it is a named pipe, not a program file"},
+               {(dir_ / "folder/zoba.exe").string(), "it is a folder, not a program file"},
+               {"/dev/null", "it is a device, not a program file"}};
+  for (const auto& [path, reason] : kinds) {
     const std::string message = StartFailureWithin(path);
-    EXPECT_EQ(message, "Cannot start the step viewer \"" + path + "\": " + std::strerror(ENOENT))
-        << path;
+    EXPECT_EQ(message, "Cannot start the step viewer \"" + path + "\": " + reason) << path;
   }
 }
 
