@@ -23,6 +23,11 @@ constexpr int kIconId = 1;
 // window manager places a window in the first moments after it is mapped.
 constexpr UINT_PTR kSettledTimer = 1;
 constexpr UINT kSettlingMs = 1000;
+// The timer that looks, once a second, whether the main window is still on a
+// monitor: wine sends no WM_DISPLAYCHANGE when an X monitor goes, and leaves
+// the window where the monitor was.
+constexpr UINT_PTR kOnAMonitorTimer = 2;
+constexpr UINT kOnAMonitorMs = 1000;
 
 // Marks the window's own moves while they run, so that the move reports they
 // cause are not taken for someone else's.
@@ -116,14 +121,22 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
       if (wp != FALSE) BeginSettling();
       break;
     case WM_TIMER:
+      if (wp == kOnAMonitorTimer) {
+        KeepOnAMonitor();
+        return 0;
+      }
       if (wp != kSettledTimer) break;
       EndSettling();
       return 0;
-    case WM_DISPLAYCHANGE: EndSettling(); break;
+    case WM_DISPLAYCHANGE:
+      EndSettling();
+      KeepOnAMonitor();
+      break;
     case WM_WINDOWPOSCHANGED: {
       const auto* changed = reinterpret_cast<const WINDOWPOS*>(lp);
       if ((changed->flags & SWP_NOMOVE) == 0) {
         KeepPlace(WindowPos{.left = changed->x, .top = changed->y});
+        KeepOnAMonitor();
       }
       break;
     }
@@ -271,19 +284,39 @@ void Win32Window::ShowModal() {
   if (owner_ != nullptr && IsWindow(owner_)) SetForegroundWindow(owner_);
 }
 
-// From its fixed place a window could reach past the edges of a small screen,
-// or of any screen at its size on a dense one: it is moved just inside the
-// work area (the screen less the taskbar) of the monitor its owner is on.
-void Win32Window::KeepInsideOwnersWorkArea() {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  if (!GetMonitorInfoA(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor)) return;
-  const RECT& work = monitor.rcWork;
+// Moves the window just inside the work area (the screen less the taskbar)
+// of `monitor` where it reaches past its edges.
+void Win32Window::KeepInsideWorkArea(HMONITOR monitor) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(monitor, &info)) return;
+  const RECT& work = info.rcWork;
   const Rect area{work.left, work.top, work.right, work.bottom};
   // Twice: the first move may take it to another density, and so another size.
   for (int i = 0; i < 2; ++i) {
     SetPosition(KeptInside(Position(), width_ * scale_, height_ * scale_, area));
   }
+}
+
+// From its fixed place a window could reach past the edges of a small screen,
+// or of any screen at its size on a dense one: it is moved just inside the
+// work area of the monitor its owner is on.
+void Win32Window::KeepInsideOwnersWorkArea() {
+  KeepInsideWorkArea(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST));
+}
+
+// A window on no monitor (its own was removed, or a move of another
+// program's took it there) shows nowhere the system believes it is, so it
+// could take no click: as Windows does with the windows of a removed
+// monitor, it comes just inside the work area of the nearest one.
+void Win32Window::KeepOnAMonitor() {
+  if (hwnd_ == nullptr || placing_ || userMoving_ || !IsWindowVisible(hwnd_) || IsIconic(hwnd_)) {
+    return;
+  }
+  RECT rect{};
+  GetWindowRect(hwnd_, &rect);
+  if (MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr) return;
+  KeepInsideWorkArea(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
 }
 
 bool Win32Window::AskToClose() {
@@ -384,6 +417,7 @@ void Win32Window::BeginSettling() {
   if (owner_ != nullptr) return;
   settling_ = true;
   SetTimer(hwnd_, kSettledTimer, kSettlingMs, nullptr);
+  SetTimer(hwnd_, kOnAMonitorTimer, kOnAMonitorMs, nullptr);
 }
 
 void Win32Window::EndSettling() {

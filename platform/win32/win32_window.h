@@ -59,7 +59,9 @@ class Win32Window final : public Window {
   void Mouse(void (WindowEvents::*handler)(int, int), LPARAM lp);
   void LeftPress(LPARAM lp);
   void LeftRelease(LPARAM lp);
+  void KeepInsideWorkArea(HMONITOR monitor);
   void KeepInsideOwnersWorkArea();
+  void KeepOnAMonitor();
   bool AskToClose();
   template <class Handler>
   void Guarded(Handler&& handler);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "pixels/bitmap.h"
@@ -29,6 +30,18 @@ bool TakesInput(const std::vector<W*>& modalStack, int boxesOpen, const W* windo
 
 // True when `rect` overlaps at least one of `monitors` by a pixel or more.
 bool OverlapsAny(const Rect& rect, const std::vector<Rect>& monitors);
+
+// The monitors RandR lists that meet `screen` (by a pixel or more), in
+// their order: a monitor set outside the screen shows nothing, and a window
+// placed on it could not be seen. The whole screen where none is left.
+std::vector<Rect> MonitorsOnScreen(std::vector<Rect> monitors, const Rect& screen);
+
+// The current desktop's rectangle in _NET_WORKAREA (x, y, width and height
+// for each desktop in turn), as the two properties arrive: desktop 0 where
+// the current desktop is not set; none where the areas hold no rectangle for
+// that desktop (any 32-bit number may stand there), which leaves the whole
+// monitor.
+std::optional<Rect> CurrentWorkArea(std::span<const long> currentDesktop, std::span<const long> areas);
 
 // What the choice of the faces' visual needs to know of each visual.
 enum class VisualKind { Other, TrueColour, DirectColour };

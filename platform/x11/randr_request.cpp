@@ -23,27 +23,53 @@ Arguments Words(std::uint32_t first, std::uint32_t second) {
   return bytes;
 }
 
+// Holds the display's lock (Xlib takes it itself since 1.8) for one request
+// and its reply, and lets go whatever leaves the scope.
+class DisplayLock {
+ public:
+  explicit DisplayLock(::Display* display) : display_(display) { LockDisplay(display_); }
+  ~DisplayLock() { UnlockDisplay(display_); }
+  DisplayLock(const DisplayLock&) = delete;
+  DisplayLock& operator=(const DisplayLock&) = delete;
+
+ private:
+  ::Display* display_;
+};
+
+// Reads the body of `words` 4-byte units after a reply's 32 bytes. Where no
+// room can be made for it, the body is still taken off the connection, so
+// that the next reply is read from its start, and the error goes on.
+void ReadBody(::Display* display, std::uint32_t words, std::vector<std::uint8_t>& reply) {
+  try {
+    reply.resize(randr::kReplyHeadBytes + 4 * std::size_t(words));
+  } catch (...) {
+    _XEatDataWords(display, words);
+    throw;
+  }
+  if (words != 0) {
+    _XRead(display, reinterpret_cast<char*>(reply.data() + randr::kReplyHeadBytes), 4L * words);
+  }
+}
+
 // Sends one RandR request of 8 bytes of arguments and waits for its reply,
 // which is returned whole; empty when the server refused it.
 std::vector<std::uint8_t> AskRandr(::Display* display, int majorOpcode, std::uint8_t minorOpcode,
                                    const Arguments& arguments) {
   std::vector<std::uint8_t> reply(randr::kReplyHeadBytes);
-  LockDisplay(display);
-  auto* request = static_cast<std::uint8_t*>(
-      _XGetRequest(display, std::uint8_t(majorOpcode), randr::kRequestBytes));
-  request[1] = minorOpcode;
-  std::memcpy(request + 4, arguments.data(), arguments.size());
-  if (_XReply(display, reinterpret_cast<xReply*>(reply.data()), 0, False) == 0) {
-    reply.clear();
-  } else {
-    std::uint32_t words = 0;
-    std::memcpy(&words, reply.data() + 4, sizeof words);
-    reply.resize(randr::kReplyHeadBytes + 4 * std::size_t(words));
-    if (words != 0) {
-      _XRead(display, reinterpret_cast<char*>(reply.data() + randr::kReplyHeadBytes), 4L * words);
+  {
+    const DisplayLock lock(display);
+    auto* request = static_cast<std::uint8_t*>(
+        _XGetRequest(display, std::uint8_t(majorOpcode), randr::kRequestBytes));
+    request[1] = minorOpcode;
+    std::memcpy(request + 4, arguments.data(), arguments.size());
+    if (_XReply(display, reinterpret_cast<xReply*>(reply.data()), 0, False) == 0) {
+      reply.clear();
+    } else {
+      std::uint32_t words = 0;
+      std::memcpy(&words, reply.data() + 4, sizeof words);
+      ReadBody(display, words, reply);
     }
   }
-  UnlockDisplay(display);
   // What libX11's own requests do last, for XSynchronize.
   if (display->synchandler != nullptr) display->synchandler(display);
   return reply;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/errors.h"
 #include "platform/x11/input_and_screen_rules.h"
@@ -106,10 +107,10 @@ bool Connection::Supports(::Atom atom) const {
 const std::vector<Rect>& Connection::Monitors() const {
   if (!monitors_.empty()) return monitors_;
   if (!randrOpcode_) randrOpcode_ = RandrMonitorsOpcode(display_);
-  if (*randrOpcode_ != 0) monitors_ = RandrMonitors(display_, *randrOpcode_, Root());
-  if (monitors_.empty()) {
-    monitors_.push_back({0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)});
-  }
+  std::vector<Rect> listed;
+  if (*randrOpcode_ != 0) listed = RandrMonitors(display_, *randrOpcode_, Root());
+  const Rect screen{0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
+  monitors_ = MonitorsOnScreen(std::move(listed), screen);
   return monitors_;
 }
 
@@ -136,12 +137,7 @@ std::vector<long> Connection::Longs(::Window window, ::Atom property, ::Atom typ
 
 std::optional<Rect> Connection::WorkArea() const {
   const std::vector<long> desktop = Longs(Root(), atoms_.netCurrentDesktop, XA_CARDINAL, 1);
-  const std::size_t index = desktop.empty() ? 0 : std::size_t(desktop[0]);
-  // x, y, width and height for each desktop in turn.
-  const std::vector<long> areas = Longs(Root(), atoms_.netWorkarea, XA_CARDINAL, 4096);
-  if (areas.size() < 4 * (index + 1)) return std::nullopt;
-  const long* a = &areas[4 * index];
-  return Rect{int(a[0]), int(a[1]), int(a[0] + a[2]), int(a[1] + a[3])};
+  return CurrentWorkArea(desktop, Longs(Root(), atoms_.netWorkarea, XA_CARDINAL, 4096));
 }
 
 void Connection::SetUtf8(::Window window, ::Atom property, const std::string& text) const {

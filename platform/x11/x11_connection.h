@@ -56,8 +56,9 @@ class Connection {
   // its list behind: the list counts only while the window that
   // _NET_SUPPORTING_WM_CHECK names still exists and names itself.
   bool Supports(::Atom atom) const;
-  // The monitors' rectangles in root coordinates, the primary one first; the
-  // whole screen when the server cannot tell them apart. Asked of the server
+  // The monitors' rectangles in root coordinates, the primary one first, less
+  // those outside the screen; the whole screen when the server cannot tell
+  // them apart or none of them is on it. Asked of the server
   // once until ForgetMonitors, so a start or the handling of one event
   // that needs them several times waits for one answer.
   const std::vector<Rect>& Monitors() const;

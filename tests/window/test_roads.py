@@ -5,7 +5,8 @@ Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
 list_is_a_pipe, bom_list, no_window_manager, session_end, scale_fits, twm_frames,
 odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, few_colour_screens,
-locale_lists, two_monitors, two_monitors_openbox.
+locale_lists, two_monitors, two_monitors_openbox, monitor_unplugged, panel_on_primary,
+desktop_number_past_the_work_areas, monitors_off_the_screen.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 The roads from no_window_manager on bring X servers of their own (Xvfb); the
 two-monitor roads exit 77 when theirs cannot be split into RandR monitors.
@@ -1108,12 +1109,78 @@ def monitor_unplugged(road):
             app.kill()
 
 
+# --- what any client may set on the root --------------------------------------------------
+
+def desktop_number_past_the_work_areas(road):
+    """_NET_CURRENT_DESKTOP names a desktop the work areas do not reach
+    (4294967295, which any client may set), with no work area and with one for
+    desktop 0 only: the launcher starts at its stored place, the song window
+    opens at its place on the whole monitor, and the close stores the place."""
+    for areas in (None, "0, 0, 1280, 500"):
+        what = "desktop 4294967295 with the work areas %s" % (areas,)
+        # No window manager, which would set the desktop back.
+        with PrivateDisplay("1280x1024"):
+            run("xprop", "-root", "-f", "_NET_CURRENT_DESKTOP", "32c", "-set",
+                "_NET_CURRENT_DESKTOP", "4294967295")
+            if areas:
+                run("xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", areas)
+            store_settings(road.target, 150, 200, 1, 1, 5, 3)
+            app = road.start()
+            try:
+                main, songs = app.main, app.songs
+                expect_place(main, (200, 150), what)
+                main.wait_shows(road.face(1, 1, 5, 3), "the first face with " + what)
+                reopened(app, "with " + what)
+                # Inside desktop 0's 500 rows it would stand at (263, 59).
+                song_window_at(songs, (263, 161), what)
+                closed(songs, "with " + what)
+                main.click(*CLOSE)
+                app.ended("the close button with " + what)
+            finally:
+                app.kill()
+            expect_settings(road.target, 150, 200, 1, 1, 5, 3, "after the road with " + what)
+
+
+def monitors_off_the_screen(road):
+    """RandR monitors may be set where the screen is not. One far off as the
+    primary beside one on the screen: the first place is on the one on the
+    screen. With the far one alone, the whole screen is the monitor: the
+    stored place stands, takes clicks, and is what the close stores."""
+    far = (-31072, -31072, 1280, 1024)
+    with PrivateDisplay("1600x1024") as display:
+        display.split({"*far": far, "near": (320, 0, 1280, 1024)})
+        road.target.forget_settings()
+        app = road.start()
+        try:
+            expect_place(app.main, (330, 10), "first start beside a primary off the screen")
+            app.main.wait_shows(road.face(1, 1, 5, 3), "the first face beside a far primary")
+            app.main.click(*CLOSE)
+            app.ended("the close button beside a far primary")
+        finally:
+            app.kill()
+        expect_settings(road.target, 10, 330, 1, 1, 5, 3, "after the start beside a far primary")
+
+        run("xrandr", "--delmonitor", "near")
+        store_settings(road.target, 150, 200, 1, 1, 5, 3)
+        app = road.start()
+        try:
+            expect_place(app.main, (200, 150), "the stored place, only a far monitor listed")
+            app.main.click(*MODE_BAR)
+            app.main.wait_shows(road.face(1, 2, 5, 3, "rec"), "a mode click, only a far monitor listed")
+            app.main.click(*CLOSE)
+            app.ended("the close button, only a far monitor listed")
+        finally:
+            app.kill()
+        expect_settings(road.target, 150, 200, 1, 2, 5, 3, "after the start with a far monitor")
+
+
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
                                  dense_screen, list_is_a_pipe, bom_list, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
                                  shift_jis_list, escape_closes_songs, quick_clicks,
                                  few_colour_screens, locale_lists, monitor_unplugged,
-                                 panel_on_primary)}
+                                 panel_on_primary, desktop_number_past_the_work_areas,
+                                 monitors_off_the_screen)}
 ROADS.update(two_monitors=on_two_monitors(None), two_monitors_openbox=on_two_monitors("openbox"))
 
 

@@ -968,11 +968,12 @@ PRIMARY = (0, 0, 1280, 1024)
 SECOND = (1280, 0, 1024, 768)  # right of the primary one, tops aligned
 
 
-def rfb_set_layout(socket_path, monitors):
+def rfb_set_layout(socket_path, monitors, ids=None):
     """Asks a VNC server, as a viewer of the RFB protocol does with
-    SetDesktopSize, for a desktop of `monitors` (left, top, width, height):
-    Xvnc then gives each its own RandR output and CRTC, as monitors plugged
-    in, and a monitor left out is switched off (its output disconnected)."""
+    SetDesktopSize, for a desktop of `monitors` (left, top, width, height),
+    numbered by `ids` (1, 2, ... by default): Xvnc then gives each number its
+    own RandR output and CRTC, as monitors plugged in, and a number left out
+    is switched off (its output disconnected)."""
     with socket.socket(socket.AF_UNIX) as rfb:
         rfb.connect(str(socket_path))
         reader = rfb.makefile("rb")
@@ -997,7 +998,7 @@ def rfb_set_layout(socket_path, monitors):
         width = max(left + w for left, _, w, _ in monitors)
         height = max(top + h for _, top, _, h in monitors)
         layout = struct.pack(">BBHHBB", 251, 0, width, height, len(monitors), 0)
-        for n, (left, top, w, h) in enumerate(monitors, 1):
+        for n, (left, top, w, h) in zip(ids or range(1, len(monitors) + 1), monitors):
             layout += struct.pack(">IHHHHI", n, left, top, w, h, 0)
         rfb.sendall(layout)
 
@@ -1009,13 +1010,26 @@ def monitors_shown():
             for m in re.findall(r"(\d+)/\d+x(\d+)/\d+\+(\d+)\+(\d+)", out)]
 
 
-class TwoMonitors:
-    """A private Xvnc with the two monitors PRIMARY and SECOND and openbox,
-    made the DISPLAY of the road's own tools while it runs. Xvfb has a single
-    RandR output and ignores `xrandr --setmonitor`, and its Xinerama screens
-    cannot be switched off, so it cannot show a monitor going away."""
+def make_primary(left, top):
+    """Makes the RandR output shown at X's (left, top) the primary one."""
+    out = run("xrandr").stdout
+    name = re.search(r"^(\S+) connected (?:primary )?\d+x\d+\+%d\+%d " % (left, top), out, re.M)
+    if not name:
+        raise RoadFailure("no output at %d, %d: %s" % (left, top, out))
+    run("xrandr", "--output", name.group(1), "--primary")
 
-    def __init__(self):
+
+class TwoMonitors:
+    """A private Xvnc with two monitors (PRIMARY and SECOND unless `two`
+    says otherwise, the first of them primary unless `primary` names the
+    other) and openbox, made the DISPLAY of the road's own tools while it
+    runs. Switched to one, it keeps monitor `kept` of the two, moved to
+    `one`. Xvfb has a single RandR output and ignores `xrandr --setmonitor`,
+    and its Xinerama screens cannot be switched off, so it cannot show a
+    monitor going away."""
+
+    def __init__(self, two=(PRIMARY, SECOND), one=PRIMARY, kept=0, primary=0):
+        self.two, self.one, self.kept_one, self.primary = list(two), one, kept, primary
         self.kept = os.environ.get("DISPLAY")
         self.folder = Path(tempfile.mkdtemp(prefix="paxte-two-monitors-"))
         self.socket = self.folder / "rfb"
@@ -1039,10 +1053,12 @@ class TwoMonitors:
         return self
 
     def switch_second(self, on):
-        monitors = [PRIMARY, SECOND] if on else [PRIMARY]
-        rfb_set_layout(self.socket, monitors)
-        until(lambda: monitors_shown() == monitors,
+        monitors = self.two if on else [self.one]
+        rfb_set_layout(self.socket, monitors, None if on else [self.kept_one + 1])
+        until(lambda: sorted(monitors_shown()) == sorted(monitors),
               "the monitors %s" % ("to be two" if on else "to be one"))
+        if on and self.primary:
+            make_primary(*monitors[self.primary][:2])
 
     def __exit__(self, *exc):
         two_wine("--wineserver", "-k", check=False)
@@ -1113,6 +1129,45 @@ def road_monitor_switched_off(folder):
                                   % (what, stored.get("Left"), stored.get("Top"), left, top))
 
 
+# X's places of two monitors of 1280 x 1024, the primary on the right; then the
+# left one removed, and the primary at (0, 0).
+LEFT_OF_PRIMARY = [(0, 0, 1280, 1024), (1280, 0, 1280, 1024)]
+PRIMARY_ALONE = (0, 0, 1280, 1024)
+
+
+def road_left_monitor_removed(folder):
+    """The primary on the right, the launcher on the left monitor at
+    (-980, 390) when that monitor is removed and the primary becomes (0, 0):
+    the window comes just inside the primary's work area, as Windows brings
+    the windows of a removed monitor, where it takes clicks, and the close
+    stores where it shows."""
+    with TwoMonitors(LEFT_OF_PRIMARY, PRIMARY_ALONE, kept=1, primary=1) as monitors:
+        two_wine("reg", "delete", KEY, "/f", check=False)
+        for name, value in (("Left", -980), ("Top", 390)):
+            two_wine("reg", "add", SECTION, "/v", name, "/t", "REG_SZ", "/d", str(value), "/f")
+        app = Launcher(folder, {"WINEPREFIX": str(TWO_PREFIX)})
+        try:
+            main = app.main
+            if geometry(main)[:2] != (300, 390):
+                raise RoadFailure("the window opened at %s, not at X's (300, 390)"
+                                  % (geometry(main)[:2],))
+            main.click(150, 50)  # mode
+            wait_shows(main, main_face(2, 5, 3, "rec"), "double mode on the left monitor", True)
+            monitors.switch_second(False)
+            until(lambda: geometry(main)[:2] == (0, 390),
+                  "the window to come from X's (300, 390) to (0, 390) on the primary")
+            main.click(50, 85)  # edition 3 -> 1, Basic -> Normal
+            wait_shows(main, main_face(2, 1, 1), "the badge clicked on the primary", True)
+            main.click(340, 10)
+            app.ended("the close button on the primary")
+        finally:
+            app.kill()
+        stored = two_settings()
+        if (stored.get("Left"), stored.get("Top")) != ("0", "390"):
+            raise RoadFailure("the close stored %s, %s; the window was at 0, 390"
+                              % (stored.get("Left"), stored.get("Top")))
+
+
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
          road_close_after_box_repeated, road_pick_stays_a_pick, road_spaced_name, road_bom_list,
          road_dense_screen, road_utf8_list_western, road_utf8_list_japanese,
@@ -1120,7 +1175,7 @@ ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type
 ROADS += [road_folders_the_code_page_cannot_name, road_best_fit_picks_no_other_folder,
           road_long_folder, road_folder_named_like_a_variable, road_viewer_that_is_a_folder,
           road_list_held_open, road_small_screens, road_monitor_switched_off,
-          road_escape_closes_songs]
+          road_left_monitor_removed, road_escape_closes_songs]
 
 
 def main():

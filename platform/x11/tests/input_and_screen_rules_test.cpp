@@ -86,5 +86,57 @@ TEST(FaceVisual, TheDefaultVisualWhenItHasTrueColoursElseTheDeepestTrueColorOne)
   for (const Case& c : cases) EXPECT_EQ(FaceVisual(c.visuals), c.chosen) << c.server;
 }
 
+TEST(MonitorsOnScreen, AMonitorOutsideTheScreenIsNoneAndWithNoneLeftTheScreenIsOne) {
+  const Rect screen{0, 0, 2560, 1024};
+  const Rect left{0, 0, 1280, 1024};
+  const Rect right{1280, 0, 2560, 1024};
+  const Rect far{-31072, -31072, -29792, -30048};
+  const Rect beyond{2560, 0, 3840, 1024};     // touches the right edge only
+  const Rect below{0, 1024, 1280, 2048};      // touches the bottom edge only
+  const Rect astride{2000, 500, 3280, 1524};  // partly on the screen
+  struct Case {
+    const char* what;
+    std::vector<Rect> listed;
+    std::vector<Rect> kept;
+  };
+  const Case cases[] = {
+      {"both on it", {right, left}, {right, left}},
+      {"a primary far off", {far, left}, {left}},
+      {"off to the right, then on it", {beyond, right}, {right}},
+      {"below it", {left, below}, {left}},
+      {"partly on it", {astride}, {astride}},
+      {"only far off", {far}, {screen}},
+      {"only touching its edges", {beyond, below}, {screen}},
+      {"none listed", {}, {screen}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MonitorsOnScreen(c.listed, screen), c.kept) << c.what;
+  }
+}
+
+TEST(CurrentWorkArea, TheCurrentDesktopsRectangleOrNoneWhereTheAreasHoldNone) {
+  const std::vector<long> two{0, 32, 1280, 992, 100, 0, 1180, 1024};
+  struct Case {
+    const char* what;
+    std::vector<long> current;
+    std::vector<long> areas;
+    std::optional<Rect> area;
+  };
+  const Case cases[] = {
+      {"desktop 0", {0}, two, Rect{0, 32, 1280, 1024}},
+      {"desktop 1", {1}, two, Rect{100, 0, 1280, 1024}},
+      {"no current desktop", {}, two, Rect{0, 32, 1280, 1024}},
+      {"desktop 2 of two", {2}, two, std::nullopt},
+      {"4294967295 sign-extended", {-1}, two, std::nullopt},
+      {"4294967295", {4294967295L}, two, std::nullopt},
+      {"2^31", {-2147483648L}, two, std::nullopt},
+      {"desktop 1 of one and a half", {1}, {0, 32, 1280, 992, 100, 0}, std::nullopt},
+      {"no areas", {0}, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CurrentWorkArea(c.current, c.areas), c.area) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace paxte::x11

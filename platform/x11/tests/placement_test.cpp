@@ -55,6 +55,25 @@ TEST(MonitorAt, TheMonitorHoldingThePointOrThePrimaryOne) {
   }
 }
 
+TEST(MonitorAt, ASharedEdgeOfStackedMonitorsIsTheLowerOnesTop) {
+  // The primary above, listed first, so that its bottom edge would win: a
+  // main window at the lower one's top would open its song window up there.
+  const std::vector<Rect> monitors{{0, 0, 1920, 1080}, {0, 1080, 1920, 2160}};
+  struct Case {
+    int left;
+    int top;
+    std::size_t monitor;
+  };
+  const Case cases[] = {{100, 1079, 0}, {100, 1080, 1}, {0, 1080, 1}, {1919, 2159, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(&MonitorAt(monitors, c.left, c.top), &monitors[c.monitor])
+        << c.left << "," << c.top;
+  }
+  // Side by side, the shared edge is the right one's left.
+  const std::vector<Rect> beside{{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}};
+  EXPECT_EQ(&MonitorAt(beside, 1280, 500), &beside[1]);
+}
+
 TEST(WorkAreaOf, TheMonitorLessThePanelsOrTheWholeMonitor) {
   const Rect monitor{1280, 0, 3200, 1080};
   struct Case {

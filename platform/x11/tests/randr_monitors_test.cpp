@@ -58,6 +58,29 @@ TEST(MonitorsOfReply, ListsTheMonitorsInTheServersOrderWithThePrimaryFirst) {
   EXPECT_EQ(monitors[2], (Rect{0, 1080, 800, 1680}));
 }
 
+TEST(MonitorsOfReply, ThePrimaryComesFirstWhereverTheServerListsIt) {
+  if (!LittleEndian()) GTEST_SKIP() << "the fixtures are little-endian replies";
+  // The left monitor is "automatic" but not primary, the bare one neither.
+  const Rect primary{0, 0, 1920, 1080};
+  const Rect left{-1280, 0, 0, 1024};
+  const Rect bare{0, 1080, 800, 1680};
+  struct Case {
+    const char* what;
+    Bytes reply;
+    std::vector<Rect> monitors;
+  };
+  const Case cases[] = {
+      {"primary, left, bare", Joined({Head(21, 3, 3), kPrimaryMonitor, kLeftMonitor, kBareMonitor}),
+       {primary, left, bare}},
+      {"bare, primary, left", Joined({Head(21, 3, 3), kBareMonitor, kPrimaryMonitor, kLeftMonitor}),
+       {primary, bare, left}},
+      {"left, bare", Joined({Head(13, 2, 1), kLeftMonitor, kBareMonitor}), {left, bare}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MonitorsOfReply(c.reply), c.monitors) << c.what;
+  }
+}
+
 TEST(MonitorsOfReply, GivesNoneForAnEmptyOrACutShortReply) {
   if (!LittleEndian()) GTEST_SKIP() << "the fixtures are little-endian replies";
   struct Case {
