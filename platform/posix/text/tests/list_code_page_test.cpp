@@ -4,6 +4,7 @@
 
 #include "platform/posix/tests/scoped_env.h"
 #include "tests/support/char_upper_fixture.h"
+#include "tests/support/marked_lists.h"
 
 namespace paxte {
 namespace {
@@ -150,6 +151,23 @@ TEST(PosixListRules, ReadsAUtf8EntryInTheLocalesCodePageToo) {
   // ASCII reads alike in both; a list in the code page itself has one reading.
   EXPECT_TRUE(PosixListRules(936).NameOf("a.stp", kUtf8CodePage).otherReadings.empty());
   EXPECT_TRUE(PosixListRules(936).NameOf("\xD1\xA7.stp", 936).otherReadings.empty());
+}
+
+// A list copied from Windows, where Notepad saved it as "Unicode", names what
+// the same list in UTF-8 with its mark names.
+TEST(PosixListRules, AUtf16ListWithItsMarkGivesTheNamesOfAUtf8List) {
+  test_support::ProgramFolder folder;
+  test_support::WriteMarkedLists(folder, "00=steps\\\xE3\x82\xBD\xEF\xBC\xA2.stp\r\n00=caf\xC3\xA9\r\n00=rec\r\n",
+                                 u"00=steps\\\u30BD\uFF22.stp\r\n00=caf\u00E9\r\n00=rec\r\n");
+  const auto names = test_support::ListNames(folder, PosixListRules(1252));
+  ASSERT_EQ(names[0].size(), 3u);
+  const std::string utf8Names[] = {std::string("STEPS\\") + kSoBUtf8 + ".STP", "CAF\xC3\xA9", "REC"};
+  for (std::size_t i = 0; i < names[0].size(); ++i) {
+    EXPECT_EQ(names[0][i].text, utf8Names[i]);
+    EXPECT_EQ(names[0][i].codePage, kUtf8CodePage);
+  }
+  EXPECT_EQ(names[1], names[0]) << "little-endian";
+  EXPECT_EQ(names[2], names[0]) << "big-endian";
 }
 
 TEST(CharsetForm, SpellsUtf8InTheLocalesCharacterSet) {
