@@ -41,9 +41,9 @@ DialogText ShortenedForDialog(const DialogText& text, CharBytesFn charBytes) {
       continue;
     }
     const std::string_view bytes = part.bytes;
-    shown.push_back({TextEncoding::Ansi, std::string(bytes.substr(0, cuts.headEnd))});
+    shown.push_back({TextEncoding::Ansi, std::string(bytes.substr(0, cuts.headEnd)), part.name});
     shown.push_back({TextEncoding::Utf8, kEllipsis});
-    shown.push_back({TextEncoding::Ansi, std::string(bytes.substr(cuts.tailStart))});
+    shown.push_back({TextEncoding::Ansi, std::string(bytes.substr(cuts.tailStart)), part.name});
   }
   return shown;
 }

@@ -16,6 +16,9 @@ namespace paxte {
 struct TextPart {
   TextEncoding encoding;
   std::string bytes;
+  // A name from a player's file (a list entry), whose every character the
+  // box must show (ShownVisibly).
+  bool name = false;
   bool operator==(const TextPart&) const = default;
 };
 

@@ -153,6 +153,15 @@ TEST(WindowsListRulesTest, AUtf16ListWithItsMarkGivesTheNamesOfAUtf8List) {
   EXPECT_EQ(names[2], utf8) << "big-endian";
 }
 
+TEST(WideTextTest, TheBoxSpellsOutTheHiddenCharactersOfAName) {
+  ASSERT_EQ(GetACP(), kTestCodePage) << "these cases are for the Western code page";
+  const DialogText text = {{TextEncoding::Ansi, "C:\\GAMES\\"},
+                           {TextEncoding::Utf8, "\xEF\xBB\xBF\xE6\xBF\x80.STP", true},
+                           {TextEncoding::Ansi, " \xEF\xBB\xBFSONG.STP ", true}};
+  // In 1252, EF BB BF is three letters, shown as they are.
+  EXPECT_EQ(WideDialogShown(text), L"C:\\GAMES\\<U+FEFF>\u6FC0.STP<U+0020>\u00EF\u00BB\u00BFSONG.STP<U+0020>");
+}
+
 TEST(SystemErrorTextTest, IsOneLineOfWords) {
   const std::string text = SystemErrorText(ERROR_FILE_NOT_FOUND);
   EXPECT_FALSE(text.empty());
