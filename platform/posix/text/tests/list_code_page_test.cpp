@@ -41,6 +41,10 @@ TEST(Utf8Form, KeepsBytesThatDoNotConvert) {
   EXPECT_EQ(Utf8Form(std::string("\x81\x39") + kSoB932, 932),
             std::string("\x81\x39") + kSoBUtf8);
   EXPECT_EQ(Utf8Form("\x81", 1252), "\x81");
+  // 1258 holds a letter back for a combining mark: a byte that does not
+  // convert after it (0x81 is no character there) must not lose the letter.
+  EXPECT_EQ(Utf8Form("SONG\xC3\x81.STP", 1258), "SONG\xC4\x82\x81.STP");
+  EXPECT_EQ(Utf8Form("\xC3\x81\xC3", 1258), "\xC4\x82\x81\xC4\x82");
 }
 
 // glibc's CP949 decoder takes in the undefined pair A2 E8 before it reports
