@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/dialog_text.h"
 #include "core/errors.h"
 #include "core/launcher_state.h"
 #include "core/step_lists.h"
@@ -197,6 +199,11 @@ void CheckNames(std::string_view bytes, const StepList& list) {
       CheckUpper(locale, entry, upper);
       const StepFileName name = rules.NameOf(entry, locale);
       PAXTE_FUZZ_CHECK(name.codePage == locale && name.encoding == TextEncoding::Ansi);
+      if (!name.mayNameAFile) {  // no file can have it: only the dialog's parts are kept
+        PAXTE_FUZZ_CHECK(entry.size() > 4 * NAME_MAX && name.listBytes.empty());
+        PAXTE_FUZZ_CHECK(name.text.size() <= 2 * 4 * kDialogKeptChars + 3 && name.otherReadings.empty());
+        continue;
+      }
       PAXTE_FUZZ_CHECK(name.text == Utf8Form(upper, locale));
       PAXTE_FUZZ_CHECK(name.listBytes.empty() ? name.text == upper : name.listBytes == upper);
       if (locale == kUtf8CodePage) PAXTE_FUZZ_CHECK(name.text == AsciiUpper(entry));

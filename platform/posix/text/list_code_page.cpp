@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <map>
 #include <memory>
 
+#include "core/dialog_text.h"
 #include "core/text/text_case.h"
 #include "core/text/utf8_rules.h"
 #include "platform/posix/text/locale_code_pages.h"
@@ -166,6 +168,48 @@ StepFileName ReadingOf(std::string_view entry, int codePage) {
   return {std::move(utf8), TextEncoding::Ansi, codePage, std::move(upper)};
 }
 
+// Every spelling of a character (UTF-8, a code page, the locale's character
+// set) takes at least one byte, and no character of an entry more than four.
+// So an entry whose part between separators holds more than four times the
+// longest file name in bytes, less the blanks it ends with (which a Windows
+// name drops), is too long a part in every spelling; and one whose parts
+// together hold more than four times the longest path is too long a path,
+// which no call of the system takes.
+bool MayNameAFile(std::string_view entry) {
+  std::size_t parts = 0;    // the parts before this one, less their last blanks
+  std::size_t stretch = 0;  // this part up to its last byte that is no blank
+  std::size_t run = 0;      // this part
+  for (const char c : entry) {
+    if (c == '\\' || c == '/') {
+      parts += stretch;
+      stretch = run = 0;
+      continue;
+    }
+    ++run;
+    if (c != ' ') stretch = run;
+    if (stretch > 4 * NAME_MAX || parts + stretch > 4 * PATH_MAX) return false;
+  }
+  return true;
+}
+
+// What the dialog shows of an entry no file can be named by: its first and
+// last characters, each read as ReadingOf reads the whole.
+StepFileName ShownPartsOf(std::string_view entry, int codePage) {
+  const auto charBytes = [codePage](std::string_view t, std::size_t at) {
+    return CodePageCharBytes(codePage, t, at);
+  };
+  const auto shown = [codePage](std::string_view part) {
+    return Utf8Form(CodePageUpper(codePage, part), codePage);
+  };
+  const std::optional<DialogCuts> cuts = FindDialogCuts(entry, charBytes);
+  StepFileName name{cuts ? shown(entry.substr(0, cuts->headEnd)) + "\xE2\x80\xA6" +
+                               shown(entry.substr(cuts->tailStart))
+                         : shown(entry),
+                    TextEncoding::Ansi, codePage};
+  name.mayNameAFile = false;
+  return name;
+}
+
 }  // namespace
 
 bool IsAscii(std::string_view text) {
@@ -235,6 +279,7 @@ int PosixListRules::CodePageOf(std::string_view fileBytes) const {
 }
 
 StepFileName PosixListRules::NameOf(std::string_view entry, int codePage) const {
+  if (!MayNameAFile(entry)) return ShownPartsOf(entry, codePage);
   StepFileName name = ReadingOf(entry, codePage);
   // Read in the locale's code page, the entry may name a file its UTF-8
   // reading does not: the Windows program under wine reads it so.

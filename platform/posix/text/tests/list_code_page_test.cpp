@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/posix/tests/scoped_env.h"
 #include "tests/support/char_upper_fixture.h"
 #include "tests/support/marked_lists.h"
@@ -172,6 +174,51 @@ TEST(PosixListRules, AUtf16ListWithItsMarkGivesTheNamesOfAUtf8List) {
   }
   EXPECT_EQ(names[1], names[0]) << "little-endian";
   EXPECT_EQ(names[2], names[0]) << "big-endian";
+}
+
+// `count` parts of `bytes` letters, each behind `separator`.
+std::string Parts(std::size_t bytes, int count, const char* separator) {
+  std::string parts;
+  for (int i = 0; i < count; ++i) parts += separator + std::string(bytes, 'a');
+  return parts;
+}
+
+// No spelling of an entry whose part is longer than four times the longest
+// file name (or whose parts are longer than four times the longest path) can
+// name a file: such an entry keeps only what the dialog shows of it.
+TEST(PosixListRules, AnEntryNoFileCanHaveKeepsOnlyWhatTheDialogShows) {
+  const std::size_t longest = 4 * NAME_MAX;
+  const struct {
+    const char* what;
+    std::string entry;
+    bool mayNameAFile;
+  } cases[] = {
+      {"the longest part", std::string(longest, 'a'), true},
+      {"a byte longer", std::string(longest + 1, 'a'), false},
+      {"the longest part and blanks it drops", std::string(longest, 'a') + "    ", true},
+      {"blanks inside count", std::string(longest / 2, 'a') + " " + std::string(longest / 2, 'a'), false},
+      {"parts of the longest path", Parts(4 * PATH_MAX / 32, 32, "\\"), true},
+      {"a longer path", Parts(4 * PATH_MAX / 32, 32, "/") + "/a", false},
+      {"separators cost nothing", std::string(4 * PATH_MAX, '\\') + "a", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PosixListRules(932).NameOf(c.entry, 932).mayNameAFile, c.mayNameAFile) << c.what;
+  }
+  // 600 Shift-JIS characters ぁ: the first and last 128 characters, upper-cased and in UTF-8.
+  std::string entry = "steps\\";
+  for (int i = 0; i < 600; ++i) entry += "\x82\x9F";
+  entry += ".stp";
+  const StepFileName name = PosixListRules(1252).NameOf(entry, 932);
+  const auto small = [](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "\xE3\x81\x81";
+    return text;
+  };
+  const std::string shown = "STEPS\\" + small(122) + "\xE2\x80\xA6" + small(124) + ".STP";
+  EXPECT_FALSE(name.mayNameAFile);
+  EXPECT_EQ(name.text, shown);
+  EXPECT_EQ(name.codePage, 932);
+  EXPECT_TRUE(name.listBytes.empty() && name.otherReadings.empty());
 }
 
 TEST(CharsetForm, SpellsUtf8InTheLocalesCharacterSet) {
