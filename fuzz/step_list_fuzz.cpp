@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@
 #include "core/step_tables.h"
 #include "core/text/code_pages.h"
 #include "core/text/text_case.h"
+#include "core/text/utf16_text.h"
 #include "core/text/utf8_rules.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/posix/text/list_code_page.h"
@@ -43,8 +45,16 @@ class FixedStore final : public SettingsStore {
   void SaveSettings(const Settings&) override {}
 };
 
+// In memory where the system offers it: every input is written as three
+// lists and read back, which on a disk costs more than all the checks.
+std::filesystem::path FolderForLists() {
+  std::error_code error;
+  if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 std::string MakeProgramFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "paxte-fuzz-XXXXXX").string();
+  std::string pattern = (FolderForLists() / "paxte-fuzz-XXXXXX").string();
   PAXTE_FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
   return pattern + "/";
 }
@@ -224,6 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckParse(bytes, list);
   CheckNames(bytes, list);
   WriteLists(bytes);
-  CheckResolution(list);
+  // The loader reads a list saved as UTF-16 behind its mark as the same list in UTF-8.
+  const std::optional<std::string> utf8 = Utf8FromMarkedUtf16(bytes);
+  CheckResolution(utf8 ? ParseStepList(*utf8) : list);
   return 0;
 }

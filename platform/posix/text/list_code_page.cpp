@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/dialog_text.h"
 #include "core/text/text_case.h"
@@ -22,12 +24,22 @@ struct IconvCloser {
 };
 using Converter = std::unique_ptr<void, IconvCloser>;
 
-Converter Open(const char* to, const char* from) {
-  const iconv_t cd = ::iconv_open(to, from);
-  return Converter(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
+// The converter from `from` to `to`, opened once and kept: opening one costs
+// more than converting a name, and names are converted by the thousand (each
+// entry of a folder compared by the locale's character set). Null where iconv
+// lacks either. Each user resets it before use. The GUI thread's alone.
+iconv_t Open(const std::string& to, const std::string& from) {
+  static std::map<std::pair<std::string, std::string>, Converter> opened;
+  auto found = opened.find({to, from});
+  if (found == opened.end()) {
+    const iconv_t cd = ::iconv_open(to.c_str(), from.c_str());
+    found = opened.emplace(std::pair{to, from},
+                           Converter(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd)).first;
+  }
+  return static_cast<iconv_t>(found->second.get());
 }
 
-Converter ToUtf8(int codePage) {
+iconv_t ToUtf8(int codePage) {
   const char* name = IconvName(codePage);
   if (name == nullptr || codePage == kUtf8CodePage) return nullptr;
   return Open("UTF-8", name);
@@ -121,6 +133,7 @@ std::size_t StretchEnd(const CharBytes& charBytes, std::string_view in, std::siz
 template <typename CharBytes>
 void Convert(iconv_t cd, const CharBytes& charBytes, std::string_view in, std::string& out) {
   Decoder decoder(cd, out);
+  decoder.Reset();  // whatever an earlier text left in it
   for (std::size_t at = 0; at < in.size();) {
     const std::size_t end = StretchEnd(charBytes, in, at);
     const std::string_view stretch = in.substr(at, end - at);
@@ -228,34 +241,35 @@ std::string UserLocale() {
 std::string Utf8Form(std::string_view text, int codePage) {
   // ASCII is itself in every code page here, and no combining mark is ASCII.
   if (IsAscii(text)) return std::string(text);
-  const Converter converter = ToUtf8(codePage);
-  if (!converter) return std::string(text);
+  const iconv_t converter = ToUtf8(codePage);
+  if (converter == nullptr) return std::string(text);
   std::string out;
   out.reserve(text.size() * 3 / 2);
   const auto charBytes = [codePage](std::string_view t, std::size_t at) {
     return CodePageCharBytes(codePage, t, at);
   };
-  Convert(static_cast<iconv_t>(converter.get()), charBytes, text, out);
+  Convert(converter, charBytes, text, out);
   return out;
 }
 
 std::optional<std::string> CharsetForm(std::string_view utf8, const std::string& charset) {
-  const Converter converter = Open(charset.c_str(), "UTF-8");
-  if (!converter) return std::nullopt;
+  const iconv_t converter = Open(charset, "UTF-8");
+  if (converter == nullptr) return std::nullopt;
   std::string out;
-  Decoder decoder(static_cast<iconv_t>(converter.get()), out);
+  Decoder decoder(converter, out);
+  decoder.Reset();
   if (!decoder.Whole(utf8)) return std::nullopt;
   return out;
 }
 
 std::string Utf8FromCharset(std::string_view text, const LocaleCharset& charset) {
-  const Converter converter = Open("UTF-8", charset.Name().c_str());
-  if (!converter) return std::string(text);
+  const iconv_t converter = Open("UTF-8", charset.Name());
+  if (converter == nullptr) return std::string(text);
   std::string out;
   const auto charBytes = [&charset](std::string_view t, std::size_t at) {
     return charset.CharBytes(t, at);
   };
-  Convert(static_cast<iconv_t>(converter.get()), charBytes, text, out);
+  Convert(converter, charBytes, text, out);
   return out;
 }
 
