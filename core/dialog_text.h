@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ namespace paxte {
 struct TextPart {
   TextEncoding encoding;
   std::string bytes;
+  // A name from a player's file (a list entry), whose every character the
+  // box must show (ShownVisibly).
+  bool name = false;
   bool operator==(const TextPart&) const = default;
 };
 
@@ -29,6 +33,30 @@ using CharBytesFn = std::size_t (*)(std::string_view text, std::size_t at);
 inline constexpr std::size_t kDialogPartChars = 260;
 // ...and a longer one keeps this many from its start and from its end.
 inline constexpr std::size_t kDialogKeptChars = 128;
+
+// Where a text of more than kDialogPartChars characters is cut for a dialog:
+// its first kDialogKeptChars characters end at headEnd, its last ones begin
+// at tailStart. None for a shorter text. Double-byte code pages can only be
+// walked from the start (a trail byte may look like any other), so the text
+// is walked once, remembering only the latest character starts.
+struct DialogCuts {
+  std::size_t headEnd = 0;
+  std::size_t tailStart = 0;
+};
+template <class CharBytes>
+std::optional<DialogCuts> FindDialogCuts(std::string_view text, const CharBytes& charBytes) {
+  std::vector<std::size_t> lastStarts(kDialogKeptChars, 0);  // a ring of the latest starts
+  std::size_t count = 0;
+  DialogCuts cuts;
+  for (std::size_t at = 0; at < text.size(); at += charBytes(text, at)) {
+    if (count == kDialogKeptChars) cuts.headEnd = at;
+    lastStarts[count % kDialogKeptChars] = at;
+    ++count;
+  }
+  if (count <= kDialogPartChars) return std::nullopt;
+  cuts.tailStart = lastStarts[count % kDialogKeptChars];  // the kDialogKeptChars-th from the end
+  return cuts;
+}
 
 // The text as a dialog shows it: each system part longer than kDialogPartChars
 // characters keeps its first and last kDialogKeptChars characters, with "…"

@@ -1,11 +1,13 @@
 #include <cstring>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "core/errors.h"
 #include "core/regular_file.h"
 #include "core/step_lists.h"
+#include "core/text/utf16_text.h"
 
 namespace paxte {
 namespace {
@@ -48,6 +50,8 @@ ByEdition<LoadedList> LoadStepLists(const OwnPath& programFolder, const ListText
     const OwnPath file = Joined(programFolder, kStepListFiles[i]);
     lists[i].file = file.text;
     std::string bytes = ReadAll(file);
+    // A list Notepad saved as "Unicode" is read as one saved as UTF-8 with its mark.
+    if (std::optional<std::string> utf8 = Utf8FromMarkedUtf16(bytes)) bytes = std::move(*utf8);
     lists[i].codePage = rules.CodePageOf(bytes);
     lists[i].entries = ParseStepList(std::move(bytes));
   }

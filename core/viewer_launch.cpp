@@ -29,7 +29,7 @@ DialogText MissingStepFileText(const std::string& folder, const StepFileName& st
   return {
       {TextEncoding::Utf8, "脚譜ファイル「"},
       {TextEncoding::Ansi, folder},
-      {stepFile.encoding, stepFile.text},
+      {stepFile.encoding, stepFile.text, true},
       {TextEncoding::Utf8, "」が発見できませんでした。"},
   };
 }

@@ -10,19 +10,23 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/dialog_text.h"
 #include "core/errors.h"
 #include "core/launcher_state.h"
 #include "core/step_lists.h"
 #include "core/step_tables.h"
 #include "core/text/code_pages.h"
 #include "core/text/text_case.h"
+#include "core/text/utf16_text.h"
 #include "core/text/utf8_rules.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/posix/text/list_code_page.h"
@@ -41,8 +45,16 @@ class FixedStore final : public SettingsStore {
   void SaveSettings(const Settings&) override {}
 };
 
+// In memory where the system offers it: every input is written as three
+// lists and read back, which on a disk costs more than all the checks.
+std::filesystem::path FolderForLists() {
+  std::error_code error;
+  if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 std::string MakeProgramFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "paxte-fuzz-XXXXXX").string();
+  std::string pattern = (FolderForLists() / "paxte-fuzz-XXXXXX").string();
   PAXTE_FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
   return pattern + "/";
 }
@@ -197,6 +209,11 @@ void CheckNames(std::string_view bytes, const StepList& list) {
       CheckUpper(locale, entry, upper);
       const StepFileName name = rules.NameOf(entry, locale);
       PAXTE_FUZZ_CHECK(name.codePage == locale && name.encoding == TextEncoding::Ansi);
+      if (!name.mayNameAFile) {  // no file can have it: only the dialog's parts are kept
+        PAXTE_FUZZ_CHECK(entry.size() > 4 * NAME_MAX && name.listBytes.empty());
+        PAXTE_FUZZ_CHECK(name.text.size() <= 2 * 4 * kDialogKeptChars + 3 && name.otherReadings.empty());
+        continue;
+      }
       PAXTE_FUZZ_CHECK(name.text == Utf8Form(upper, locale));
       PAXTE_FUZZ_CHECK(name.listBytes.empty() ? name.text == upper : name.listBytes == upper);
       if (locale == kUtf8CodePage) PAXTE_FUZZ_CHECK(name.text == AsciiUpper(entry));
@@ -217,6 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckParse(bytes, list);
   CheckNames(bytes, list);
   WriteLists(bytes);
-  CheckResolution(list);
+  // The loader reads a list saved as UTF-16 behind its mark as the same list in UTF-8.
+  const std::optional<std::string> utf8 = Utf8FromMarkedUtf16(bytes);
+  CheckResolution(utf8 ? ParseStepList(*utf8) : list);
   return 0;
 }

@@ -26,6 +26,11 @@ struct StepFileName {
   // one's name: a list whose bytes are well-formed UTF-8 may have been written
   // in the locale's code page all the same (GBK text often is UTF-8 as well).
   std::vector<StepFileName> otherReadings = {};
+  // False for an entry that no file can be named by in any of its spellings
+  // (a part between separators longer than any file name the disk allows):
+  // `text` then holds only what the dialog shows of it, its first and last
+  // characters with "…" between, so a huge entry costs no more than its list.
+  bool mayNameAFile = true;
   bool operator==(const StepFileName&) const = default;
 };
 

@@ -159,6 +159,46 @@ TEST(RleTest, EndOfLineAfterTheLastRowIsHarmless) {
   EXPECT_EQ(b, Expected({{3, 3}}, 8));
 }
 
+// Drawn straight onto a face, a picture covers every pixel it has: those
+// its data skips (a delta over whole rows, an end of bitmap, data that just
+// stops) get colour 0 rather than keeping the old face's pixels, and none
+// outside it changes. Colour 0 here is not black, which a new bitmap holds.
+TEST(RleTest, DrawnOntoAFaceEveryPixelThePictureHasIsItsOwn) {
+  constexpr std::uint32_t kOld = 0xDEADBE;
+  const std::vector<std::uint32_t> palette = {0x203040, 0xFF0000, 0x00FF00, 0x0000FF, 0x123456,
+                                              0xABCDEF, 0x808080, 0xFFFFFF};
+  const struct {
+    const char* what;
+    int bitCount;
+    std::vector<std::uint8_t> data;
+    std::vector<std::vector<std::uint32_t>> indexes;  // top row first
+  } cases[] = {
+      {"a delta over two rows", 8, {1, 4, 0, 2, 1, 2, 1, 5, 0, 1},
+       {{0, 0, 0}, {0, 0, 5}, {0, 0, 0}, {4, 0, 0}}},
+      {"a delta over two rows, 4 bits", 4, {1, 0x40, 0, 2, 1, 2, 1, 0x50, 0, 1},
+       {{0, 0, 0}, {0, 0, 5}, {0, 0, 0}, {4, 0, 0}}},
+      {"a delta to the last row, then the end", 8, {0, 2, 2, 3, 0, 1},
+       {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+      {"an early end of bitmap", 8, {2, 4, 0, 1}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {4, 4, 0}}},
+      {"data that just stops", 8, {2, 4, 0, 0, 3, 6}, {{0, 0, 0}, {0, 0, 0}, {6, 6, 6}, {4, 4, 0}}},
+      {"no data at all", 8, {}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::uint8_t> file =
+        WriteBmp({.width = 3, .height = 4, .bitCount = c.bitCount, .compression = c.bitCount == 8 ? 1u : 2u,
+                  .colorsUsed = 8, .palette = palette, .pixelData = c.data});
+    Bitmap face(7, 6, kOld);
+    ASSERT_TRUE(DecodeBmpInto(file, "strip", face, 2, 1)) << c.what;
+    for (int y = 0; y < face.Height(); ++y) {
+      for (int x = 0; x < face.Width(); ++x) {
+        const bool inside = x >= 2 && x < 5 && y >= 1 && y < 5;
+        const std::uint32_t want = inside ? palette[c.indexes[y - 1][x - 2]] : kOld;
+        EXPECT_EQ(face.Row(y)[x], want) << c.what << " at (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
 // 4 x 5, stored bottom row first (file row 0 at the bottom). An end of line
 // enters file rows 1, 2 and 4; a delta enters row 3 part-way.
 std::vector<std::uint8_t> RowsData(std::uint8_t firstColour) {

@@ -84,6 +84,7 @@ NameRules CharsetNameRules(const LocaleCharset& charset, int codePage) {
 // An ASCII name is spelled alike in every locale's character set, so only
 // another name makes the locale be read (its tables cost a start some 220 KB).
 std::optional<std::string> SpellingOnDisk(const StepFileName& name, const CharsetLoader& charset) {
+  if (!name.mayNameAFile) return std::nullopt;
   if (IsRegularFileByWindowsName(name.text, Utf8NameRules(name.codePage))) return name.text;
   if (!name.listBytes.empty() &&
       IsRegularFileByWindowsName(name.listBytes, ListNameRules(name.codePage))) {

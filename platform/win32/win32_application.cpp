@@ -55,8 +55,7 @@ void Win32Application::ShowErrorBox(const std::string& message) {
 void Win32Application::ErrorBeep() { MessageBeep(MB_ICONHAND); }
 
 void Win32Application::ShowErrorDialog(const DialogText& text) {
-  // A huge name is shortened for the eye only; the viewer never sees this text.
-  const std::wstring shown = WideFromDialogText(ShortenedForDialog(text, AnsiCharBytes));
+  const std::wstring shown = WideDialogShown(text);
   MessageBoxW(MainWindowHandle(), shown.c_str(), kAppTitleWide, MB_ICONERROR | MB_OK);
 }
 

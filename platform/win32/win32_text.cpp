@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/text/code_pages.h"
+#include "core/visible_name.h"
 
 namespace paxte {
 namespace {
@@ -53,6 +54,10 @@ std::wstring WideFromDialogText(const DialogText& text) {
     out += part.encoding == TextEncoding::Utf8 ? WideFromUtf8(part.bytes) : WideFromAnsi(part.bytes);
   }
   return out;
+}
+
+std::wstring WideDialogShown(const DialogText& text) {
+  return WideFromDialogText(ShownVisibly(ShortenedForDialog(text, AnsiCharBytes), GetACP() == CP_UTF8));
 }
 
 std::size_t AnsiCharBytes(std::string_view text, std::size_t at) {

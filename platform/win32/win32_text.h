@@ -13,6 +13,9 @@ namespace paxte {
 std::wstring WideFromAnsi(std::string_view bytes);
 std::wstring WideFromUtf8(std::string_view bytes);
 std::wstring WideFromDialogText(const DialogText& text);
+// The dialog as its box shows it: a huge name shortened and its hidden
+// characters spelled out, for the eye only (the viewer never sees this text).
+std::wstring WideDialogShown(const DialogText& text);
 std::string Utf8FromWide(std::wstring_view wide);
 
 // Wide text as ANSI bytes in the system code page, for showing and comparing

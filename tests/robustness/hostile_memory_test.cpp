@@ -12,8 +12,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/launcher_state.h"
+#include "platform/fake/memory_settings_store.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/posix_viewer_starter.h"
+#include "platform/posix/text/list_code_page.h"
 #include "tests/robustness/child_process.h"
 #include "tests/robustness/list_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -129,6 +132,39 @@ TEST(HostileSettings, MillionsOfLinesCostAFewTimesTheFileAtTheStartAndTheSave) {
     PeakGrowthOf([&] {
       if (store.LoadSettings() != saved) ::_exit(4);
     });
+  }
+}
+
+// A long entry in a code page: read in the locale's code page, converted to
+// UTF-8 and looked for on disk as VIEW does, it costs what a list may cost.
+TEST(HostileNames, ALongNameInACodePageCostsNoMoreThanAList) {
+  const struct {
+    const char* what;
+    std::string piece;
+  } cases[] = {
+      {"lone lead bytes", "\x81"},
+      {"lead bytes before a byte that is no trail", "\x81\x7F"},
+      {"double-byte characters", "\x82\xA0"},
+      {"kana and a separator", "\xB1\\"},
+  };
+  for (const auto& c : cases) {
+    test_support::ProgramFolder folder;
+    const long long size =
+        WriteRepeated(folder.dir() / "paxte_20.ini", "01=", c.piece, kHostileBytes);
+    const PosixListRules rules(932);
+    MemorySettingsStore store;
+    store.stored = Settings{.top = 10, .left = 10, .song = 1, .mode = 1, .rank = 5, .edition = 3,
+                            .lastVer = 1};
+    LauncherState state(store, rules);
+    const std::unique_ptr<ViewerStarter> starter = MakePosixViewerStarter("ja_JP.UTF-8");
+    const long long grown = PeakGrowthOf([&] {
+      WindowPos pos;
+      state.Start(folder.programPath(), pos);
+      state.ResolveStepFile();
+      if (starter->FileExists(state.CurrentStepFileName())) ::_exit(4);
+    });
+    EXPECT_LT(grown, size * 34 / 10) << c.what << ": a list of " << size
+                                     << " bytes grew the peak by " << grown;
   }
 }
 

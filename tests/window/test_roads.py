@@ -3,7 +3,7 @@
 
 Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
-list_is_a_pipe, bom_list, no_window_manager, session_end, scale_fits, twm_frames,
+list_is_a_pipe, bom_list, utf16_lists, no_window_manager, session_end, scale_fits, twm_frames,
 odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, few_colour_screens,
 locale_lists, two_monitors, two_monitors_openbox, monitor_unplugged, panel_on_primary,
 desktop_number_past_the_work_areas, monitors_off_the_screen.
@@ -438,6 +438,37 @@ def bom_list(road):
         app.ended("the close button")
     finally:
         app.kill()
+
+
+def utf16_lists(road):
+    """A step list that Notepad saved as "Unicode" (UTF-16 behind its mark,
+    either byte order), copied from Windows, resolves as the same list in
+    UTF-8 does: the name that is not ASCII reaches the viewer in UTF-8, and
+    the entries after it are read too."""
+    edition3 = road.folders.program / LIST_FILES[3]
+    kept = edition3.read_bytes()
+    text = kept.decode("ascii").replace("steps\\e3_1.stp", "steps\\ソＢ.stp")
+    (road.folders.cwd / "steps" / "ソＢ.stp").write_bytes(b"steps\r\n")
+    try:
+        for count, encoding in enumerate(("utf-16-le", "utf-16-be"), 1):
+            edition3.write_bytes("\ufeff".encode(encoding) + text.encode(encoding))
+            app = road.start()
+            try:
+                main = app.main
+                main.wait_shows(road.face(1, 1, 5, 3, "ready"), encoding + ": the first face")
+                main.click(*LAUNCH)
+                road.expect_viewer("STEPS\\ソＢ.STP", count)
+                main.click(*MODE_BAR)  # entry 4 is "rec"
+                main.wait_shows(road.face(1, 2, 5, 3, "rec"), encoding + ": double Basic, not ready")
+                if app.dialogs():
+                    raise RoadFailure("the list in %s gave a message" % encoding)
+                main.click(*CLOSE)
+                app.ended(encoding + ": the close button")
+            finally:
+                app.kill()
+            road.target.forget_settings()
+    finally:
+        edition3.write_bytes(kept)
 
 
 # --- the desktops beyond openbox --------------------------------------------------------
@@ -1175,7 +1206,7 @@ def monitors_off_the_screen(road):
 
 
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
-                                 dense_screen, list_is_a_pipe, bom_list, no_window_manager,
+                                 dense_screen, list_is_a_pipe, bom_list, utf16_lists, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
                                  shift_jis_list, escape_closes_songs, quick_clicks,
                                  few_colour_screens, locale_lists, monitor_unplugged,

@@ -6,7 +6,7 @@ a few step files and a recording stand-in viewer), drives it with xdotool in
 the X server named by DISPLAY (openbox running), compares what is on screen
 with the skin pictures, and reads the settings back from wine's registry.
 
-Usage: tests/wine/roads.py [build folder]   (default build/win64)
+Usage: tests/wine/roads.py [build folder [road ...]]   (default build/win64, every road)
 """
 
 import os
@@ -624,18 +624,19 @@ def viewer_code_pages(folder):
     return [int(n) for n in re.findall(r"^acp=(\d+)$", log.read_text(), re.M)] if log.exists() else []
 
 
-def utf8_list_road(folder, lang, code_page, entries, expected):
-    """A list saved as "UTF-8 with BOM" naming two step files that exist
-    (`entries`: entry number -> name) reaches the viewer with `expected`,
-    wine running in `lang` and so in `code_page`."""
+def utf8_list_road(folder, lang, code_page, entries, expected, encoding="utf-8"):
+    """A list saved as "UTF-8 with BOM" (or in another Unicode `encoding`
+    behind its mark) naming two step files that exist (`entries`: entry
+    number -> name) reaches the viewer with `expected`, wine running in
+    `lang` and so in `code_page`."""
     files = [folder / name.replace("\\", "/") for name in entries.values()]
     for path in files:
         path.parent.mkdir(exist_ok=True)
         path.write_bytes(b"steps\r\n")
     try:
-        with ListOfEdition3(folder, b"\xef\xbb\xbf" + list_bytes(3, entries, "utf-8")):
-            got = launch_first_choices(folder, "a UTF-8 list in " + lang, in_locale(lang),
-                                       another=True)
+        with ListOfEdition3(folder, "\ufeff".encode(encoding) + list_bytes(3, entries, encoding)):
+            got = launch_first_choices(folder, "a %s list in %s" % (encoding, lang),
+                                       in_locale(lang), another=True)
     finally:
         for path in files:
             path.unlink()
@@ -659,6 +660,20 @@ def road_utf8_list_japanese(folder):
     goes through the wide calls, upper-cased as Unicode."""
     utf8_list_road(folder, "ja_JP.UTF-8", 932, {1: "舞踏会\\激しい.stp", 2: "steps\\café.stp"},
                    ["舞踏会\\激しい.STP", "STEPS\\CAFÉ.STP"])
+
+
+def road_utf16_list_western(folder):
+    """What Notepad saves as "Unicode" (UTF-16 little-endian behind its mark)
+    is read as a UTF-8 list with its mark: café in 1252, 激しい whole."""
+    utf8_list_road(folder, "C.UTF-8", 1252, {1: "steps\\café.stp", 2: "steps\\激しい.stp"},
+                   ["STEPS\\CAFÉ.STP", "STEPS\\激しい.STP"], "utf-16-le")
+
+
+def road_utf16_list_japanese(folder):
+    """UTF-16 big-endian behind its mark, in code page 932: 舞踏会\\激しい
+    converted to it, café through the wide calls."""
+    utf8_list_road(folder, "ja_JP.UTF-8", 932, {1: "舞踏会\\激しい.stp", 2: "steps\\café.stp"},
+                   ["舞踏会\\激しい.STP", "STEPS\\CAFÉ.STP"], "utf-16-be")
 
 
 def road_no_best_fit_capitals(folder):
@@ -1171,7 +1186,7 @@ def road_left_monitor_removed(folder):
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
          road_close_after_box_repeated, road_pick_stays_a_pick, road_spaced_name, road_bom_list,
          road_dense_screen, road_utf8_list_western, road_utf8_list_japanese,
-         road_no_best_fit_capitals]
+         road_utf16_list_western, road_utf16_list_japanese, road_no_best_fit_capitals]
 ROADS += [road_folders_the_code_page_cannot_name, road_best_fit_picks_no_other_folder,
           road_long_folder, road_folder_named_like_a_variable, road_viewer_that_is_a_folder,
           road_list_held_open, road_small_screens, road_monitor_switched_off,
@@ -1188,7 +1203,8 @@ def main():
     folder = make_program_folder(build.resolve())
     failures = 0
     try:
-        for road in ROADS:
+        chosen = sys.argv[2:]
+        for road in [r for r in ROADS if not chosen or r.__name__ in chosen]:
             try:
                 road(folder)
                 print("ok      " + road.__name__)

@@ -59,6 +59,34 @@ TEST(CodePageUpper, FollowsTheCodePagesLetters) {
   }
 }
 
+// Each end of each lead-byte range, and the bytes just outside: a lead byte
+// keeps the byte after it (here "a") as it is, any other byte lets it be
+// upper-cased.
+TEST(CodePageUpper, LeadByteRangesEndWhereTheCodePagesDo) {
+  const struct {
+    int codePage;
+    std::vector<int> leads;
+    std::vector<int> singles;
+  } cases[] = {
+      {932, {0x81, 0x9F, 0xE0, 0xFC}, {0x80, 0xA0, 0xDF, 0xFD, 0xFE, 0xFF}},
+      {936, {0x81, 0xFE}, {0x80, 0xFF}},
+      {949, {0x81, 0xFE}, {0x80, 0xFF}},
+      {950, {0x81, 0xFE}, {0x80, 0xFF}},
+  };
+  for (const auto& c : cases) {
+    for (const int lead : c.leads) {
+      const std::string pair = {static_cast<char>(lead), 'a', 'z'};
+      EXPECT_EQ(CodePageUpper(c.codePage, pair), pair.substr(0, 2) + "Z") << c.codePage << ": " << lead;
+      EXPECT_EQ(CodePageCharBytes(c.codePage, pair, 0), 2u) << c.codePage << ": " << lead;
+    }
+    for (const int single : c.singles) {
+      const std::string text = {static_cast<char>(single), 'a'};
+      EXPECT_EQ(CodePageUpper(c.codePage, text), text.substr(0, 1) + "A") << c.codePage << ": " << single;
+      EXPECT_EQ(CodePageCharBytes(c.codePage, text, 0), 1u) << c.codePage << ": " << single;
+    }
+  }
+}
+
 // Every byte changes to what wine's CharUpperA makes of it, unless that is a
 // best-fit look-alike ("é" to "E" in 1256, a lone lead byte to "?"): then it
 // stays. Double-byte characters stay too, though wine upper-cases the

@@ -61,6 +61,10 @@ TEST_F(PosixViewerStarterTest, FileExistsFollowsWindowsRules) {
   Write("steps/NEON01.STP", "chart");
   EXPECT_TRUE(starter_->FileExists({"STEPS\\neon01.stp"}));
   EXPECT_FALSE(starter_->FileExists({"STEPS"}));
+  // What the dialog shows of an entry no file can have is never looked for.
+  StepFileName shownOnly{"STEPS\\neon01.stp"};
+  shownOnly.mayNameAFile = false;
+  EXPECT_FALSE(starter_->FileExists(shownOnly));
 }
 
 // "STEPS\ソＢ.STP" from a list in code page 932, as the list rules give it.

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "core/dialog_text.h"
 #include "core/text/text_case.h"
 #include "core/text/utf8_rules.h"
 #include "platform/posix/text/locale_code_pages.h"
@@ -20,12 +24,22 @@ struct IconvCloser {
 };
 using Converter = std::unique_ptr<void, IconvCloser>;
 
-Converter Open(const char* to, const char* from) {
-  const iconv_t cd = ::iconv_open(to, from);
-  return Converter(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
+// The converter from `from` to `to`, opened once and kept: opening one costs
+// more than converting a name, and names are converted by the thousand (each
+// entry of a folder compared by the locale's character set). Null where iconv
+// lacks either. Each user resets it before use. The GUI thread's alone.
+iconv_t Open(const std::string& to, const std::string& from) {
+  static std::map<std::pair<std::string, std::string>, Converter> opened;
+  auto found = opened.find({to, from});
+  if (found == opened.end()) {
+    const iconv_t cd = ::iconv_open(to.c_str(), from.c_str());
+    found = opened.emplace(std::pair{to, from},
+                           Converter(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd)).first;
+  }
+  return static_cast<iconv_t>(found->second.get());
 }
 
-Converter ToUtf8(int codePage) {
+iconv_t ToUtf8(int codePage) {
   const char* name = IconvName(codePage);
   if (name == nullptr || codePage == kUtf8CodePage) return nullptr;
   return Open("UTF-8", name);
@@ -119,6 +133,7 @@ std::size_t StretchEnd(const CharBytes& charBytes, std::string_view in, std::siz
 template <typename CharBytes>
 void Convert(iconv_t cd, const CharBytes& charBytes, std::string_view in, std::string& out) {
   Decoder decoder(cd, out);
+  decoder.Reset();  // whatever an earlier text left in it
   for (std::size_t at = 0; at < in.size();) {
     const std::size_t end = StretchEnd(charBytes, in, at);
     const std::string_view stretch = in.substr(at, end - at);
@@ -166,6 +181,48 @@ StepFileName ReadingOf(std::string_view entry, int codePage) {
   return {std::move(utf8), TextEncoding::Ansi, codePage, std::move(upper)};
 }
 
+// Every spelling of a character (UTF-8, a code page, the locale's character
+// set) takes at least one byte, and no character of an entry more than four.
+// So an entry whose part between separators holds more than four times the
+// longest file name in bytes, less the blanks it ends with (which a Windows
+// name drops), is too long a part in every spelling; and one whose parts
+// together hold more than four times the longest path is too long a path,
+// which no call of the system takes.
+bool MayNameAFile(std::string_view entry) {
+  std::size_t parts = 0;    // the parts before this one, less their last blanks
+  std::size_t stretch = 0;  // this part up to its last byte that is no blank
+  std::size_t run = 0;      // this part
+  for (const char c : entry) {
+    if (c == '\\' || c == '/') {
+      parts += stretch;
+      stretch = run = 0;
+      continue;
+    }
+    ++run;
+    if (c != ' ') stretch = run;
+    if (stretch > 4 * NAME_MAX || parts + stretch > 4 * PATH_MAX) return false;
+  }
+  return true;
+}
+
+// What the dialog shows of an entry no file can be named by: its first and
+// last characters, each read as ReadingOf reads the whole.
+StepFileName ShownPartsOf(std::string_view entry, int codePage) {
+  const auto charBytes = [codePage](std::string_view t, std::size_t at) {
+    return CodePageCharBytes(codePage, t, at);
+  };
+  const auto shown = [codePage](std::string_view part) {
+    return Utf8Form(CodePageUpper(codePage, part), codePage);
+  };
+  const std::optional<DialogCuts> cuts = FindDialogCuts(entry, charBytes);
+  StepFileName name{cuts ? shown(entry.substr(0, cuts->headEnd)) + "\xE2\x80\xA6" +
+                               shown(entry.substr(cuts->tailStart))
+                         : shown(entry),
+                    TextEncoding::Ansi, codePage};
+  name.mayNameAFile = false;
+  return name;
+}
+
 }  // namespace
 
 bool IsAscii(std::string_view text) {
@@ -184,34 +241,35 @@ std::string UserLocale() {
 std::string Utf8Form(std::string_view text, int codePage) {
   // ASCII is itself in every code page here, and no combining mark is ASCII.
   if (IsAscii(text)) return std::string(text);
-  const Converter converter = ToUtf8(codePage);
-  if (!converter) return std::string(text);
+  const iconv_t converter = ToUtf8(codePage);
+  if (converter == nullptr) return std::string(text);
   std::string out;
   out.reserve(text.size() * 3 / 2);
   const auto charBytes = [codePage](std::string_view t, std::size_t at) {
     return CodePageCharBytes(codePage, t, at);
   };
-  Convert(static_cast<iconv_t>(converter.get()), charBytes, text, out);
+  Convert(converter, charBytes, text, out);
   return out;
 }
 
 std::optional<std::string> CharsetForm(std::string_view utf8, const std::string& charset) {
-  const Converter converter = Open(charset.c_str(), "UTF-8");
-  if (!converter) return std::nullopt;
+  const iconv_t converter = Open(charset, "UTF-8");
+  if (converter == nullptr) return std::nullopt;
   std::string out;
-  Decoder decoder(static_cast<iconv_t>(converter.get()), out);
+  Decoder decoder(converter, out);
+  decoder.Reset();
   if (!decoder.Whole(utf8)) return std::nullopt;
   return out;
 }
 
 std::string Utf8FromCharset(std::string_view text, const LocaleCharset& charset) {
-  const Converter converter = Open("UTF-8", charset.Name().c_str());
-  if (!converter) return std::string(text);
+  const iconv_t converter = Open("UTF-8", charset.Name());
+  if (converter == nullptr) return std::string(text);
   std::string out;
   const auto charBytes = [&charset](std::string_view t, std::size_t at) {
     return charset.CharBytes(t, at);
   };
-  Convert(static_cast<iconv_t>(converter.get()), charBytes, text, out);
+  Convert(converter, charBytes, text, out);
   return out;
 }
 
@@ -235,6 +293,7 @@ int PosixListRules::CodePageOf(std::string_view fileBytes) const {
 }
 
 StepFileName PosixListRules::NameOf(std::string_view entry, int codePage) const {
+  if (!MayNameAFile(entry)) return ShownPartsOf(entry, codePage);
   StepFileName name = ReadingOf(entry, codePage);
   // Read in the locale's code page, the entry may name a file its UTF-8
   // reading does not: the Windows program under wine reads it so.

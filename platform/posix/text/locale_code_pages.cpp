@@ -1,5 +1,7 @@
 #include "platform/posix/text/locale_code_pages.h"
 
+#include <algorithm>
+
 #include "core/text/code_pages.h"
 
 namespace paxte {
@@ -82,6 +84,16 @@ int CodePageForLocale(std::string_view locale) {
     }
   }
   return kWesternCodePage;
+}
+
+std::vector<int> LocaleCodePages() {
+  std::vector<int> codePages = {kWesternCodePage};
+  for (const LocaleRule& rule : kLocaleRules) {
+    if (std::find(codePages.begin(), codePages.end(), rule.codePage) == codePages.end()) {
+      codePages.push_back(rule.codePage);
+    }
+  }
+  return codePages;
 }
 
 const char* IconvName(int codePage) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/text/utf8_rules.h"
+#include "core/visible_name.h"
 
 namespace paxte {
 namespace {
@@ -38,7 +39,7 @@ std::string DialogUtf8(const DialogText& text) {
 }
 
 std::string DesktopDialogText(const DialogText& text) {
-  return DialogUtf8(ShortenedForDialog(text, Utf8CharBytes));
+  return DialogUtf8(ShownVisibly(ShortenedForDialog(text, Utf8CharBytes), true));
 }
 
 }  // namespace paxte

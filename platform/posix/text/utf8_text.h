@@ -17,7 +17,8 @@ std::string SanitizeUtf8(std::string_view bytes);
 std::string DialogUtf8(const DialogText& text);
 
 // The dialog as a desktop box shows it: a long name shortened (Linux names are
-// UTF-8, so that is where one may be cut), then as one UTF-8 text.
+// UTF-8, so that is where one may be cut), its hidden characters shown, then
+// as one UTF-8 text.
 std::string DesktopDialogText(const DialogText& text);
 
 }  // namespace paxte

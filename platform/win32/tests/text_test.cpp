@@ -7,6 +7,7 @@
 #include "platform/win32/win32_list_rules.h"
 #include "platform/win32/win32_text.h"
 #include "tests/support/char_upper_fixture.h"
+#include "tests/support/marked_lists.h"
 
 namespace paxte {
 namespace {
@@ -131,6 +132,34 @@ TEST(WindowsListRulesTest, AUtf8EntryIsInTheCodePageWhereItCanBe) {
       {"empty", "", kUtf8CodePage, {"", TextEncoding::Ansi, kUtf8CodePage}},
   };
   for (const auto& c : cases) EXPECT_EQ(rules.NameOf(c.entry, c.codePage), c.name) << c.what;
+}
+
+// What Notepad saves as "Unicode" names what the same list in UTF-8 with its
+// mark names: the code page's own spelling where it has one, else UTF-8.
+TEST(WindowsListRulesTest, AUtf16ListWithItsMarkGivesTheNamesOfAUtf8List) {
+  ASSERT_EQ(GetACP(), kTestCodePage) << "these cases are for the Western code page";
+  test_support::ProgramFolder folder;
+  test_support::WriteMarkedLists(
+      folder, "00=steps\\\xE3\x82\xBD\xEF\xBC\xA2.stp\r\n00=lieder\\caf\xC3\xA9.stp\r\n00=rec\r\n",
+      u"00=steps\\\u30BD\uFF22.stp\r\n00=lieder\\caf\u00E9.stp\r\n00=rec\r\n");
+  const std::vector<StepFileName> utf8 = {
+      {"STEPS\\\xE3\x82\xBD\xEF\xBC\xA2.STP", TextEncoding::Utf8, kUtf8CodePage},
+      {"LIEDER\\CAF\xC9.STP", TextEncoding::Ansi, kUtf8CodePage},
+      {"REC", TextEncoding::Ansi, kUtf8CodePage},
+  };
+  const auto names = test_support::ListNames(folder, WindowsListRules());
+  EXPECT_EQ(names[0], utf8) << "UTF-8";
+  EXPECT_EQ(names[1], utf8) << "little-endian";
+  EXPECT_EQ(names[2], utf8) << "big-endian";
+}
+
+TEST(WideTextTest, TheBoxSpellsOutTheHiddenCharactersOfAName) {
+  ASSERT_EQ(GetACP(), kTestCodePage) << "these cases are for the Western code page";
+  const DialogText text = {{TextEncoding::Ansi, "C:\\GAMES\\"},
+                           {TextEncoding::Utf8, "\xEF\xBB\xBF\xE6\xBF\x80.STP", true},
+                           {TextEncoding::Ansi, " \xEF\xBB\xBFSONG.STP ", true}};
+  // In 1252, EF BB BF is three letters, shown as they are.
+  EXPECT_EQ(WideDialogShown(text), L"C:\\GAMES\\<U+FEFF>\u6FC0.STP<U+0020>\u00EF\u00BB\u00BFSONG.STP<U+0020>");
 }
 
 TEST(SystemErrorTextTest, IsOneLineOfWords) {

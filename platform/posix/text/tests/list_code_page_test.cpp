@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/posix/tests/scoped_env.h"
 #include "tests/support/char_upper_fixture.h"
+#include "tests/support/marked_lists.h"
 
 namespace paxte {
 namespace {
@@ -40,6 +43,10 @@ TEST(Utf8Form, KeepsBytesThatDoNotConvert) {
   EXPECT_EQ(Utf8Form(std::string("\x81\x39") + kSoB932, 932),
             std::string("\x81\x39") + kSoBUtf8);
   EXPECT_EQ(Utf8Form("\x81", 1252), "\x81");
+  // 1258 holds a letter back for a combining mark: a byte that does not
+  // convert after it (0x81 is no character there) must not lose the letter.
+  EXPECT_EQ(Utf8Form("SONG\xC3\x81.STP", 1258), "SONG\xC4\x82\x81.STP");
+  EXPECT_EQ(Utf8Form("\xC3\x81\xC3", 1258), "\xC4\x82\x81\xC4\x82");
 }
 
 // glibc's CP949 decoder takes in the undefined pair A2 E8 before it reports
@@ -150,6 +157,68 @@ TEST(PosixListRules, ReadsAUtf8EntryInTheLocalesCodePageToo) {
   // ASCII reads alike in both; a list in the code page itself has one reading.
   EXPECT_TRUE(PosixListRules(936).NameOf("a.stp", kUtf8CodePage).otherReadings.empty());
   EXPECT_TRUE(PosixListRules(936).NameOf("\xD1\xA7.stp", 936).otherReadings.empty());
+}
+
+// A list copied from Windows, where Notepad saved it as "Unicode", names what
+// the same list in UTF-8 with its mark names.
+TEST(PosixListRules, AUtf16ListWithItsMarkGivesTheNamesOfAUtf8List) {
+  test_support::ProgramFolder folder;
+  test_support::WriteMarkedLists(folder, "00=steps\\\xE3\x82\xBD\xEF\xBC\xA2.stp\r\n00=caf\xC3\xA9\r\n00=rec\r\n",
+                                 u"00=steps\\\u30BD\uFF22.stp\r\n00=caf\u00E9\r\n00=rec\r\n");
+  const auto names = test_support::ListNames(folder, PosixListRules(1252));
+  ASSERT_EQ(names[0].size(), 3u);
+  const std::string utf8Names[] = {std::string("STEPS\\") + kSoBUtf8 + ".STP", "CAF\xC3\xA9", "REC"};
+  for (std::size_t i = 0; i < names[0].size(); ++i) {
+    EXPECT_EQ(names[0][i].text, utf8Names[i]);
+    EXPECT_EQ(names[0][i].codePage, kUtf8CodePage);
+  }
+  EXPECT_EQ(names[1], names[0]) << "little-endian";
+  EXPECT_EQ(names[2], names[0]) << "big-endian";
+}
+
+// `count` parts of `bytes` letters, each behind `separator`.
+std::string Parts(std::size_t bytes, int count, const char* separator) {
+  std::string parts;
+  for (int i = 0; i < count; ++i) parts += separator + std::string(bytes, 'a');
+  return parts;
+}
+
+// No spelling of an entry whose part is longer than four times the longest
+// file name (or whose parts are longer than four times the longest path) can
+// name a file: such an entry keeps only what the dialog shows of it.
+TEST(PosixListRules, AnEntryNoFileCanHaveKeepsOnlyWhatTheDialogShows) {
+  const std::size_t longest = 4 * NAME_MAX;
+  const struct {
+    const char* what;
+    std::string entry;
+    bool mayNameAFile;
+  } cases[] = {
+      {"the longest part", std::string(longest, 'a'), true},
+      {"a byte longer", std::string(longest + 1, 'a'), false},
+      {"the longest part and blanks it drops", std::string(longest, 'a') + "    ", true},
+      {"blanks inside count", std::string(longest / 2, 'a') + " " + std::string(longest / 2, 'a'), false},
+      {"parts of the longest path", Parts(4 * PATH_MAX / 32, 32, "\\"), true},
+      {"a longer path", Parts(4 * PATH_MAX / 32, 32, "/") + "/a", false},
+      {"separators cost nothing", std::string(4 * PATH_MAX, '\\') + "a", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PosixListRules(932).NameOf(c.entry, 932).mayNameAFile, c.mayNameAFile) << c.what;
+  }
+  // 600 Shift-JIS characters ぁ: the first and last 128 characters, upper-cased and in UTF-8.
+  std::string entry = "steps\\";
+  for (int i = 0; i < 600; ++i) entry += "\x82\x9F";
+  entry += ".stp";
+  const StepFileName name = PosixListRules(1252).NameOf(entry, 932);
+  const auto small = [](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "\xE3\x81\x81";
+    return text;
+  };
+  const std::string shown = "STEPS\\" + small(122) + "\xE2\x80\xA6" + small(124) + ".STP";
+  EXPECT_FALSE(name.mayNameAFile);
+  EXPECT_EQ(name.text, shown);
+  EXPECT_EQ(name.codePage, 932);
+  EXPECT_TRUE(name.listBytes.empty() && name.otherReadings.empty());
 }
 
 TEST(CharsetForm, SpellsUtf8InTheLocalesCharacterSet) {

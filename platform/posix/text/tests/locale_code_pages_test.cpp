@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "core/text/code_pages.h"
+#include "tests/support/char_upper_fixture.h"
+
 namespace paxte {
 namespace {
 
@@ -30,6 +36,26 @@ TEST(IconvName, NamesEveryCodePageWineChooses) {
     EXPECT_NE(IconvName(CodePageForLocale(locale)), nullptr) << locale;
   }
   EXPECT_EQ(IconvName(437), nullptr);
+}
+
+// A code page the upper-casing does not know would leave the Windows
+// program's names to CharUpperBuffA, which best-fits (1255's "ƒ" to "F").
+TEST(LocaleCodePages, AreAllKnownToTheUpperCasingAndToIconv) {
+  const std::vector<int> codePages = LocaleCodePages();
+  for (const char* locale : {"ja", "zh_CN", "zh_TW", "ko", "th", "cs", "ru", "el", "tr", "he", "ar",
+                             "lt", "vi", "en"}) {
+    EXPECT_NE(std::find(codePages.begin(), codePages.end(), CodePageForLocale(locale)),
+              codePages.end()) << locale;
+  }
+  for (const int codePage : codePages) {
+    EXPECT_TRUE(IsKnownCodePage(codePage)) << codePage;
+    EXPECT_NE(IconvName(codePage), nullptr) << codePage;
+    EXPECT_NE(std::find(std::begin(test_support::kFixtureCodePages),
+                        std::end(test_support::kFixtureCodePages), codePage),
+              std::end(test_support::kFixtureCodePages))
+        << codePage << " has no record of wine's capitals";
+  }
+  EXPECT_EQ(codePages.size(), std::size(test_support::kFixtureCodePages));
 }
 
 }  // namespace

@@ -73,5 +73,19 @@ TEST(DesktopDialogText, AHugeNameComesOutShort) {
   EXPECT_EQ(box.substr(box.size() - 8), "end.STP>");
 }
 
+// An entry that looks like a file that is there: its mark and its last blank
+// are spelled out, and a long one keeps them where it is shortened.
+TEST(DesktopDialogText, ShowsTheHiddenCharactersOfAName) {
+  const std::string shown = DesktopDialogText(
+      {{TextEncoding::Utf8, "<"}, {TextEncoding::Ansi, "\xEF\xBB\xBFSONG.STP ", true},
+       {TextEncoding::Utf8, ">"}});
+  EXPECT_EQ(shown, "<<U+FEFF>SONG.STP<U+0020>>");
+  const std::string huge = "\xEF\xBB\xBF" + std::string(1000, 's') + " ";
+  const std::string box = DesktopDialogText({{TextEncoding::Ansi, huge, true}});
+  EXPECT_EQ(box.substr(0, 8), "<U+FEFF>");
+  EXPECT_EQ(box.substr(box.size() - 8), "<U+0020>");
+  EXPECT_LT(box.size(), 300u);
+}
+
 }  // namespace
 }  // namespace paxte
