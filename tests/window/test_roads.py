@@ -890,14 +890,19 @@ def keys(*names):
 
 def keyboard_only(road):
     """A song picked, the mode and rank changed and the viewer started from the
-    keyboard alone, the pointer far off; a key held in the song window as it
-    picks a song does nothing more in the main window; Alt+F4 is the window
-    manager's and closes."""
+    keyboard alone, the pointer far off; keys typed into another program and a
+    key held in the song window as it picks a song do nothing in the main
+    window; Alt+F4 is the window manager's and closes."""
     app = road.start()
     try:
         main, songs = app.main, app.songs
         move_pointer(5, 1000)
         main.wait_shows(road.face(1, 1, 5, 3), "the first face, with no mark")
+        # Keys typed into another program are that program's.
+        with_reference_box(road, "another program", [main.wid, songs.wid],
+                           lambda: keys("m", "e", "i"))
+        main.activate()  # the window manager gives the launcher the keyboard back
+        main.wait_shows(road.face(1, 1, 5, 3), "the face, unchanged by keys typed elsewhere")
         keys("Return")
         until(songs.viewable, "Return to open the song window")
         songs.wait_shows(road.faces.songs(3, mark=1), "the mark on the current song")
