@@ -1,7 +1,6 @@
 #include "platform/x11/x11_window.h"
 
 #include <X11/Xatom.h>
-#include <X11/keysym.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
 
