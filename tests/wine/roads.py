@@ -992,10 +992,11 @@ def road_keyboard_only(folder):
         wait_shows(main, main_face(1, 3, 3, mark="rank"), "R: Another", True)
         keys("e")
         wait_shows(main, main_face(1, 3, 1, mark="edition"), "E: edition 1", True)
+        before = len(starts(folder))  # the roads before this one share the folder
         keys("v")
         # Song 16, single Another in edition 1: group 8, entry 52.
-        until(lambda: len(starts(folder)) == 1, "V to start the viewer")
-        argc, _, args = starts(folder)[0]
+        until(lambda: len(starts(folder)) == before + 1, "V to start the viewer")
+        argc, _, args = starts(folder)[-1]
         if (argc, args) != (1, ["STEPS\\E1_52.STP"]):
             raise RoadFailure("V started the viewer with %d %s" % (argc, args))
         until(lambda: not viewer_running(), "the stand-in viewer to end")
