@@ -97,10 +97,17 @@ void LauncherState::NextMode() { mode_ = NextModeOf(mode_); }
 
 void LauncherState::NextRank() { rank_ = NextRankOf(edition_, rank_); }
 
-void LauncherState::NextEdition() {
-  const EditionRank next = NextEditionOf({edition_, rank_});
-  edition_ = next.edition;
-  rank_ = next.rank;
+void LauncherState::NextEdition() { SetEditionRank(NextEditionOf({edition_, rank_})); }
+
+void LauncherState::PreviousMode() { mode_ = PreviousModeOf(mode_); }
+
+void LauncherState::PreviousRank() { rank_ = PreviousRankOf(edition_, rank_); }
+
+void LauncherState::PreviousEdition() { SetEditionRank(PreviousEditionOf({edition_, rank_})); }
+
+void LauncherState::SetEditionRank(EditionRank choice) {
+  edition_ = choice.edition;
+  rank_ = choice.rank;
 }
 
 void LauncherState::ToggleAbout() { aboutShown_ = !aboutShown_; }

@@ -8,6 +8,7 @@
 #include "core/choice.h"
 #include "core/editions.h"
 #include "core/own_path.h"
+#include "core/selection_rules.h"
 #include "core/settings_store.h"
 #include "core/step_lists.h"
 #include "core/text/list_text_rules.h"
@@ -32,6 +33,10 @@ class LauncherState {
   void NextMode();
   void NextRank();
   void NextEdition();
+  // The steps back through the same cycles.
+  void PreviousMode();
+  void PreviousRank();
+  void PreviousEdition();
   void ToggleAbout();
   void SetSong(SongSlot slot);
 
@@ -55,6 +60,8 @@ class LauncherState {
   bool ListsLoaded() const { return lists_.has_value(); }
 
  private:
+  void SetEditionRank(EditionRank choice);
+
   SettingsStore& store_;
   const ListTextRules& rules_;
   SongSlot song_ = 1;

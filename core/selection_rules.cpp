@@ -25,6 +25,21 @@ Rank StandIn(Edition edition, Rank rank) {
   return rank;
 }
 
+// The rank moved into `edition`'s range: its stand-in, else, where the edition
+// still lacks it (1.0 has no Maniac), the last of its cycle, its hardest.
+EditionRank MovedInto(Edition edition, Rank rank) {
+  const Rank standIn = StandIn(edition, rank);
+  if (!Known(standIn) || Offers(edition, standIn)) return {edition, standIn};
+  return {edition, RowOf(edition).ranks.back()};
+}
+
+Edition PreviousOf(Edition edition) {
+  for (const EditionRow& row : kEditionRows) {
+    if (row.next == edition) return row.edition;
+  }
+  return edition;  // not reached: every edition is some row's next
+}
+
 }  // namespace
 
 Mode NextModeOf(Mode mode) {
@@ -36,6 +51,15 @@ Mode NextModeOf(Mode mode) {
   return Mode::Single;
 }
 
+Mode PreviousModeOf(Mode mode) {
+  switch (mode) {
+    case Mode::Double: return Mode::Single;
+    case Mode::Couple: return Mode::Double;
+    case Mode::Single: break;
+  }
+  return Mode::Couple;
+}
+
 Rank NextRankOf(Edition edition, Rank rank) {
   if (!Known(edition) || !Known(rank)) return rank;
   const std::span<const Rank> ranks = RowOf(edition).ranks;
@@ -44,14 +68,22 @@ Rank NextRankOf(Edition edition, Rank rank) {
   return *(at + 1);
 }
 
+Rank PreviousRankOf(Edition edition, Rank rank) {
+  if (!Known(edition) || !Known(rank)) return rank;
+  const std::span<const Rank> ranks = RowOf(edition).ranks;
+  const auto at = std::ranges::find(ranks, rank);
+  if (at == ranks.end() || at == ranks.begin()) return ranks.back();
+  return *(at - 1);
+}
+
 EditionRank NextEditionOf(EditionRank c) {
   if (!Known(c.edition)) return c;
-  const Edition next = RowOf(c.edition).next;
-  const Rank rank = StandIn(next, c.rank);
-  // A rank the edition still lacks (1.0 has no Maniac) lands on the last of
-  // its cycle, its hardest.
-  if (!Known(rank) || Offers(next, rank)) return {next, rank};
-  return {next, RowOf(next).ranks.back()};
+  return MovedInto(RowOf(c.edition).next, c.rank);
+}
+
+EditionRank PreviousEditionOf(EditionRank c) {
+  if (!Known(c.edition)) return c;
+  return MovedInto(PreviousOf(c.edition), c.rank);
 }
 
 Rank StartingRank(Edition edition, Rank rank) { return StandIn(edition, rank); }

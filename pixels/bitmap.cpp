@@ -37,4 +37,18 @@ void CopyRect(Bitmap& dst, Rect dstRect, const Bitmap& src, Rect srcRect) {
   rect_copy::CopyRect(dst, dstRect, rect_copy::Colours{src}, srcRect);
 }
 
+void DrawOutline(Bitmap& dst, Rect r, std::uint32_t rgb) {
+  const auto set = [&](int x, int y) {
+    if (x >= 0 && y >= 0 && x < dst.Width() && y < dst.Height()) dst.Set(x, y, rgb);
+  };
+  for (int x = r.left; x < r.right; ++x) {
+    set(x, r.top);
+    set(x, r.bottom - 1);
+  }
+  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+    set(r.left, y);
+    set(r.right - 1, y);
+  }
+}
+
 }  // namespace paxte

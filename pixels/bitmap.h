@@ -62,4 +62,8 @@ void DrawPicture(Bitmap& dst, int x, int y, const Bitmap& src);
 // when the rectangles are the same size.
 void CopyRect(Bitmap& dst, Rect dstRect, const Bitmap& src, Rect srcRect);
 
+// Sets the pixels just inside the edges of `r` to `rgb`: a frame one pixel
+// wide. Pixels outside `dst` are skipped.
+void DrawOutline(Bitmap& dst, Rect r, std::uint32_t rgb);
+
 }  // namespace paxte

@@ -8,6 +8,7 @@
 #include "core/choice.h"
 #include "core/error_reporter.h"
 #include "pixels/bitmap.h"
+#include "platform/keys.h"
 
 namespace paxte {
 
@@ -21,9 +22,10 @@ class WindowEvents {
   // gives it: the release of a press that hid another window is nobody's.
   virtual void OnLeftUp(int x, int y) = 0;
   virtual void OnRightDown(int x, int y) = 0;
-  // The Escape key, pressed while the window (or, under a modal window, any
-  // window of the program) has the keyboard.
-  virtual void OnEscape() = 0;
+  // A key pressed while the window (or, under a modal window, any window of
+  // the program) has the keyboard; only the keys of Key, without Control or
+  // Alt, and a repeat only where its press arrived.
+  virtual void OnKey(const KeyStroke& stroke) = 0;
   // A close request from any source; true lets the window close.
   virtual bool OnCloseRequest() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "core/editions.h"
+#include "ui/keyboard_mark.h"
 #include "ui/main_layout.h"
 
 namespace paxte {
@@ -51,8 +52,9 @@ const Picture* LaunchOverlay(ChartStatus status, const MainPictures& pictures) {
 }
 
 void Draw(Bitmap& buffer, const ElementSource& source) {
-  if (source.sheet != nullptr && source.strip)
-    CopyRect(buffer, PlaceOf(source.element).drawn, *source.sheet, *source.strip);
+  const Rect drawn = PlaceOf(source.element).drawn;
+  if (source.sheet != nullptr && source.strip) CopyRect(buffer, drawn, *source.sheet, *source.strip);
+  if (source.mark) DrawOutline(buffer, drawn, *source.mark);
 }
 
 // An element drawn again over the face it showed: the main picture under it
@@ -78,20 +80,27 @@ std::size_t MainPictures::DecodedBytes() const {
   return bytes;
 }
 
-FaceSources SourcesOf(const LauncherState& state, const MainPictures& pictures) {
+FaceSources SourcesOf(const LauncherState& state, const MainPictures& pictures,
+                      std::optional<FaceElement> mark) {
   if (state.AboutShown()) return FaceSources{.about = true, .elements = {}};
+  const auto element = [&](FaceElement e, const Picture* sheet, std::optional<Rect> strip) {
+    const std::optional<std::uint32_t> marked =
+        e == mark ? std::optional(MarkColour(pictures.main)) : std::nullopt;
+    return ElementSource{e, sheet, strip, marked};
+  };
   return {.about = false,
           .elements = {{
-              {FaceElement::SongBar, &pictures.songs, SongStrip(state.Song())},
-              {FaceElement::ModeBar, &pictures.modes, ModeStrip(state.CurrentMode())},
-              {FaceElement::RankBar, &pictures.modes, RankStrip(state.CurrentRank())},
-              {FaceElement::LaunchButton, LaunchOverlay(state.CurrentChartStatus(), pictures), kOverlay},
-              {FaceElement::EditionBadge, &pictures.ver, EditionBadge(state.CurrentEdition())},
+              element(FaceElement::SongBar, &pictures.songs, SongStrip(state.Song())),
+              element(FaceElement::ModeBar, &pictures.modes, ModeStrip(state.CurrentMode())),
+              element(FaceElement::RankBar, &pictures.modes, RankStrip(state.CurrentRank())),
+              element(FaceElement::LaunchButton, LaunchOverlay(state.CurrentChartStatus(), pictures), kOverlay),
+              element(FaceElement::EditionBadge, &pictures.ver, EditionBadge(state.CurrentEdition())),
           }}};
 }
 
-void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, Bitmap& buffer) {
-  const FaceSources sources = SourcesOf(state, pictures);
+void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, Bitmap& buffer,
+                     std::optional<FaceElement> mark) {
+  const FaceSources sources = SourcesOf(state, pictures, mark);
   if (sources.about) {
     DrawPicture(buffer, 0, 0, pictures.about);
     return;

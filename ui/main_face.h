@@ -28,16 +28,18 @@ struct MainPictures {
 };
 
 // Composes the face for the state as it stands (no resolution) into `buffer`,
-// which must be kMainWidth x kMainHeight.
-void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, Bitmap& buffer);
+// which must be kMainWidth x kMainHeight, with the keyboard mark on `mark`.
+void ComposeMainFace(const LauncherState& state, const MainPictures& pictures, Bitmap& buffer,
+                     std::optional<FaceElement> mark = std::nullopt);
 
 // What a face shows in each of its drawn elements: the sheet and the strip
-// copied there (none: the main picture shows through), or the information
-// face as a whole.
+// copied there (none: the main picture shows through) and the colour of the
+// keyboard mark over it, if any; or the information face as a whole.
 struct ElementSource {
   FaceElement element;
   const Picture* sheet = nullptr;
   std::optional<Rect> strip;
+  std::optional<std::uint32_t> mark;
   bool operator==(const ElementSource&) const = default;
 };
 struct FaceSources {
@@ -45,7 +47,8 @@ struct FaceSources {
   std::array<ElementSource, 5> elements;
   bool operator==(const FaceSources&) const = default;
 };
-FaceSources SourcesOf(const LauncherState& state, const MainPictures& pictures);
+FaceSources SourcesOf(const LauncherState& state, const MainPictures& pictures,
+                      std::optional<FaceElement> mark = std::nullopt);
 
 // ComposeMainFace for a `buffer` that holds the face of `shown`: only the
 // elements whose source differs are drawn again.

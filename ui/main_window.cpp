@@ -51,12 +51,12 @@ void MainWindow::Redraw() {
 // and a change redraws only the elements it touches.
 void MainWindow::ComposeAndPresent() {
   Bitmap& face = window_->Face();
-  const FaceSources next = SourcesOf(state_, pictures_);
+  const FaceSources next = SourcesOf(state_, pictures_, mark_);
   const std::optional<FaceSources> shown = std::exchange(shown_, std::nullopt);
   if (shown) {
     RecomposeMainFace(*shown, next, pictures_, face);
   } else {
-    ComposeMainFace(state_, pictures_, face);
+    ComposeMainFace(state_, pictures_, face, mark_);
   }
   shown_ = next;
   window_->Present(face);
@@ -67,7 +67,13 @@ void MainWindow::SelectSong(SongSlot slot) {
   Redraw();
 }
 
+void MainWindow::DropMark() {
+  if (!std::exchange(mark_, std::nullopt)) return;
+  ComposeAndPresent();
+}
+
 void MainWindow::OnLeftDown(int x, int y) {
+  DropMark();
   const auto element = ElementAt(ActsOn::Press, x, y);
   if (!element) return;
   switch (*element) {
@@ -83,22 +89,59 @@ void MainWindow::OnLeftUp(int x, int y) {
   const auto element = ElementAt(ActsOn::Release, x, y);
   if (!element) return;
   switch (*element) {
-    case FaceElement::SongBar:
-      if (songs_ != nullptr) songs_->ShowForEdition(state_.CurrentEdition());
-      Redraw();
-      break;
-    case FaceElement::ModeBar: state_.NextMode(); Redraw(); break;
-    case FaceElement::RankBar: state_.NextRank(); Redraw(); break;
-    case FaceElement::EditionBadge: state_.NextEdition(); Redraw(); break;
-    case FaceElement::LaunchButton:
-      if (state_.CurrentChartStatus() == ChartStatus::Ready) LaunchViewer(state_, starter_, app_);
-      break;
+    case FaceElement::SongBar: OpenSongs(false); break;
+    case FaceElement::ModeBar: Perform(MainCommand::NextMode); break;
+    case FaceElement::RankBar: Perform(MainCommand::NextRank); break;
+    case FaceElement::EditionBadge: Perform(MainCommand::NextEdition); break;
+    case FaceElement::LaunchButton: Perform(MainCommand::Launch); break;
     default: break;  // the title band acts on the press
   }
 }
 
 void MainWindow::OnRightDown(int, int) {
-  state_.ToggleAbout();
+  mark_.reset();
+  Perform(MainCommand::ToggleAbout);
+}
+
+// A key does what a click on its element does, and no more: on the
+// information face only its own key acts, as only the right click does.
+void MainWindow::OnKey(const KeyStroke& stroke) {
+  const MainKey* row = MainKeyFor(stroke);
+  if (row == nullptr) return;
+  const MainCommand command = stroke.shift ? row->withShift : row->plain;
+  if (state_.AboutShown() && command != MainCommand::ToggleAbout) return;
+  const std::optional<FaceElement> was = std::exchange(mark_, row->element ? row->element : mark_);
+  if (command == MainCommand::OpenSongs) {
+    OpenSongs(true);
+    return;
+  }
+  // A launch draws nothing of its own: the mark is shown before it starts.
+  if (command == MainCommand::Launch && mark_ != was) ComposeAndPresent();
+  Perform(command);
+}
+
+// The song window opened from the keyboard shows its mark at once, on the
+// current song; the main face shows its own on the song bar meanwhile.
+void MainWindow::OpenSongs(bool fromKeyboard) {
+  if (fromKeyboard) ComposeAndPresent();
+  if (songs_ != nullptr) songs_->ShowForEdition(state_.CurrentEdition(), state_.Song(), fromKeyboard);
+  Redraw();
+}
+
+void MainWindow::Perform(MainCommand command) {
+  switch (command) {
+    case MainCommand::OpenSongs: OpenSongs(false); return;
+    case MainCommand::NextMode: state_.NextMode(); break;
+    case MainCommand::PreviousMode: state_.PreviousMode(); break;
+    case MainCommand::NextRank: state_.NextRank(); break;
+    case MainCommand::PreviousRank: state_.PreviousRank(); break;
+    case MainCommand::NextEdition: state_.NextEdition(); break;
+    case MainCommand::PreviousEdition: state_.PreviousEdition(); break;
+    case MainCommand::ToggleAbout: state_.ToggleAbout(); break;
+    case MainCommand::Launch:
+      if (state_.CurrentChartStatus() == ChartStatus::Ready) LaunchViewer(state_, starter_, app_);
+      return;  // no redraw
+  }
   Redraw();
 }
 

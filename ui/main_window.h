@@ -6,13 +6,14 @@
 #include "core/viewer_starter.h"
 #include "platform/window.h"
 #include "ui/main_face.h"
+#include "ui/main_keys.h"
 
 namespace paxte {
 
 class SongWindow;
 
 // The main window: one composed face, redrawn from the launcher state after
-// every change, and the mouse regions of the face.
+// every change, the mouse regions of the face and the keys of its elements.
 class MainWindow final : public WindowEvents {
  public:
   MainWindow(Application& app, LauncherState& state, ViewerStarter& starter);
@@ -31,12 +32,17 @@ class MainWindow final : public WindowEvents {
   void OnLeftDown(int x, int y) override;
   void OnLeftUp(int x, int y) override;
   void OnRightDown(int x, int y) override;
-  // The face has no keyboard command: Escape belongs to the song window.
-  void OnEscape() override {}
+  // Works the element of the key as a click on it does and puts the keyboard
+  // mark on it; Escape belongs to the song window.
+  void OnKey(const KeyStroke& stroke) override;
   bool OnCloseRequest() override;
 
  private:
   void ComposeAndPresent();
+  void OpenSongs(bool fromKeyboard);
+  void Perform(MainCommand command);
+  // A press of the mouse: the player has left the keyboard, and the mark goes.
+  void DropMark();
 
   Application& app_;
   LauncherState& state_;
@@ -46,6 +52,8 @@ class MainWindow final : public WindowEvents {
   MainPictures pictures_;
   // What the face buffer shows; none before the first face.
   std::optional<FaceSources> shown_;
+  // The element the keyboard worked last: none until a key is used.
+  std::optional<FaceElement> mark_;
 };
 
 }  // namespace paxte

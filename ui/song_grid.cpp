@@ -15,13 +15,17 @@ struct Column {
 constexpr Column kColumns[] = {{kLeftColumnFirstX, kLeftColumnLastX, 1},
                                {kRightColumnFirstX, kRightColumnLastX, 17}};
 
-// An edition accepts only the songs its list has; a press under any other
-// value picks what it points at.
-bool AcceptsSlot(Edition edition, SongSlot slot) {
+}  // namespace
+
+bool SongAccepted(Edition edition, SongSlot slot) {
   return !Known(edition) || IsAvailable(edition, slot);
 }
 
-}  // namespace
+Rect SongCell(SongSlot slot) {
+  const Column& column = kColumns[slot > kSongCount / 2 ? 1 : 0];
+  const int top = kFirstRowY + kRowHeight * ((slot - column.firstSlot) % (kSongCount / 2));
+  return {column.xMin, top, column.xMax + 1, top + kRowHeight};
+}
 
 SongHit SongWindowHit(int x, int y, Edition edition) {
   if (y < kFirstRowY || y > kLastRowY) return {SongHit::Kind::Drag, 0};
@@ -29,7 +33,7 @@ SongHit SongWindowHit(int x, int y, Edition edition) {
   for (const Column& column : kColumns) {
     if (x < column.xMin || x > column.xMax) continue;
     const SongSlot slot = column.firstSlot + row;
-    if (!AcceptsSlot(edition, slot)) return {};
+    if (!SongAccepted(edition, slot)) return {};
     return {SongHit::Kind::Slot, slot};
   }
   return {};

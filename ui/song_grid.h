@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/choice.h"
+#include "pixels/bitmap.h"
 
 namespace paxte {
 
@@ -18,5 +19,12 @@ struct SongHit {
 // 1..16, the right column x 286..493 slots 17..32. Above and below the rows the
 // press drags the window. An edition accepts only the songs its list has.
 SongHit SongWindowHit(int x, int y, Edition edition);
+
+// Whether the screen of `edition` lets `slot` be picked: an edition accepts
+// only the songs its list has, any other value every slot.
+bool SongAccepted(Edition edition, SongSlot slot);
+
+// The place of a slot's name on the screen, where a press picks it.
+Rect SongCell(SongSlot slot);
 
 }  // namespace paxte

@@ -1,6 +1,9 @@
 #include "ui/song_window.h"
 
+#include <utility>
+
 #include "assets/pictures.h"
+#include "ui/keyboard_mark.h"
 #include "ui/song_grid.h"
 #include "ui/window_names.h"
 
@@ -42,8 +45,10 @@ std::size_t SongWindow::DecodedBytes() const {
   return bytes;
 }
 
-void SongWindow::ShowForEdition(Edition edition) {
+void SongWindow::ShowForEdition(Edition edition, SongSlot current, bool markShown) {
   edition_ = edition;
+  mark_ = SongMark{.slot = current};
+  markShown_ = markShown;
   // Any other edition shows the screen shown last.
   if (Known(edition)) lastScreen_ = IndexOf(edition);
   // The player may have moved the main window to another monitor since the
@@ -53,25 +58,70 @@ void SongWindow::ShowForEdition(Edition edition) {
   window_->ComposeAndShowModal([this] {
     Bitmap& face = window_->Face();
     if (lastScreen_) DrawPictureOnce(face, 0, 0, screens_[*lastScreen_]);
+    if (markShown_) DrawCell(mark_.slot, true);
     window_->Present(face);
   });
   ForgetScreens();
 }
 
 void SongWindow::OnLeftDown(int x, int y) {
+  DropMark();
   const SongHit hit = SongWindowHit(x, y, edition_);
   switch (hit.kind) {
     case SongHit::Kind::Nothing: return;
     case SongHit::Kind::Drag: window_->BeginMove(); return;
-    case SongHit::Kind::Slot:
-      selectSong_(hit.slot);
-      window_->Hide();
-      return;
+    case SongHit::Kind::Slot: Pick(hit.slot); return;
   }
+}
+
+void SongWindow::Pick(SongSlot slot) {
+  selectSong_(slot);
+  window_->Hide();
 }
 
 void SongWindow::OnRightDown(int, int) { window_->Hide(); }
 
-void SongWindow::OnEscape() { window_->Hide(); }
+// A pick by key follows the click's rule: a song the edition lacks is not
+// picked, and the window stays with the mark on it.
+void SongWindow::OnKey(const KeyStroke& stroke) {
+  const SongKeyResult result = SongKey(mark_, stroke);
+  switch (result.act) {
+    case SongKeyAct::Nothing: mark_ = result.mark; return;
+    case SongKeyAct::Back: window_->Hide(); return;
+    case SongKeyAct::Mark: MoveMark(result.mark); return;
+    case SongKeyAct::Pick:
+      if (SongAccepted(edition_, result.mark.slot)) {
+        Pick(result.mark.slot);
+        return;
+      }
+      MoveMark(result.mark);
+      return;
+  }
+}
+
+void SongWindow::MoveMark(SongMark to) {
+  const bool wasShown = std::exchange(markShown_, true);
+  const SongMark from = std::exchange(mark_, to);
+  if (wasShown && from.slot == to.slot) return;
+  if (wasShown) DrawCell(from.slot, false);
+  DrawCell(to.slot, true);
+  window_->Present(window_->Face());
+}
+
+void SongWindow::DropMark() {
+  if (!std::exchange(markShown_, false)) return;
+  DrawCell(mark_.slot, false);
+  window_->Present(window_->Face());
+}
+
+// The mark is drawn in the colour of the screen's rim, its corner pixel.
+void SongWindow::DrawCell(SongSlot slot, bool marked) {
+  if (!lastScreen_) return;
+  const Picture& screen = screens_[*lastScreen_];
+  Bitmap& face = window_->Face();
+  const Rect cell = SongCell(slot);
+  CopyRect(face, cell, screen, cell);
+  if (marked) DrawOutline(face, cell, MarkColour(screen));
+}
 
 }  // namespace paxte

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,16 @@ TEST(CommandLineTest, AnythingElseIsAUsageErrorThatSaysWhy) {
     } catch (const UsageError& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
+  }
+}
+
+// A player who starts from a terminal learns the keys there too.
+TEST(CommandLineTest, TheHelpSaysTheKeysOfBothWindows) {
+  const std::string help = kHelpText;
+  for (const char* key : {"Enter or Space opens the song window", "Shift+M", "Shift+R", "Shift+E",
+                          "V starts the viewer", "I or F1", "arrow keys", "Home and End",
+                          "two-digit number", "Escape goes back"}) {
+    EXPECT_NE(help.find(key), std::string::npos) << key;
   }
 }
 

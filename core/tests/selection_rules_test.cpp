@@ -88,5 +88,75 @@ TEST(StartingRank, MovesAStoredRankIntoItsEdition) {
   }
 }
 
+TEST(PreviousRankOf, StepsBackThroughTheEditionsRanks) {
+  const Edition editions[] = {kV10, kV15, kV20};
+  const Rank ranks[] = {Normal, Hard, Another, Maniac, Basic};
+  // expected[edition][rank], from Normal to Basic; a rank the edition lacks
+  // goes to the last of its cycle
+  const Rank expected[3][5] = {
+      {Another, Normal, Hard, Another, Another},  // Normal, Hard, Another
+      {Maniac, Normal, Hard, Another, Maniac},    // Normal, Hard, Another, Maniac
+      {Basic, Basic, Basic, Another, Maniac},     // Another, Maniac, Basic
+  };
+  for (int e = 0; e < 3; ++e) {
+    for (int r = 0; r < 5; ++r) {
+      EXPECT_EQ(PreviousRankOf(editions[e], ranks[r]), expected[e][r])
+          << "edition " << editions[e] << " rank " << ranks[r];
+    }
+  }
+}
+
+// A step back undoes a step forward wherever the forward step left a rank the
+// edition has, for every mode, rank and edition.
+TEST(StepsBack, UndoTheStepForward) {
+  for (const Mode mode : {Mode::Single, Mode::Double, Mode::Couple}) {
+    EXPECT_EQ(PreviousModeOf(NextModeOf(mode)), mode) << "mode " << mode;
+  }
+  for (const Edition edition : {kV10, kV15, kV20}) {
+    for (const Rank rank : RowOf(edition).ranks) {
+      EXPECT_EQ(PreviousRankOf(edition, NextRankOf(edition, rank)), rank)
+          << "edition " << edition << " rank " << rank;
+      EXPECT_EQ(NextRankOf(edition, PreviousRankOf(edition, rank)), rank)
+          << "edition " << edition << " rank " << rank;
+    }
+  }
+}
+
+TEST(PreviousModeOf, StepsBackCoupleDoubleSingle) {
+  EXPECT_EQ(PreviousModeOf(Mode::Single), Mode::Couple);
+  EXPECT_EQ(PreviousModeOf(Mode::Couple), Mode::Double);
+  EXPECT_EQ(PreviousModeOf(Mode::Double), Mode::Single);
+}
+
+TEST(PreviousEditionOf, GoesToTheEditionBeforeAndMovesTheRankIntoIt) {
+  const auto edition = [](int n) { return static_cast<Edition>(n); };
+  const struct {
+    EditionRank from;
+    EditionRank to;
+  } cases[] = {
+      {{kV10, Normal}, {kV20, Basic}},
+      {{kV10, Hard}, {kV20, Basic}},
+      {{kV10, Another}, {kV20, Another}},
+      {{kV10, Maniac}, {kV20, Maniac}},
+      {{kV15, Normal}, {kV10, Normal}},
+      {{kV15, Another}, {kV10, Another}},
+      {{kV15, Maniac}, {kV10, Another}},
+      {{kV20, Another}, {kV15, Another}},
+      {{kV20, Maniac}, {kV15, Maniac}},
+      {{kV20, Basic}, {kV15, Normal}},
+      {{edition(0), Hard}, {edition(0), Hard}},
+      {{edition(kPastTheEditions), Basic}, {edition(kPastTheEditions), Basic}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PreviousEditionOf(c.from), c.to) << "from edition " << c.from.edition << " rank "
+                                               << c.from.rank;
+  }
+}
+
+TEST(PreviousRankOf, LeavesValuesOutsideTheTableAlone) {
+  EXPECT_EQ(PreviousRankOf(static_cast<Edition>(0), Hard), Hard);
+  EXPECT_EQ(PreviousRankOf(kV15, static_cast<Rank>(6)), static_cast<Rank>(6));
+}
+
 }  // namespace
 }  // namespace paxte

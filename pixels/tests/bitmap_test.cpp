@@ -228,5 +228,26 @@ TEST(DrawPictureTest, ClipsAtEveryEdge) {
   }
 }
 
+
+// An outline sets exactly the pixels on the rectangle's edge rows and columns
+// that lie in the bitmap, and no other.
+TEST(DrawOutlineTest, SetsTheEdgePixelsInsideTheRectangleOnly) {
+  const Rect cases[] = {{2, 1, 7, 5}, {0, 0, 10, 8}, {-3, -2, 4, 3}, {6, 5, 14, 12}, {3, 3, 4, 4},
+                        {3, 2, 5, 6}};
+  for (const Rect& r : cases) {
+    Bitmap b = Pattern(10, 8);
+    const Bitmap before = b;
+    DrawOutline(b, r, kFill);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        const bool edge = Contains(r, x, y) &&
+                          (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
+        EXPECT_EQ(b.At(x, y), edge ? kFill : before.At(x, y))
+            << x << "," << y << " of " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace paxte

@@ -11,6 +11,7 @@
 #include "pixels/scaled_present.h"
 #include "platform/desktop_scale.h"
 #include "platform/win32/win32_dpi.h"
+#include "platform/win32/win32_keys.h"
 #include "platform/win32/win32_text.h"
 
 namespace paxte {
@@ -145,9 +146,11 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONUP: LeftRelease(lp); return 0;
     case WM_RBUTTONDOWN: Mouse(&WindowEvents::OnRightDown, lp); return 0;
     case WM_KEYDOWN:
-      if (wp != VK_ESCAPE) break;
-      Guarded([&] { events_.OnEscape(); });
-      return 0;
+      if (KeyDown(wp, lp)) return 0;
+      break;
+    case WM_KEYUP: heldKeys_.Released(static_cast<unsigned>(wp)); return 0;
+    // Keys held as the focus leaves let go elsewhere.
+    case WM_KILLFOCUS: heldKeys_.Clear(); break;
     case kDpiChangedMessage:
       Rescale(ScaleForDpi(LOWORD(wp)), reinterpret_cast<const RECT*>(lp));
       return 0;
@@ -209,6 +212,23 @@ void Win32Window::LeftPress(LPARAM lp) {
 // X, a release belongs to the window that saw its press, or to none.
 void Win32Window::LeftRelease(LPARAM lp) {
   if (std::exchange(leftPressed_, false)) Mouse(&WindowEvents::OnLeftUp, lp);
+}
+
+// Windows says with each press whether the key was down before (bit 30): a
+// repeat acts only here when this window saw the press, so a key that picked
+// a song and hid the song window goes on in no other.
+bool Win32Window::KeyDown(WPARAM wp, LPARAM lp) {
+  const auto code = static_cast<unsigned>(wp);
+  const bool wasDown = (lp & (LPARAM{1} << 30)) != 0;
+  const auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
+  std::optional<KeyStroke> stroke = TranslateVirtualKey(
+      code, down(VK_SHIFT), down(VK_CONTROL) || down(VK_LWIN) || down(VK_RWIN));
+  if (!stroke) return false;
+  const HeldKeys::Press press = heldKeys_.Pressed(code, this, wasDown);
+  if (press == HeldKeys::Press::Dropped) return true;
+  stroke->repeat = press == HeldKeys::Press::Repeat;
+  Guarded([&] { events_.OnKey(*stroke); });
+  return true;
 }
 
 bool Win32Window::Draw(HDC dc) const {

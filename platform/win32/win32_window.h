@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/held_keys.h"
 #include "platform/window.h"
 #include "platform/win32/win32_window_host.h"
 
@@ -60,6 +61,8 @@ class Win32Window final : public Window {
   void LeftPress(LPARAM lp);
   void LeftRelease(LPARAM lp);
   void KeepInsideWorkArea(HMONITOR monitor);
+  // False for a key the skin has no use for, which the system then handles.
+  bool KeyDown(WPARAM wp, LPARAM lp);
   void KeepInsideOwnersWorkArea();
   void KeepOnAMonitor();
   bool AskToClose();
@@ -82,6 +85,7 @@ class Win32Window final : public Window {
   bool userMoving_ = false;  // the user drags the window
   bool settling_ = false;    // the main window's first placement after it is shown
   bool leftPressed_ = false;  // this window saw the left press not yet released
+  HeldKeys heldKeys_;         // the keys whose press this window saw
   bool modal_ = false;
   bool sessionAsked_ = false;  // the session's end has already run the close request
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pixels/bitmap.h"
+#include "platform/keys.h"
 
 // The parts of the X11 backend that need no display: what a button event
 // means to the ui, which window takes input while modal ones are up, and
@@ -18,6 +19,12 @@ enum class MouseCall { Ignored, LeftPress, LeftRelease, RightPress };
 // X numbers the buttons 1 (left), 2 (middle), 3 (right), 4 to 7 (wheel).
 // The skin answers the left press and release and the right press only.
 MouseCall TranslateButton(bool press, unsigned int button);
+
+// The key a press means to the ui, from its keysym without Shift (what
+// XLookupKeysym gives at index 0) and the event's modifier state; none for a
+// key of no meaning to the skin or one held with Control, Alt or the logo key,
+// which are the desktop's.
+std::optional<KeyStroke> TranslateKey(unsigned long keysym, unsigned int state);
 
 // While modal windows are up, only the newest takes the mouse and the
 // window manager's close; a message box (which blocks them all) counts as

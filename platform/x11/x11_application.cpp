@@ -1,5 +1,7 @@
 #include "platform/x11/x11_application.h"
 
+#include <X11/XKBlib.h>
+
 #include <cstdlib>
 #include <cstdio>
 #include <utility>
@@ -181,12 +183,41 @@ void X11Application::ForgetAnswers() {
 void X11Application::Dispatch(XEvent& event) {
   ForgetAnswers();
   X11Window* window = Find(event.xany.window);
-  // Under a modal window the keyboard is the modal one's, whichever window of
-  // ours has the focus.
-  if (window != nullptr && event.type == KeyPress && !modal_.empty()) window = modal_.back();
-  if (window != nullptr) window->Handle(event, TakesInput(*window));
+  if (event.type == FocusIn && heldKeys_.AnyHeld()) LetGoOfReleasedKeys();
+  if (window != nullptr && (event.type == KeyPress || event.type == KeyRelease)) {
+    DispatchKey(event.xkey, *window);
+  } else if (window != nullptr) {
+    window->Handle(event, TakesInput(*window));
+  }
   // Back in the outer loop, once the window's owner has let go of it too.
   if (modal_.empty() && std::exchange(modalClosed_, false) && afterModal_) afterModal_();
+}
+
+// Under a modal window the keyboard is the modal one's, whichever window of
+// ours has the focus. A held key's repeats go on only in the window that took
+// its press: the focus moves when a key hides the song window.
+void X11Application::DispatchKey(const XKeyEvent& event, X11Window& focused) {
+  X11Window& window = modal_.empty() ? focused : *modal_.back();
+  if (event.type == KeyRelease) {
+    heldKeys_.Released(event.keycode);
+    return;
+  }
+  // Once a key is used, the server reports a held key as presses alone, so a
+  // repeat is told from a new press; asked then, not before the first face.
+  if (!std::exchange(repeatsDetectable_, true)) XkbSetDetectableAutoRepeat(x_.Handle(), True, nullptr);
+  const bool takesInput = TakesInput(window);
+  const HeldKeys::Press press =
+      heldKeys_.Pressed(event.keycode, takesInput ? &window : nullptr, heldKeys_.IsHeld(event.keycode));
+  if (press == HeldKeys::Press::Dropped) return;
+  window.HandleKey(event, press == HeldKeys::Press::Repeat, takesInput);
+}
+
+// The releases of keys let go while another program had the focus went
+// there: when the focus comes back, the keys that are up are up.
+void X11Application::LetGoOfReleasedKeys() {
+  char keys[32] = {};
+  XQueryKeymap(x_.Handle(), keys);
+  heldKeys_.KeepOnly([&](unsigned code) { return code < 256 && (keys[code / 8] >> (code % 8) & 1) != 0; });
 }
 
 void X11Application::RequestQuit() {

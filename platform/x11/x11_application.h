@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pixels/bitmap.h"
+#include "platform/held_keys.h"
 #include "platform/window.h"
 #include "platform/x11/quit_signals.h"
 #include "platform/x11/x11_connection.h"
@@ -75,6 +76,8 @@ class X11Application final : public X11WindowHost {
   static void SaveOnConnectionLost();
   X11Window* Find(::Window id) const;
   bool TakesInput(const X11Window& window) const;
+  void DispatchKey(const XKeyEvent& event, X11Window& window);
+  void LetGoOfReleasedKeys();
 
   Connection x_;
   QuitSignals signals_;
@@ -93,6 +96,8 @@ class X11Application final : public X11WindowHost {
   bool modalClosed_ = false;
   bool runEnded_ = false;
   std::uint64_t answersAge_ = 0;
+  HeldKeys heldKeys_;
+  bool repeatsDetectable_ = false;
 };
 
 }  // namespace paxte::x11

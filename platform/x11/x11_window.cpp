@@ -1,7 +1,6 @@
 #include "platform/x11/x11_window.h"
 
 #include <X11/Xatom.h>
-#include <X11/keysym.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
 
@@ -19,7 +18,8 @@ namespace paxte::x11 {
 namespace {
 
 constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask |
-                            StructureNotifyMask | PropertyChangeMask;
+                            KeyReleaseMask | FocusChangeMask | StructureNotifyMask |
+                            PropertyChangeMask;
 constexpr long kOwnMoveMask = ButtonReleaseMask | PointerMotionMask;
 // _NET_WM_MOVERESIZE's direction for a move, and "a normal application".
 constexpr long kMoveResizeMove = 8;
@@ -464,9 +464,6 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
     case ButtonRelease:
       OnButton(event.xbutton, takesInput);
       break;
-    case KeyPress:
-      OnKey(event.xkey, takesInput);
-      break;
     case MotionNotify:
       OnMotion(event.xmotion);
       break;
@@ -607,10 +604,14 @@ void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
   }
 }
 
-void X11Window::OnKey(const XKeyEvent& event, bool takesInput) {
+void X11Window::HandleKey(const XKeyEvent& event, bool repeat, bool takesInput) {
+  if (awaitingFace_) PutQueuedExpose();
   if (!takesInput || !visible_) return;
-  if (XLookupKeysym(const_cast<XKeyEvent*>(&event), 0) != XK_Escape) return;
-  GuardedCall(host_, [&] { events_.OnEscape(); });
+  std::optional<KeyStroke> stroke =
+      TranslateKey(XLookupKeysym(const_cast<XKeyEvent*>(&event), 0), event.state);
+  if (!stroke) return;
+  stroke->repeat = repeat;
+  GuardedCall(host_, [&] { events_.OnKey(*stroke); });
 }
 
 // The window manager's close (Alt+F4), which a window under a modal one is

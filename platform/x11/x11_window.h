@@ -50,6 +50,8 @@ class X11Window final : public paxte::Window {
   // An event for this window; `takesInput` is false while a modal window
   // other than this one is up.
   void Handle(const XEvent& event, bool takesInput);
+  // A key press for this window, which saw its first press if `repeat`.
+  void HandleKey(const XKeyEvent& event, bool repeat, bool takesInput);
 
  private:
   void SetScale(int scale);
@@ -62,7 +64,6 @@ class X11Window final : public paxte::Window {
   WindowPos KeptBeside(WindowPos owner) const;
   void OnButton(const XButtonEvent& event, bool takesInput);
   void OnMotion(const XMotionEvent& event);
-  void OnKey(const XKeyEvent& event, bool takesInput);
   void OnClientMessage(const XClientMessageEvent& event, bool takesInput);
   void AnswerPing(const XClientMessageEvent& event);
   // Whether the keyboard focus is on this window, and giving it to it.

@@ -153,6 +153,17 @@ class Canvas:
                 d, s = 3 * ((dt + j) * self.width + dl + i), 3 * (sy * picture.width + sx)
                 self.rgb[d:d + 3] = picture.rgb[s:s + 3]
 
+    def frame(self, box, picture):
+        """Sets the pixels just inside the edges of `box` to the colour of the
+        corner pixel of `picture`: the keyboard mark, which the skin draws in
+        its rim's colour."""
+        (left, top, right, bottom), colour = box, picture.rgb[0:3]
+        for y in range(top, bottom):
+            for x in range(left, right):
+                if x in (left, right - 1) or y in (top, bottom - 1):
+                    d = 3 * (y * self.width + x)
+                    self.rgb[d:d + 3] = colour
+
     def image(self):
         return Image(self.width, self.height, self.rgb)
 
@@ -175,9 +186,14 @@ class Faces:
             self.pictures[name] = read_bmp(self.assets / (name + ".bmp"))
         return self.pictures[name]
 
-    def main(self, song, mode, rank, edition, status="ready", about=False):
+    # Where the keyboard mark frames each element the keys work.
+    MARKS = {"song": SONG_TITLE, "mode": MODE_BAR, "rank": RANK_BAR, "edition": BADGE,
+             "launch": LAUNCH}
+
+    def main(self, song, mode, rank, edition, status="ready", about=False, mark=None):
         """The main face for a choice; `status` is the launch button's: "ready",
-        "rec" (not ready) or "none" (no chart)."""
+        "rec" (not ready) or "none" (no chart); `mark`, the element the
+        keyboard mark frames (a key of MARKS), if any."""
         if about:
             return self.picture("img_About")
         face = Canvas(self.picture("img_main"))
@@ -194,11 +210,20 @@ class Faces:
             raise ValueError("no launch button state %r" % status)
         top = 37 * (edition - 1)
         face.copy(self.BADGE, self.picture("img_ver"), (0, top, 102, top + 36))
+        if mark:
+            face.frame(self.MARKS[mark], self.picture("img_main"))
         return face.image()
 
-    def songs(self, edition):
-        """An edition's song-select screen: its picture, whole."""
-        return self.picture(self.SCREENS[edition])
+    def songs(self, edition, mark=None):
+        """An edition's song-select screen: its picture, whole, with the
+        keyboard mark framing the name of song `mark`, if any."""
+        screen = self.picture(self.SCREENS[edition])
+        if mark is None:
+            return screen
+        face, row = Canvas(screen), (mark - 1) % 16
+        left, right = (25, 267) if mark <= 16 else (286, 494)
+        face.frame((left, 46 + 24 * row, right, 70 + 24 * row), screen)
+        return face.image()
 
 
 # --- X windows -----------------------------------------------------------------------

@@ -4,8 +4,8 @@
 Usage: test_roads.py --program PAXTE --message-box MESSAGE_BOX ROAD
 ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_screen,
 list_is_a_pipe, bom_list, utf16_lists, no_window_manager, session_end, scale_fits, twm_frames,
-odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, few_colour_screens,
-locale_lists, two_monitors, two_monitors_openbox, monitor_unplugged, panel_on_primary,
+odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, keyboard_only,
+few_colour_screens, locale_lists, two_monitors, two_monitors_openbox, monitor_unplugged, panel_on_primary,
 desktop_number_past_the_work_areas, monitors_off_the_screen.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 The roads from no_window_manager on bring X servers of their own (Xvfb); the
@@ -21,6 +21,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # keep the source tree clean
@@ -60,10 +61,10 @@ class Road:
         self.faces = Faces()
         self.message_box = message_box
 
-    def face(self, song, mode, rank, edition, status="ready", about=False):
+    def face(self, song, mode, rank, edition, status="ready", about=False, mark=None):
         """The face for a choice, whose chart status in the road's lists
-        (ENTRIES) is `status`."""
-        return self.faces.main(song, mode, rank, edition, status=status, about=about)
+        (ENTRIES) is `status`, with the keyboard mark on `mark` (Faces.MARKS)."""
+        return self.faces.main(song, mode, rank, edition, status=status, about=about, mark=mark)
 
     def start(self):
         return Launcher(self.target, self.folders)
@@ -913,6 +914,75 @@ def escape_closes_songs(road):
                 app.kill()
             expect_settings(road.target, 10, 10, 1, 2, 5, 3, "after Escape")
 
+# --- the keyboard alone ------------------------------------------------------------------------
+
+def keys(*names):
+    run("xdotool", "key", *names)
+
+
+def keyboard_only(road):
+    """A song picked, the mode and rank changed and the viewer started from the
+    keyboard alone, the pointer far off; keys typed into another program and a
+    key held in the song window as it picks a song do nothing in the main
+    window; Alt+F4 is the window manager's and closes."""
+    app = road.start()
+    try:
+        main, songs = app.main, app.songs
+        move_pointer(5, 1000)
+        main.wait_shows(road.face(1, 1, 5, 3), "the first face, with no mark")
+        # Keys typed into another program are that program's.
+        with_reference_box(road, "another program", [main.wid, songs.wid],
+                           lambda: keys("m", "e", "i"))
+        main.activate()  # the window manager gives the launcher the keyboard back
+        main.wait_shows(road.face(1, 1, 5, 3), "the face, unchanged by keys typed elsewhere")
+        keys("Return")
+        until(songs.viewable, "Return to open the song window")
+        songs.wait_shows(road.faces.songs(3, mark=1), "the mark on the current song")
+        keys("Down", "Down", "Right")
+        songs.wait_shows(road.faces.songs(3, mark=19), "the mark moved to song 19")
+        keys("1", "6")
+        songs.wait_shows(road.faces.songs(3, mark=16), "song 16 marked by its number")
+        keys("space")
+        until(lambda: not songs.viewable(), "Space to pick song 16")
+        main.wait_shows(road.face(16, 1, 5, 3, mark="song"), "song 16, the mark on the song bar")
+        keys("m")
+        main.wait_shows(road.face(16, 2, 5, 3, mark="mode"), "M: double")
+        keys("shift+m")
+        main.wait_shows(road.face(16, 1, 5, 3, mark="mode"), "Shift+M: single again")
+        keys("r")
+        main.wait_shows(road.face(16, 1, 3, 3, mark="rank"), "R: Another")
+        keys("e")
+        main.wait_shows(road.face(16, 1, 3, 1, mark="edition"), "E: edition 1")
+        keys("v")
+        road.expect_viewer("STEPS\\E1_52.STP", 1)
+        main.wait_shows(road.face(16, 1, 3, 1, mark="launch"), "V: the mark on the launch button")
+
+        # Held down as it picks song 15, Return repeats in the main window,
+        # which has the keyboard then: the repeats must not open the songs again.
+        keys("Return")
+        until(songs.viewable, "Return to open the song window again")
+        keys("Up")
+        songs.wait_shows(road.faces.songs(1, mark=15), "edition 1, the mark on song 15")
+        run("xdotool", "keydown", "Return")
+        try:
+            until(lambda: not songs.viewable(), "a held Return to pick song 15")
+            # For as long as the server repeats the key many times over (25
+            # a second after 660 ms, as Xvfb does), the window stays closed.
+            watch_until = time.monotonic() + 1.5
+            while time.monotonic() < watch_until:
+                if songs.viewable():
+                    raise RoadFailure("the held Return opened the song window again")
+        finally:
+            run("xdotool", "keyup", "Return")
+        main.wait_shows(road.face(15, 1, 3, 1, mark="song"), "song 15 after the release")
+        if songs.viewable():
+            raise RoadFailure("the held Return opened the song window again")
+        keys("alt+F4")
+        app.ended("Alt+F4")
+    finally:
+        app.kill()
+    expect_settings(road.target, 10, 10, 15, 1, 3, 1, "after the keyboard road")
+
 # --- lists in players' locales --------------------------------------------------------------------
 
 # (locale, the list's entry 1 in its bytes, the step file's name on disk, what
@@ -1209,7 +1279,7 @@ ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_sett
                                  dense_screen, list_is_a_pipe, bom_list, utf16_lists, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
                                  shift_jis_list, escape_closes_songs, quick_clicks,
-                                 few_colour_screens, locale_lists, monitor_unplugged,
+                                 keyboard_only, few_colour_screens, locale_lists, monitor_unplugged,
                                  panel_on_primary, desktop_number_past_the_work_areas,
                                  monitors_off_the_screen)}
 ROADS.update(two_monitors=on_two_monitors(None), two_monitors_openbox=on_two_monitors("openbox"))

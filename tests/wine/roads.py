@@ -52,10 +52,11 @@ def skin(name):
     return FACES.picture(name)
 
 
-def main_face(mode, rank, edition, status="ready"):
-    """The composed main face; the system stretches the song title, so the
-    roads never compare it (any song will do)."""
-    return FACES.main(1, mode, rank, edition, status)
+def main_face(mode, rank, edition, status="ready", mark=None):
+    """The composed main face, with the keyboard mark on `mark` (Faces.MARKS);
+    the system stretches the song title, so the roads never compare it (any
+    song will do)."""
+    return FACES.main(1, mode, rank, edition, status, mark=mark)
 
 
 SONG_TITLE = (106, 20, 305, 40)
@@ -974,6 +975,56 @@ def road_escape_closes_songs(folder):
                      "ZOBAer": "3", "LastVer": "1"}, "after Escape")
 
 
+def keys(*names):
+    run("xdotool", "key", *names)
+
+
+def road_keyboard_only(folder):
+    """A song picked, the mode and rank changed and the viewer started from the
+    keyboard alone; Alt+F4 is the system's and closes."""
+    forget_settings()
+    app = Launcher(folder)
+    try:
+        main = app.main
+        wait_shows(main, main_face(1, 5, 3), "the first face, with no mark", True)
+        main.activate()  # the window manager hands it the keyboard
+        driver.move_pointer(5, 1000)
+        keys("Return")
+        songs = wait_window(SONG_CAPTION, SONGS_SIZE, "Return to open the song window")
+        wait_shows(songs, FACES.songs(3, mark=1), "the mark on the current song")
+        keys("Down", "Down", "Right")
+        wait_shows(songs, FACES.songs(3, mark=19), "the mark moved to song 19")
+        keys("1", "6")
+        wait_shows(songs, FACES.songs(3, mark=16), "song 16 marked by its number")
+        keys("space")
+        until(lambda: not visible_windows(SONG_CAPTION), "Space to pick song 16")
+        wait_shows(main, main_face(1, 5, 3, mark="song"), "the mark on the song bar", True)
+        keys("m")
+        wait_shows(main, main_face(2, 5, 3, mark="mode"), "M: double", True)
+        keys("shift+m")
+        wait_shows(main, main_face(1, 5, 3, mark="mode"), "Shift+M: single again", True)
+        keys("r")
+        wait_shows(main, main_face(1, 3, 3, mark="rank"), "R: Another", True)
+        keys("e")
+        wait_shows(main, main_face(1, 3, 1, mark="edition"), "E: edition 1", True)
+        before = len(starts(folder))  # the roads before this one share the folder
+        keys("v")
+        # Song 16, single Another in edition 1: group 8, entry 52.
+        until(lambda: len(starts(folder)) == before + 1, "V to start the viewer")
+        argc, _, args = starts(folder)[-1]
+        if (argc, args) != (1, ["STEPS\\E1_52.STP"]):
+            raise RoadFailure("V started the viewer with %d %s" % (argc, args))
+        until(lambda: not viewer_running(), "the stand-in viewer to end")
+        main.activate()
+        wait_shows(main, main_face(1, 3, 1, mark="launch"), "the mark on the launch button", True)
+        keys("alt+F4")
+        app.ended("Alt+F4")
+    finally:
+        app.kill()
+    expect_settings({"Top": "10", "Left": "10", "Song": "16", "Mode": "1", "Rank": "3",
+                     "ZOBAer": "1", "LastVer": "1"}, "after the keyboard road")
+
+
 # --- two monitors -----------------------------------------------------------------------
 
 # A prefix of its own, made while its X server runs, so that its monitors
@@ -1190,11 +1241,15 @@ ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type
 ROADS += [road_folders_the_code_page_cannot_name, road_best_fit_picks_no_other_folder,
           road_long_folder, road_folder_named_like_a_variable, road_viewer_that_is_a_folder,
           road_list_held_open, road_small_screens, road_monitor_switched_off,
-          road_left_monitor_removed, road_escape_closes_songs]
+          road_left_monitor_removed, road_escape_closes_songs, road_keyboard_only]
 
 
 def main():
     build = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "win64"
+    chosen = sys.argv[2:]
+    unknown = set(chosen) - {road.__name__ for road in ROADS}
+    if unknown:
+        sys.exit("no such road: " + ", ".join(sorted(unknown)))
     if not os.environ.get("DISPLAY"):
         sys.exit("roads.py needs an X server with a window manager in DISPLAY")
     if not (build / "paxte.exe").exists():
@@ -1203,8 +1258,9 @@ def main():
     folder = make_program_folder(build.resolve())
     failures = 0
     try:
-        chosen = sys.argv[2:]
-        for road in [r for r in ROADS if not chosen or r.__name__ in chosen]:
+        for road in ROADS:
+            if chosen and road.__name__ not in chosen:
+                continue
             try:
                 road(folder)
                 print("ok      " + road.__name__)

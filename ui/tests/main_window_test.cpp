@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, EscapeInTheMainWindowDoesNothing) {
   const int presents = mainWindow().Presents();
   for (bool about : {false, true}) {
     if (about) main.OnRightDown(5, 5);
-    main.OnEscape();
+    main.OnKey({.key = Key::Escape});
     EXPECT_EQ(state.AboutShown(), about);
   }
   EXPECT_EQ(mainWindow().Presents(), presents + 1);  // the right click's alone

@@ -24,7 +24,7 @@ class SongWindowTest : public ::testing::Test {
     void OnLeftDown(int, int) override {}
     void OnLeftUp(int, int) override {}
     void OnRightDown(int, int) override {}
-    void OnEscape() override {}
+    void OnKey(const KeyStroke&) override {}
     bool OnCloseRequest() override { return true; }
   } ownerEvents;
   FakeApplication app;
@@ -115,7 +115,7 @@ TEST_F(SongWindowTest, PressesAboveOrBelowTheRowsDragTheWindow) {
 
 TEST_F(SongWindowTest, EscapeGoesBackWithoutASong) {
   ShowAndPlay(Edition::V20, [this](WindowEvents& e) {
-    e.OnEscape();
+    e.OnKey({.key = Key::Escape});
     EXPECT_FALSE(window().IsVisible());
   });
   EXPECT_TRUE(selected.empty());

@@ -1,6 +1,9 @@
 #include "platform/x11/input_and_screen_rules.h"
 
 #include <gtest/gtest.h>
+// After gtest, which has names that X.h defines as macros.
+#include <X11/X.h>
+#include <X11/keysym.h>
 
 namespace paxte::x11 {
 namespace {
@@ -20,6 +23,39 @@ TEST(TranslateButton, OnlyTheLeftPressAndReleaseAndTheRightPressReachTheSkin) {
   for (const Case& c : cases) {
     EXPECT_EQ(TranslateButton(c.press, c.button), c.call)
         << (c.press ? "press" : "release") << " of button " << c.button;
+  }
+}
+
+// Letters come as their lower-case keysym, whatever Shift and Caps Lock
+// (LockMask) do; the Num Lock modifier (Mod2) changes nothing.
+TEST(TranslateKey, TheSkinsKeysWithShiftAndNoneWithTheDesktopsModifiers) {
+  const struct {
+    unsigned long keysym;
+    unsigned int state;
+    std::optional<KeyStroke> stroke;
+  } cases[] = {
+      {XK_Return, 0, KeyStroke{.key = Key::Enter}},
+      {XK_KP_Enter, Mod2Mask, KeyStroke{.key = Key::Enter}},
+      {XK_space, 0, KeyStroke{.key = Key::Space}},
+      {XK_Escape, 0, KeyStroke{.key = Key::Escape}},
+      {XK_Left, 0, KeyStroke{.key = Key::Left}},
+      {XK_Home, 0, KeyStroke{.key = Key::Home}},
+      {XK_F1, 0, KeyStroke{.key = Key::F1}},
+      {XK_m, ShiftMask, KeyStroke{.key = Key::M, .shift = true}},
+      {XK_e, LockMask, KeyStroke{.key = Key::E}},
+      {XK_v, 0, KeyStroke{.key = Key::V}},
+      {XK_0, 0, KeyStroke{.key = Key::Digit0}},
+      {XK_9, 0, KeyStroke{.key = Key::Digit9}},
+      {XK_F4, Mod1Mask, std::nullopt},     // Alt+F4, the window manager's close
+      {XK_space, Mod1Mask, std::nullopt},  // Alt+Space, its window menu
+      {XK_m, ControlMask, std::nullopt},
+      {XK_r, Mod4Mask, std::nullopt},
+      {XK_M, 0, std::nullopt},  // never at index 0
+      {XK_a, 0, std::nullopt},
+      {XK_Tab, 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TranslateKey(c.keysym, c.state), c.stroke) << "keysym " << c.keysym << " state " << c.state;
   }
 }
 
