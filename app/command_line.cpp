@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/list_files_text.h"
+
 namespace paxte {
 namespace {
 
@@ -22,7 +24,7 @@ const char* const kHelpText =
     "PAXTE picks a song, a play mode, a difficulty rank and an edition of the dance\n"
     "game with the mouse, and starts the step viewer zoba.exe with the step file of\n"
     "that choice. Keep it in the folder that holds zoba.exe and the step lists\n"
-    "paxte_10.ini, paxte_15.ini and paxte_20.ini.\n"
+    PAXTE_LIST_FILES_TEXT ".\n"
     "It keeps the last choice and its window's place in\n"
     "$XDG_CONFIG_HOME/Halvoria/PAXTE.ini (~/.config/Halvoria/PAXTE.ini without it).\n"
     "\n"

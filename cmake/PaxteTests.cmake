@@ -31,7 +31,7 @@ set(PAXTE_GTEST_PROGRAM_TIMEOUT 300)
 # a Rect or a step-file name as text, the same in every program.
 function(paxte_add_gtest target)
   target_link_libraries(${target} PRIVATE GTest::gtest_main paxte_warnings)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PAXTE_GENERATED})
   target_compile_options(${target} PRIVATE
     "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/value_printers.h>")
   if(CMAKE_CROSSCOMPILING)

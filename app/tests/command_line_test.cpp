@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/editions.h"
 
 namespace paxte {
 namespace {
@@ -41,6 +44,18 @@ TEST(CommandLineTest, AnythingElseIsAUsageErrorThatSaysWhy) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
+}
+
+// The help tells where the program must sit: beside every edition's list,
+// named as a sentence names them ("a, b and c").
+TEST(CommandLineTest, TheHelpNamesEveryEditionsStepList) {
+  std::string lists;
+  for (std::size_t i = 0; i < kEditionCount; ++i) {
+    if (i > 0) lists += i + 1 == kEditionCount ? " and " : ", ";
+    lists += kEditionRows[i].listFile;
+  }
+  const std::string help = kHelpText;
+  EXPECT_NE(help.find("the step lists\n" + lists + ".\n"), std::string::npos) << help;
 }
 
 }  // namespace

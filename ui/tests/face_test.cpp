@@ -78,7 +78,7 @@ TEST_F(FaceTest, PicturesHaveTheirSizes) {
   } cases[] = {{"main", skin.main, 360, 106},    {"about", skin.about, 360, 106},
                {"songs", skin.songs, 398, 321},  {"modes", skin.modes, 109, 164},
                {"no", skin.no, 129, 59},         {"notReady", skin.notReady, 129, 59},
-               {"ver", skin.ver, 103, 111}};
+               {"ver", skin.ver, 103, kBadgePitch * static_cast<int>(kEditionCount)}};
   for (const auto& c : cases) {
     EXPECT_EQ(c.picture.Width(), c.width) << "the width of " << c.name;
     EXPECT_EQ(c.picture.Height(), c.height) << "the height of " << c.name;
