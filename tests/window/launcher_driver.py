@@ -473,7 +473,7 @@ class LinuxTarget:
         env.pop("GDK_SCALE", None)
         return env
 
-    def program_dir_text(self, folder):
+    def program_folder_text(self, folder):
         """How the launcher names its own folder in messages: `ProgramFolder().text`."""
         return str(folder) + "/"
 
