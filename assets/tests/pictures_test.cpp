@@ -138,7 +138,7 @@ TEST(PictureBytes, EveryEditionsSongScreenIsBuiltIn) {
 }
 
 TEST(PictureBytes, UnknownNamesThrowNamingThePicture) {
-  for (const char* name : {"", "img_Main", "IMG_MAIN", "img_main.bmp", "img_main ", "img_30", "paxte"}) {
+  for (const char* name : {"", "img_Main", "IMG_MAIN", "img_main.bmp", "img_main ", "img_1", "paxte"}) {
     try {
       PictureBytes(name);
       ADD_FAILURE() << "no error for \"" << name << "\"";

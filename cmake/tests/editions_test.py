@@ -23,7 +23,7 @@ def configure(folder, out):
 
 # (what, the change to the second edition's file, words the message must hold)
 BROKEN = [
-    ("a gap in the stored numbers", {"stored": 4}, ["no edition has the stored number 2"]),
+    ("a gap in the stored numbers", {"stored": 99}, ["no edition has the stored number 2"]),
     ("a stored number twice", {"stored": 1}, ["stored number 1 is also"]),
     ("an unknown rank", {"ranks": ["Normal", "Expert"]}, ["names no rank \"Expert\""]),
     ("an entry of no mode", {"entries": ["triple Normal"]}, ["entry 1 \"triple Normal\""]),
@@ -59,7 +59,7 @@ def main():
         for row in ['{Edition::V10, "1.0", "paxte_10.ini", editions::kRanks10, &editions::kGroups10, 7,',
                     "inline constexpr ChartOffsets kOffsets10 = {{{1, 2, 3, 0, 0},\n     {4, 4, 0, 0, 0},",
                     '{Edition::V20, "2.0", "paxte_20.ini", editions::kRanks20, nullptr, 8,',
-                    '"img_20", 2, Edition::V10}']:
+                    '"img_20", 2, Edition::V', "Edition::V10},\n};"]:
             if row not in rows:
                 failures.append("the editions' own files give no %r: %s" % (row, run.stderr.strip()))
     for failure in failures:
