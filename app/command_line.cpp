@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/list_files_text.h"
+
 namespace paxte {
 namespace {
 
@@ -22,7 +24,7 @@ const char* const kHelpText =
     "PAXTE picks a song, a play mode, a difficulty rank and an edition of the dance\n"
     "game with the mouse or the keyboard, and starts the step viewer zoba.exe with\n"
     "the step file of that choice. Keep it in the folder that holds zoba.exe and\n"
-    "the step lists paxte_10.ini, paxte_15.ini and paxte_20.ini.\n"
+    "the step lists\n" PAXTE_LIST_FILES_TEXT ".\n"
     "It keeps the last choice and its window's place in\n"
     "$XDG_CONFIG_HOME/Halvoria/PAXTE.ini (~/.config/Halvoria/PAXTE.ini without it).\n"
     "\n"

@@ -13,7 +13,7 @@
 #include "core/editions.h"
 #include "core/errors.h"
 #include "pixels/bmp_decoder.h"
-#include "platform/posix/config_dir.h"
+#include "platform/posix/config_folder.h"
 #include "platform/posix/file_settings_store.h"
 #include "platform/posix/gone_copies.h"
 #include "platform/posix/menu_entry.h"
@@ -31,7 +31,7 @@ namespace {
 paxte::Bitmap Icon() { return paxte::DecodeBmp(paxte::PictureBytes("icon"), "icon"); }
 
 paxte::MenuPlaces ThisCopysMenuPlaces(const paxte::Bitmap& icon) {
-  return paxte::MenuPlacesFor(paxte::CurrentUserDataDir(), paxte::OwnProgramPath(), icon.Width());
+  return paxte::MenuPlacesFor(paxte::CurrentUserDataFolder(), paxte::OwnProgramPath(), icon.Width());
 }
 
 int AddToMenu() {
@@ -52,7 +52,7 @@ int RemoveFromMenu() {
   const paxte::MenuPlaces places = ThisCopysMenuPlaces(icon);
   const std::vector<std::string> removed = paxte::RemoveFromMenu(paxte::PosixFileOps(), places);
   const std::vector<paxte::GoneCopy> gone =
-      paxte::RemoveGoneCopies(paxte::PosixFileOps(), paxte::CurrentUserDataDir(), icon.Width());
+      paxte::RemoveGoneCopies(paxte::PosixFileOps(), paxte::CurrentUserDataFolder(), icon.Width());
   if (removed.empty()) {
     std::printf("No menu entry for %s%s\n", places.programPath.c_str(), gone.empty() ? ": nothing removed" : "");
   }

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws every skin picture and the icon from skin.json, into this folder.
+"""Draws every skin picture and the icon from skin.json and the editions'
+files (editions/*.json), into this folder.
 
 The output is reproducible byte for byte: no timestamps, a fixed palette order,
 no dithering. Run it with Debian's python3 (it needs python3-pil and
@@ -15,12 +16,17 @@ from PIL import Image, ImageChops, ImageDraw, ImageFont
 
 sys.dont_write_bytecode = True  # keep the folder clean of caches
 import bmp_writer  # noqa: E402
+import edition_files  # noqa: E402
 import face_places  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 UI = HERE.parent / "ui"
 SKIN = json.loads((HERE / "skin.json").read_text(encoding="utf-8"))
 COLOURS = SKIN["colours"]
+# Each edition as its badge and its song screen show it.
+EDITIONS = [{"file": e["song_screen"], "name": "EDITION " + e["name"], "number": e["name"],
+             "top": e["colours"]["top"], "bottom": e["colours"]["bottom"],
+             "songs": edition_files.songs_of(e)} for e in edition_files.read_editions()]
 
 
 def program_layout():
@@ -58,6 +64,8 @@ def program_layout():
             "overlay_size": pair("kOverlayWidth", "kOverlayHeight"),
             "badge": pair("kBadgeWidth", "kBadgeHeight"),
             "badge_pitch": places["kBadgePitch"],
+            # One badge an edition, one under the other.
+            "ver_size": [SKIN["layout"]["ver_width"], places["kBadgePitch"] * len(EDITIONS)],
             "select_size": pair("kSongsWidth", "kSongsHeight"),
             "select_first_row": places["kFirstRowY"],
             "select_row_height": places["kRowHeight"],
@@ -399,7 +407,7 @@ def edition_badge(img, top, edition):
 
 def picture_ver():
     img = Image.new("RGB", tuple(LAYOUT["ver_size"]), rgb("shadow"))
-    for i, edition in enumerate(SKIN["editions"]):
+    for i, edition in enumerate(EDITIONS):
         edition_badge(img, LAYOUT["badge_pitch"] * i, edition)
     return img
 
@@ -431,7 +439,7 @@ def picture_select(edition):
     heading = f"{SKIN['select_heading']} \u2014 {edition['name']}"
     draw_text(img, heading, font("bold_italic", 20), None, (25, 21), "lm",
               gradient=(mix(edition["top"], "white", 0.5), edition["top"]))
-    songs = range(1, 33) if edition["songs"] == "all" else edition["songs"]
+    songs = edition["songs"]
     draw_text(img, f"{len(songs)} SONGS", font("bold", 11), "caption", (width - 30, 21), "rm")
     for slot, title in enumerate(SKIN["songs"], start=1):
         column, row = divmod(slot - 1, 16)
@@ -476,12 +484,12 @@ PICTURES = [
     ("img_no", overlay_no),
     ("img_notReady", overlay_not_ready),
     ("img_ver", picture_ver),
-] + [(edition["file"], lambda e=edition: picture_select(e)) for edition in SKIN["editions"]]
+] + [(edition["file"], lambda e=edition: picture_select(e)) for edition in EDITIONS]
 
 
 SIZE_KEYS = {"img_main": "main_size", "img_About": "main_size", "img_songs": "songs_size",
              "img_modes": "modes_size", "img_no": "overlay_size", "img_notReady": "overlay_size",
-             "img_ver": "ver_size", **{edition["file"]: "select_size" for edition in SKIN["editions"]}}
+             "img_ver": "ver_size", **{edition["file"]: "select_size" for edition in EDITIONS}}
 
 
 def check_round_trip(name, data, indexed):

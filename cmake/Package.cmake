@@ -20,7 +20,8 @@ set(contents $<TARGET_FILE_NAME:paxte>)
 if(NOT WIN32)
   set(flags czf)
   # How to start it from the desktop's menu, for players who use no terminal.
-  configure_file(${PROJECT_SOURCE_DIR}/app/README-linux.txt ${CMAKE_BINARY_DIR}/README.txt COPYONLY)
+  # The step lists it names are the editions' (cmake/Editions.cmake).
+  configure_file(${PROJECT_SOURCE_DIR}/app/README-linux.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY)
   list(APPEND contents README.txt)
 endif()
 add_custom_target(package

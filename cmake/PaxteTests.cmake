@@ -27,8 +27,13 @@ set(PAXTE_GTEST_PROGRAM_TIMEOUT 300)
 
 # Registers a GoogleTest program. A cross-built one runs under the emulator
 # (wine) as one test, since discovering its cases would start wine twice.
+# Each of its sources takes the value printers first, so that a failure shows
+# a Rect or a step-file name as text, the same in every program.
 function(paxte_add_gtest target)
   target_link_libraries(${target} PRIVATE GTest::gtest_main paxte_warnings)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PAXTE_GENERATED})
+  target_compile_options(${target} PRIVATE
+    "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/value_printers.h>")
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES TIMEOUT ${PAXTE_GTEST_PROGRAM_TIMEOUT})

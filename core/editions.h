@@ -9,11 +9,6 @@
 
 namespace paxte {
 
-// Editions 1.0, 1.5 and 2.0 of the game. An edition is its row in kEditionRows
-// below: adding one is an enumerator and a row, and every table sized by
-// kEditionCount follows.
-enum class Edition : std::int32_t { V10 = 1, V15 = 2, V20 = 3 };
-
 // Song slot 1..32 -> group in the edition's list; 0: not in the edition.
 using SongGroups = std::array<std::int32_t, kSongCount>;
 // Offset of a (mode, rank) pair inside a group, rows by Mode and columns by
@@ -33,42 +28,13 @@ struct EditionRow {
   Edition next;            // where the edition button goes from it
 };
 
-namespace editions {
+}  // namespace paxte
 
-using enum Rank;
+// The editions themselves, enumerators and rows, in the order of their stored
+// numbers: the build makes them from editions/*.json, one file an edition.
+#include "core/edition_rows.h"
 
-inline constexpr Rank kRanks10[] = {Normal, Hard, Another};
-inline constexpr Rank kRanks15[] = {Normal, Hard, Another, Maniac};
-inline constexpr Rank kRanks20[] = {Another, Maniac, Basic};
-
-// Slots 1..16 on the first row, 17..32 on the second.
-inline constexpr SongGroups kGroups10 = {1, 2, 3, 0, 0, 4, 0, 5, 0, 0, 0, 6, 0, 0, 7, 8,
-                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0};
-inline constexpr SongGroups kGroups15 = {1, 2, 3, 0, 0, 4, 0, 5, 0, 0, 0, 6, 0, 7, 8, 9,
-                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 11, 0, 0, 0, 0, 0};
-
-// rank:                                        Normal Hard Another Maniac Basic
-inline constexpr ChartOffsets kOffsets10 = {{{1, 2, 3, 0, 0},     // single
-                                             {4, 4, 0, 0, 0},     // double
-                                             {5, 6, 7, 0, 0}}};   // couple
-inline constexpr ChartOffsets kOffsets15 = {{{1, 2, 3, 4, 0},     // single
-                                             {5, 5, 6, 0, 0},     // double
-                                             {7, 8, 9, 10, 0}}};  // couple
-inline constexpr ChartOffsets kOffsets20 = {{{0, 0, 2, 3, 1},     // single
-                                             {0, 0, 5, 0, 4},     // double
-                                             {0, 0, 7, 8, 6}}};   // couple
-
-}  // namespace editions
-
-// In enumerator order.
-inline constexpr EditionRow kEditionRows[] = {
-    {Edition::V10, "1.0", "paxte_10.ini", editions::kRanks10, &editions::kGroups10, 7,
-     &editions::kOffsets10, "img_10", 0, Edition::V15},
-    {Edition::V15, "1.5", "paxte_15.ini", editions::kRanks15, &editions::kGroups15, 10,
-     &editions::kOffsets15, "img_15", 1, Edition::V20},
-    {Edition::V20, "2.0", "paxte_20.ini", editions::kRanks20, nullptr, 8, &editions::kOffsets20,
-     "img_20", 2, Edition::V10},
-};
+namespace paxte {
 
 inline constexpr std::size_t kEditionCount = std::size(kEditionRows);
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/editions.h"
+
 namespace paxte {
 namespace {
 
@@ -52,6 +54,18 @@ TEST(CommandLineTest, TheHelpSaysTheKeysOfBothWindows) {
                           "two-digit number", "Escape goes back"}) {
     EXPECT_NE(help.find(key), std::string::npos) << key;
   }
+}
+
+// The help tells where the program must sit: beside every edition's list,
+// named as a sentence names them ("a, b and c").
+TEST(CommandLineTest, TheHelpNamesEveryEditionsStepList) {
+  std::string lists;
+  for (std::size_t i = 0; i < kEditionCount; ++i) {
+    if (i > 0) lists += i + 1 == kEditionCount ? " and " : ", ";
+    lists += kEditionRows[i].listFile;
+  }
+  const std::string help = kHelpText;
+  EXPECT_NE(help.find("the step lists\n" + lists + ".\n"), std::string::npos) << help;
 }
 
 }  // namespace

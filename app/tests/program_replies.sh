@@ -16,7 +16,11 @@ work=$(mktemp -d)
 server=
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/program" "$work/config/Halvoria"
-cp "$program" "$demo"/paxte_*.ini "$work/program/"
+cp "$program" "$work/program/"
+# A folder without the lists makes a start that shows an error box at once.
+for list in "$demo"/paxte_*.ini; do
+  if [ -e "$list" ]; then cp "$list" "$work/program/"; fi
+done
 # A stored place and choice, as a second start has them.
 printf '[PAXTE]\r\nTop=40\r\nLeft=60\r\nSong=3\r\nMode=1\r\nRank=2\r\nZOBAer=1\r\nLastVer=1\r\n' \
   >"$work/config/Halvoria/PAXTE.ini"

@@ -33,12 +33,19 @@ struct PictureCase {
   std::uint32_t bits;
 };
 
-constexpr PictureCase kPictures[] = {
-    {"img_main", 360, 106, 8}, {"img_About", 360, 106, 8}, {"img_songs", 398, 321, 8},
-    {"img_modes", 109, 164, 8}, {"img_no", 129, 59, 8},     {"img_notReady", 129, 59, 8},
-    {"img_ver", 103, 111, 8},   {"img_10", 524, 441, 8},    {"img_15", 524, 441, 8},
-    {"img_20", 524, 441, 8},    {"icon", 32, 32, 4},
-};
+// In the build's order: the faces' pictures, the editions' song screens, the
+// icon. The badge sheet holds one badge of 37 rows an edition.
+std::vector<PictureCase> Pictures() {
+  std::vector<PictureCase> pictures = {
+      {"img_main", 360, 106, 8}, {"img_About", 360, 106, 8}, {"img_songs", 398, 321, 8},
+      {"img_modes", 109, 164, 8}, {"img_no", 129, 59, 8},     {"img_notReady", 129, 59, 8},
+      {"img_ver", 103, 37 * static_cast<int>(kEditionCount), 8}};
+  for (const EditionRow& row : kEditionRows) pictures.push_back({row.songScreen, 524, 441, 8});
+  pictures.push_back({"icon", 32, 32, 4});
+  return pictures;
+}
+
+const std::vector<PictureCase> kPictures = Pictures();
 
 void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.name; }
 
@@ -119,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Skin, EmbeddedPicture, testing::ValuesIn(kPictures),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(PictureBytes, EveryListedPictureIsTested) {
-  ASSERT_EQ(std::size(kPictures), kPictureNames.size());
+  ASSERT_EQ(kPictures.size(), kPictureNames.size());
   for (std::size_t i = 0; i < kPictureNames.size(); ++i) EXPECT_EQ(kPictures[i].name, kPictureNames[i]);
 }
 
@@ -131,7 +138,7 @@ TEST(PictureBytes, EveryEditionsSongScreenIsBuiltIn) {
 }
 
 TEST(PictureBytes, UnknownNamesThrowNamingThePicture) {
-  for (const char* name : {"", "img_Main", "IMG_MAIN", "img_main.bmp", "img_main ", "img_30", "paxte"}) {
+  for (const char* name : {"", "img_Main", "IMG_MAIN", "img_main.bmp", "img_main ", "img_1", "paxte"}) {
     try {
       PictureBytes(name);
       ADD_FAILURE() << "no error for \"" << name << "\"";

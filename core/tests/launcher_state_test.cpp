@@ -122,11 +122,13 @@ TEST_F(LauncherStateTest, OperationsChangeTheChoice) {
 }
 
 TEST_F(LauncherStateTest, NextEditionMovesTheRank) {
+  // The last edition (2.0 until another one follows it) goes round to 1.0.
+  constexpr auto kLast = static_cast<std::int32_t>(kEditionCount);
   const struct {
     Choice from;
     std::int32_t edition, rank;
   } cases[] = {
-      {{1, 1, 4, 3}, 1, 3}, {{1, 1, 5, 3}, 1, 1}, {{1, 1, 2, 2}, 3, 5},
+      {{1, 1, 4, kLast}, 1, 3}, {{1, 1, 5, kLast}, 1, 1}, {{1, 1, 2, 2}, 3, 5},
       {{1, 1, 4, 2}, 3, 4}, {{1, 1, 3, 1}, 2, 3},
   };
   for (const auto& c : cases) {

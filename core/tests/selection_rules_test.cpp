@@ -9,6 +9,8 @@ namespace {
 
 using enum Rank;
 constexpr Edition kV10 = Edition::V10, kV15 = Edition::V15, kV20 = Edition::V20;
+// The edition the badge goes round from (2.0 until another one follows it).
+constexpr Edition kLast = kEditionRows[kEditionCount - 1].edition;
 // The first number past the enumerators.
 constexpr int kPastTheEditions = static_cast<int>(kEditionCount) + 1;
 
@@ -53,9 +55,9 @@ TEST(NextEditionOf, MovesTheRankIntoTheNewEdition) {
       {{kV15, Hard}, {kV20, Basic}},
       {{kV15, Another}, {kV20, Another}},
       {{kV15, Maniac}, {kV20, Maniac}},
-      {{kV20, Another}, {kV10, Another}},
-      {{kV20, Maniac}, {kV10, Another}},
-      {{kV20, Basic}, {kV10, Normal}},
+      {{kLast, Another}, {kV10, Another}},
+      {{kLast, Maniac}, {kV10, Another}},
+      {{kLast, Basic}, {kV10, Normal}},
       {{edition(0), Hard}, {edition(0), Hard}},
       {{edition(kPastTheEditions), Basic}, {edition(kPastTheEditions), Basic}},
   };

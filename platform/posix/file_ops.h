@@ -11,7 +11,7 @@ class FileOps {
  public:
   virtual ~FileOps() = default;
   // One directory; one that exists already counts as made.
-  virtual int MakeDir(const std::string& path) = 0;
+  virtual int MakeFolder(const std::string& path) = 0;
   // A whole regular file, read without waiting (see ReadRegularFile); a pipe
   // or device gives kNotARegularFile, a directory EISDIR.
   virtual int ReadFile(const std::string& path, std::string& bytes) = 0;
@@ -27,7 +27,7 @@ class FileOps {
   virtual int Close(int fd) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Unlink(const std::string& path) = 0;
-  virtual int SyncDir(const std::string& path) = 0;
+  virtual int SyncFolder(const std::string& path) = 0;
 };
 
 }  // namespace paxte

@@ -10,7 +10,7 @@
 #include "core/ini_text.h"
 #include "core/regular_file.h"
 #include "core/settings_values.h"
-#include "platform/posix/config_dir.h"
+#include "platform/posix/config_folder.h"
 #include "platform/posix/file_paths.h"
 #include "platform/posix/final_target.h"
 #include "platform/posix/folder_chain.h"
@@ -41,21 +41,21 @@ std::string NameOfFile(const std::string& path, const std::string& target) {
 
 }  // namespace
 
-FileSettingsStore::FileSettingsStore(const std::string& configDir, FileOps& ops)
+FileSettingsStore::FileSettingsStore(const std::string& configFolder, FileOps& ops)
     : ops_(&ops),
-      configDir_(configDir),
-      folder_(configDir + "/Halvoria"),
+      configFolder_(configFolder),
+      folder_(configFolder + "/Halvoria"),
       filePath_(folder_ + "/PAXTE.ini") {}
 
 std::unique_ptr<FileSettingsStore> FileSettingsStore::ForCurrentUser() {
-  return std::make_unique<FileSettingsStore>(CurrentUserConfigDir());
+  return std::make_unique<FileSettingsStore>(CurrentUserConfigFolder());
 }
 
 // Makes the settings folder and its parents; 0 or the errno value of the
 // failure. Like opening a registry key, it runs on every load and save.
 int FileSettingsStore::MakeFolders() {
-  if (const int error = MakeFolderChain(*ops_, configDir_)) return error;
-  return ops_->MakeDir(folder_);
+  if (const int error = MakeFolderChain(*ops_, configFolder_)) return error;
+  return ops_->MakeFolder(folder_);
 }
 
 Settings FileSettingsStore::LoadSettings() {

@@ -14,7 +14,7 @@ namespace paxte {
 // its other lines.
 class FileSettingsStore final : public SettingsStore {
  public:
-  explicit FileSettingsStore(const std::string& configDir, FileOps& ops = PosixFileOps());
+  explicit FileSettingsStore(const std::string& configFolder, FileOps& ops = PosixFileOps());
   // The store of the user running the launcher. Throws PaxteError when no home
   // directory is known.
   static std::unique_ptr<FileSettingsStore> ForCurrentUser();
@@ -31,7 +31,7 @@ class FileSettingsStore final : public SettingsStore {
   int MakeFolders();
 
   FileOps* ops_;
-  std::string configDir_;
+  std::string configFolder_;
   std::string folder_;
   std::string filePath_;
 };

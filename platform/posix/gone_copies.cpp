@@ -37,9 +37,9 @@ bool IsGone(const std::string& program) {
 
 }  // namespace
 
-std::vector<GoneCopy> RemoveGoneCopies(FileOps& ops, const std::string& dataDir, int iconSize) {
+std::vector<GoneCopy> RemoveGoneCopies(FileOps& ops, const std::string& dataFolder, int iconSize) {
   std::vector<GoneCopy> gone;
-  const std::string folder = dataDir + "/applications";
+  const std::string folder = dataFolder + "/applications";
   for (const std::string& name : EntryNames(folder)) {
     std::string text;
     if (ops.ReadFile(folder + "/" + name, text) != 0) continue;
@@ -47,7 +47,7 @@ std::vector<GoneCopy> RemoveGoneCopies(FileOps& ops, const std::string& dataDir,
     // The ID proves the entry ours and its program read back right.
     if (program.empty() || DesktopEntryId(program) + std::string(kEntryEnd) != name) continue;
     if (!IsGone(program)) continue;
-    gone.push_back({program, RemoveFromMenu(ops, MenuPlacesFor(dataDir, program, iconSize))});
+    gone.push_back({program, RemoveFromMenu(ops, MenuPlacesFor(dataFolder, program, iconSize))});
   }
   return gone;
 }

@@ -41,12 +41,12 @@ bool Exists(const std::string& file) {
 
 }  // namespace
 
-MenuPlaces MenuPlacesFor(const std::string& dataDir, const std::string& programPath, int iconSize) {
+MenuPlaces MenuPlacesFor(const std::string& dataFolder, const std::string& programPath, int iconSize) {
   const std::string id = DesktopEntryId(programPath);
   const std::string size = std::to_string(iconSize);
   return {.programPath = programPath,
-          .entryFile = dataDir + "/applications/" + id + ".desktop",
-          .iconFile = dataDir + "/icons/hicolor/" + size + "x" + size + "/apps/" + id + ".png",
+          .entryFile = dataFolder + "/applications/" + id + ".desktop",
+          .iconFile = dataFolder + "/icons/hicolor/" + size + "x" + size + "/apps/" + id + ".png",
           .iconName = id};
 }
 

@@ -18,7 +18,7 @@ struct MenuPlaces {
   std::string iconName;
 };
 
-MenuPlaces MenuPlacesFor(const std::string& dataDir, const std::string& programPath, int iconSize);
+MenuPlaces MenuPlacesFor(const std::string& dataFolder, const std::string& programPath, int iconSize);
 
 // Writes the icon, then the entry, each replaced whole or not at all, making
 // the folders they need; an entry written before for the same folder is

@@ -29,7 +29,7 @@ int WhyTaken(const std::string& path) {
 
 class PosixCalls final : public FileOps {
  public:
-  int MakeDir(const std::string& path) override {
+  int MakeFolder(const std::string& path) override {
     if (::mkdir(path.c_str(), 0777) == 0) return 0;
     if (errno != EEXIST) return errno;
     // A link of that name that goes round or nowhere says so, not "File exists".
@@ -86,7 +86,7 @@ class PosixCalls final : public FileOps {
 
   int Unlink(const std::string& path) override { return ErrnoOr0(::unlink(path.c_str())); }
 
-  int SyncDir(const std::string& path) override {
+  int SyncFolder(const std::string& path) override {
     const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) return errno;
     return ErrnoOr0(::fsync(fd.get()));

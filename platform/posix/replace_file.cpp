@@ -42,9 +42,9 @@ void ReplaceFile(FileOps& ops, const std::string& path, const std::string& tempP
     ops.Unlink(tempPath);
     FailBeforeRename(thing, path, step, error);
   }
-  if (const int dirError = ops.SyncDir(FolderOf(path))) {
+  if (const int folderError = ops.SyncFolder(FolderOf(path))) {
     throw PaxteError(std::string(thing.saved) + " " + Quoted(path) +
-                     ", but flushing its folder to disk failed: " + std::strerror(dirError) +
+                     ", but flushing its folder to disk failed: " + std::strerror(folderError) +
                      ". " + std::string(thing.mayBeLost));
   }
 }

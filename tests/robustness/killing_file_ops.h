@@ -10,7 +10,7 @@
 namespace paxte::test_support {
 
 // The steps of replacing the settings file, in the order a save takes them.
-enum class SaveStep { Create, Write, Sync, Close, Rename, SyncDir };
+enum class SaveStep { Create, Write, Sync, Close, Rename, SyncFolder };
 enum class When { Before, Midway, After };  // Midway: half of the bytes written
 
 // The real calls, except that the process ends on the spot at one point of one
@@ -21,7 +21,7 @@ class KillingFileOps final : public FileOps {
 
   KillingFileOps(SaveStep step, When when) : step_(step), when_(when) {}
 
-  int MakeDir(const std::string& path) override { return real_.MakeDir(path); }
+  int MakeFolder(const std::string& path) override { return real_.MakeFolder(path); }
   int ReadFile(const std::string& path, std::string& bytes) override {
     return real_.ReadFile(path, bytes);
   }
@@ -45,8 +45,8 @@ class KillingFileOps final : public FileOps {
     return At(SaveStep::Rename, [&] { return real_.Rename(from, to); });
   }
   int Unlink(const std::string& path) override { return real_.Unlink(path); }
-  int SyncDir(const std::string& path) override {
-    return At(SaveStep::SyncDir, [&] { return real_.SyncDir(path); });
+  int SyncFolder(const std::string& path) override {
+    return At(SaveStep::SyncFolder, [&] { return real_.SyncFolder(path); });
   }
 
  private:

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // and hundreds of flushes would only make the test slow.
 class UnflushedFileOps final : public FileOps {
  public:
-  int MakeDir(const std::string& path) override { return real_.MakeDir(path); }
+  int MakeFolder(const std::string& path) override { return real_.MakeFolder(path); }
   int ReadFile(const std::string& path, std::string& bytes) override {
     return real_.ReadFile(path, bytes);
   }
@@ -32,7 +32,7 @@ class UnflushedFileOps final : public FileOps {
     return real_.Rename(from, to);
   }
   int Unlink(const std::string& path) override { return real_.Unlink(path); }
-  int SyncDir(const std::string&) override { return 0; }
+  int SyncFolder(const std::string&) override { return 0; }
 
  private:
   FileOps& real_ = PosixFileOps();
@@ -43,8 +43,8 @@ const std::string kOldFile =
 
 TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
   test_support::TempDir dir;
-  const std::string configDir = dir.path() + "/.config";
-  FileSettingsStore store(configDir);
+  const std::string configFolder = dir.path() + "/.config";
+  FileSettingsStore store(configFolder);
   test_support::WriteText(store.FilePath(), kOldFile);
   const Settings choices[2] = {
       SettingsToWrite({.top = 100, .left = 200, .song = 5, .mode = 2, .rank = 3, .edition = 1}),
@@ -62,7 +62,7 @@ TEST(TwoLaunchers, SavingAtOnceLeaveOneWholeChoiceAndTheOtherSections) {
   for (int i = 0; i < 2; ++i) {
     launchers[i].pid = test_support::StartChild([&, i] {
       UnflushedFileOps ops;
-      FileSettingsStore mine(configDir, ops);
+      FileSettingsStore mine(configFolder, ops);
       const Settings& s = choices[i];
       for (int round = 0; round < 300; ++round)
         mine.SaveSettings(s);

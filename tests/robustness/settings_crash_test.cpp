@@ -68,15 +68,15 @@ const KillPoint kKillPoints[] = {
     {"AfterClosing", SaveStep::Close, When::After, false},
     {"BeforeRenaming", SaveStep::Rename, When::Before, false},
     {"AfterRenaming", SaveStep::Rename, When::After, true},
-    {"BeforeFlushingTheFolder", SaveStep::SyncDir, When::Before, true},
-    {"AfterFlushingTheFolder", SaveStep::SyncDir, When::After, true},
+    {"BeforeFlushingTheFolder", SaveStep::SyncFolder, When::Before, true},
+    {"AfterFlushingTheFolder", SaveStep::SyncFolder, When::After, true},
 };
 
 class KilledSaveTest : public ::testing::TestWithParam<KillPoint> {
  protected:
   test_support::TempDir dir;
-  std::string configDir = dir.path() + "/.config";
-  FileSettingsStore store{configDir};
+  std::string configFolder = dir.path() + "/.config";
+  FileSettingsStore store{configFolder};
 };
 
 TEST_P(KilledSaveTest, LeavesTheOldOrTheNewSettingsWhole) {
@@ -84,7 +84,7 @@ TEST_P(KilledSaveTest, LeavesTheOldOrTheNewSettingsWhole) {
   test_support::WriteText(store.FilePath(), kOldFile);
   const pid_t child = test_support::StartChild([&] {
     KillingFileOps killing(k.step, k.when);
-    FileSettingsStore doomed(configDir, killing);
+    FileSettingsStore doomed(configFolder, killing);
     Save(doomed, kNew);
   });
   ASSERT_EQ(test_support::WaitChild(child), KillingFileOps::kKilledStatus)

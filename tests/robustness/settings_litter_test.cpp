@@ -35,13 +35,13 @@ TEST(KilledSaves, LeaveNoTemporaryFilesAfterTheNextSave) {
       {SaveStep::Rename, When::Before},
   };
   test_support::TempDir dir;
-  const std::string configDir = dir.path() + "/.config";
-  FileSettingsStore store(configDir);
+  const std::string configFolder = dir.path() + "/.config";
+  FileSettingsStore store(configFolder);
   store.SaveSettings({.top = 1, .left = 1, .song = 1, .mode = 1, .rank = 1, .edition = 3});
   for (const auto& k : kills) {
     const pid_t child = test_support::StartChild([&] {
       KillingFileOps killing(k.step, k.when);
-      FileSettingsStore doomed(configDir, killing);
+      FileSettingsStore doomed(configFolder, killing);
       doomed.SaveSettings({.top = 2, .left = 2, .song = 2, .mode = 2, .rank = 2, .edition = 2});
     });
     ASSERT_EQ(test_support::WaitChild(child), KillingFileOps::kKilledStatus);

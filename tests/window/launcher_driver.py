@@ -17,6 +17,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
@@ -29,6 +30,36 @@ MAIN_SIZE = (360, 106)
 SONGS_SIZE = (524, 441)
 WAIT = 10.0
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
+
+# The editions, from their files (editions/*.json) as the build reads them.
+sys.dont_write_bytecode = True  # nothing left beside the artwork
+sys.path.insert(0, str(ASSETS))
+import edition_files  # noqa: E402
+
+EDITIONS = {e["stored"]: e for e in edition_files.read_editions()}
+RANK_NUMBERS = {"Normal": 1, "Hard": 2, "Another": 3, "Maniac": 4, "Basic": 5}
+
+
+def next_edition(edition, rank):
+    """Where a click on the badge goes from `edition` and `rank`: the next
+    edition, round to the first after the last, with the rank carried over as
+    a player sees it: Basic and Normal or Hard stand in for each other, and a
+    rank the edition still lacks becomes its hardest."""
+    edition = edition % len(EDITIONS) + 1
+    ranks = [RANK_NUMBERS[name] for name in EDITIONS[edition]["ranks"]]
+    if rank not in ranks:
+        rank = {5: 1, 1: 5, 2: 5}.get(rank, rank)
+    return edition, rank if rank in ranks else ranks[-1]
+
+
+def badge_clicks_to_first(edition, rank):
+    """The (edition, rank) each click on the badge shows, from `edition` on
+    until edition 1."""
+    shown = []
+    while not shown or shown[-1][0] != 1:
+        edition, rank = next_edition(edition, rank)
+        shown.append((edition, rank))
+    return shown
 
 
 class RoadFailure(AssertionError):
@@ -176,7 +207,7 @@ class Faces:
     SONG_TITLE, MODE_BAR, RANK_BAR = (106, 20, 305, 40), (94, 42, 202, 59), (121, 63, 229, 80)
     LAUNCH, BADGE = (230, 40, 359, 99), (0, 69, 102, 105)
     OVERLAYS = {"none": "img_no", "rec": "img_notReady"}
-    SCREENS = {1: "img_10", 2: "img_15", 3: "img_20"}
+    SCREENS = {stored: e["song_screen"] for stored, e in EDITIONS.items()}
 
     def __init__(self, assets=ASSETS):
         self.assets, self.pictures = Path(assets), {}
@@ -390,8 +421,8 @@ def exact(title):
 
 # --- the program folder --------------------------------------------------------------
 
-LIST_FILES = {1: "paxte_10.ini", 2: "paxte_15.ini", 3: "paxte_20.ini"}
-LIST_SIZES = {1: 63, 2: 110, 3: 256}
+LIST_FILES = {stored: e["list"] for stored, e in EDITIONS.items()}
+LIST_SIZES = {stored: edition_files.list_size(e) for stored, e in EDITIONS.items()}
 
 VIEWER_STAND_IN = """#!/bin/sh
 # Records how the launcher started the viewer, beside itself.
@@ -467,7 +498,7 @@ class LinuxTarget:
         env.pop("GDK_SCALE", None)
         return env
 
-    def program_dir_text(self, folder):
+    def program_folder_text(self, folder):
         """How the launcher names its own folder in messages: `ProgramFolder().text`."""
         return str(folder) + "/"
 

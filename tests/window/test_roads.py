@@ -27,9 +27,9 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from launcher_driver import (  # noqa: E402
-    LIST_FILES, Faces, Folders, Launcher, LinuxTarget, RoadFailure, describe, dialogs_titled,
-    drag, expect_settings, keep_images, kill_group, move_pointer, run, until, work_area_top, TITLE,
-    WAIT)
+    LIST_FILES, Faces, Folders, Launcher, LinuxTarget, RoadFailure, badge_clicks_to_first, describe,
+    dialogs_titled, drag, expect_settings, keep_images, kill_group, move_pointer, run, until,
+    work_area_top, TITLE, WAIT)
 from private_display import DesktopUnavailable, PrivateDisplay  # noqa: E402
 from xlib_client import XClient  # noqa: E402
 
@@ -97,8 +97,9 @@ def song_window(road):
         if songs.viewable():
             raise RoadFailure("the song window shows before the song bar is clicked")
         main.wait_shows(road.face(1, 1, 5, 3), "the first face")
-        main.click(*BADGE)  # edition 3 -> 1, Basic -> Normal
-        main.wait_shows(road.face(1, 1, 1, 1), "edition 1")
+        for edition, rank in badge_clicks_to_first(3, 5):  # to edition 1, Basic -> Normal
+            main.click(*BADGE)
+            main.wait_shows(road.face(1, 1, rank, edition), "edition %d" % edition)
 
         main.click(*SONG_BAR)
         until(songs.viewable, "the song window to open")
@@ -245,8 +246,10 @@ def cycles_and_launch(road):
 
         def another_program_has_the_focus():
             # The click that activates the launcher counts like any other.
-            main.click(*BADGE)  # edition 3 -> 1, Another stays
-            main.wait_shows(road.face(1, 1, 3, 1), "edition 1, clicked while inactive")
+            for edition, rank in badge_clicks_to_first(3, 3):  # to edition 1, Another stays
+                main.click(*BADGE)
+                main.wait_shows(road.face(1, 1, rank, edition), "edition %d, clicked while inactive"
+                                % edition)
         expect_box_reads(road, app, shown, missing_file_text(road, "STEPS\\E3_2.STP"),
                          "the missing-file dialog", another_program_has_the_focus)
         if road.message_box:

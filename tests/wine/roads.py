@@ -238,8 +238,9 @@ def road_session(folder):
 
         main.click(175, 70)  # rank: Basic -> Another
         wait_shows(main, main_face(1, 3, 3), "rank Another", True)
-        main.click(50, 85)  # edition 3 -> 1, Another stays
-        wait_shows(main, main_face(1, 3, 1), "edition 1", True)
+        for edition, rank in driver.badge_clicks_to_first(3, 3):  # to edition 1, Another stays
+            main.click(50, 85)
+            wait_shows(main, main_face(1, rank, edition), "edition %d" % edition, True)
         if dialog_windows() or visible_windows(SONG_CAPTION):
             raise RoadFailure("a click outside the song bar opened a window")
 
@@ -1179,12 +1180,15 @@ def road_monitor_switched_off(folder):
                 x = min(shown_width(main) // 2, 50)
                 if x < 6:
                     raise RoadFailure("%s: only %d pixels show" % (what, shown_width(main)))
-                main.click(x, 85)  # edition 3 -> 1, Basic -> Normal
+                walk = driver.badge_clicks_to_first(3, 5)  # to edition 1, Basic -> Normal
+                for _ in walk:
+                    main.click(x, 85)
                 left, top = driver.drag(main, (x, 10), (-400, 50))
                 # Wholly on the screen now, it can be compared.
-                wait_shows(main, main_face(2, 1, 1), what + ": the click on its edge", True)
+                edition, rank = walk[-1]
+                wait_shows(main, main_face(2, rank, edition), what + ": the clicks on its edge", True)
                 main.click(150, 50)
-                wait_shows(main, main_face(3, 1, 1), what + ": a click after the drag", True)
+                wait_shows(main, main_face(3, rank, edition), what + ": a click after the drag", True)
                 main.click(340, 10)
                 app.ended(what + ": the close button")
             finally:

@@ -71,15 +71,17 @@ constexpr Rect kBadge{0, 69, 102, 105};
 TEST_F(FaceTest, PicturesHaveTheirSizes) {
   const MainPictures skin = MainPictures::FromAssets();
   const struct {
+    const char* name;
     const Bitmap& picture;
     int width;
     int height;
-  } cases[] = {{skin.main, 360, 106},  {skin.about, 360, 106}, {skin.songs, 398, 321},
-               {skin.modes, 109, 164}, {skin.no, 129, 59},     {skin.notReady, 129, 59},
-               {skin.ver, 103, 111}};
+  } cases[] = {{"main", skin.main, 360, 106},    {"about", skin.about, 360, 106},
+               {"songs", skin.songs, 398, 321},  {"modes", skin.modes, 109, 164},
+               {"no", skin.no, 129, 59},         {"notReady", skin.notReady, 129, 59},
+               {"ver", skin.ver, 103, kBadgePitch * static_cast<int>(kEditionCount)}};
   for (const auto& c : cases) {
-    EXPECT_EQ(c.picture.Width(), c.width);
-    EXPECT_EQ(c.picture.Height(), c.height);
+    EXPECT_EQ(c.picture.Width(), c.width) << "the width of " << c.name;
+    EXPECT_EQ(c.picture.Height(), c.height) << "the height of " << c.name;
   }
 }
 

@@ -7,14 +7,14 @@
 
 namespace paxte::test_support {
 
-enum class Step { None, MakeDir, ReadFile, Create, Write, Sync, Close, Rename, Unlink, SyncDir };
+enum class Step { None, MakeFolder, ReadFile, Create, Write, Sync, Close, Rename, Unlink, SyncFolder };
 
 // The real calls, except that `failing` (and `alsoFailing`) fails with `error`
 // and does nothing.
 class FaultyFileOps final : public FileOps {
  public:
-  int MakeDir(const std::string& path) override {
-    return Fails(Step::MakeDir) ? error : real_.MakeDir(path);
+  int MakeFolder(const std::string& path) override {
+    return Fails(Step::MakeFolder) ? error : real_.MakeFolder(path);
   }
   int ReadFile(const std::string& path, std::string& bytes) override {
     return Fails(Step::ReadFile) ? error : real_.ReadFile(path, bytes);
@@ -37,8 +37,8 @@ class FaultyFileOps final : public FileOps {
   int Unlink(const std::string& path) override {
     return Fails(Step::Unlink) ? error : real_.Unlink(path);
   }
-  int SyncDir(const std::string& path) override {
-    return Fails(Step::SyncDir) ? error : real_.SyncDir(path);
+  int SyncFolder(const std::string& path) override {
+    return Fails(Step::SyncFolder) ? error : real_.SyncFolder(path);
   }
 
   Step failing = Step::None;

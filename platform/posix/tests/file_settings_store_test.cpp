@@ -24,17 +24,17 @@ namespace fs = std::filesystem;
 class FileSettingsStoreTest : public ::testing::Test {
  protected:
   test_support::TempDir dir;
-  std::string configDir = dir.path() + "/home/.config";
+  std::string configFolder = dir.path() + "/home/.config";
   test_support::FaultyFileOps ops;
-  FileSettingsStore store{configDir, ops};
+  FileSettingsStore store{configFolder, ops};
 };
 
-TEST_F(FileSettingsStoreTest, LivesInHalvoriaUnderTheConfigDir) {
-  EXPECT_EQ(store.Folder(), configDir + "/Halvoria");
-  EXPECT_EQ(store.FilePath(), configDir + "/Halvoria/PAXTE.ini");
+TEST_F(FileSettingsStoreTest, LivesInHalvoriaUnderTheConfigFolder) {
+  EXPECT_EQ(store.Folder(), configFolder + "/Halvoria");
+  EXPECT_EQ(store.FilePath(), configFolder + "/Halvoria/PAXTE.ini");
 }
 
-TEST(FileSettingsStore, ForCurrentUserUsesTheUsersConfigDir) {
+TEST(FileSettingsStore, ForCurrentUserUsesTheUsersConfigFolder) {
   test_support::TempDir dir;
   const std::string xdg = dir.path() + "/xdg";
   const std::string home = dir.path() + "/ann";
@@ -92,7 +92,7 @@ TEST_F(FileSettingsStoreTest, AFailedSaveKeepsTheOldSettings) {
     test_support::Step step;
     const char* name;
   } cases[] = {
-      {test_support::Step::MakeDir, "making the folder"}, {test_support::Step::ReadFile, "reading"},
+      {test_support::Step::MakeFolder, "making the folder"}, {test_support::Step::ReadFile, "reading"},
       {test_support::Step::Create, "creating"},           {test_support::Step::Write, "writing"},
       {test_support::Step::Sync, "flushing"},             {test_support::Step::Close, "closing"},
       {test_support::Step::Rename, "renaming"},
@@ -106,7 +106,7 @@ TEST_F(FileSettingsStoreTest, AFailedSaveKeepsTheOldSettings) {
       ADD_FAILURE() << c.name << ": no error";
     } catch (const PaxteError& e) {
       EXPECT_NE(std::string(e.what()).find(std::strerror(EIO)), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(configDir + "/Halvoria"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(configFolder + "/Halvoria"), std::string::npos) << e.what();
     }
     ops.failing = test_support::Step::None;
     EXPECT_EQ(test_support::ReadText(store.FilePath()), old) << c.name;
@@ -127,7 +127,7 @@ TEST_F(FileSettingsStoreTest, AFolderThatCannotBeMadeIsAnErrorOnSaveOnly) {
   const struct {
     const char* name;
     std::string file;       // a regular file where a folder should be
-    std::string configDir;  // of the store
+    std::string configFolder;  // of the store
   } cases[] = {
       {"a file above the folders", dir.path() + "/plain", dir.path() + "/plain/.config"},
       {"a file as the config folder", dir.path() + "/config", dir.path() + "/config"},
@@ -135,7 +135,7 @@ TEST_F(FileSettingsStoreTest, AFolderThatCannotBeMadeIsAnErrorOnSaveOnly) {
   };
   for (const auto& c : cases) {
     test_support::WriteText(c.file, "a regular file\n");
-    FileSettingsStore blocked(c.configDir);
+    FileSettingsStore blocked(c.configFolder);
     EXPECT_EQ(blocked.LoadSettings(), Settings{}) << c.name;
     try {
       blocked.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
@@ -289,7 +289,7 @@ TEST(SettingsMessages, NameThePathThePlayerWroteAndTheRealReason) {
   const std::string longFolder = longConfig + "/Halvoria";
   const struct {
     const char* name;
-    std::string configDir;
+    std::string configFolder;
     std::function<void()> make;
     std::string message;
   } cases[] = {
@@ -313,7 +313,7 @@ TEST(SettingsMessages, NameThePathThePlayerWroteAndTheRealReason) {
   };
   for (const auto& c : cases) {
     c.make();
-    FileSettingsStore store(c.configDir);
+    FileSettingsStore store(c.configFolder);
     EXPECT_EQ(store.LoadSettings(), Settings{}) << c.name;
     try {
       store.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});

@@ -57,7 +57,7 @@ TEST_F(MenuEntryTest, RemovingTakesAwayOnlyThisCopysFiles) {
 
 TEST_F(MenuEntryTest, AFailureLeavesNoEntryBehind) {
   test_support::FaultyFileOps ops;
-  ops.failing = test_support::Step::MakeDir;
+  ops.failing = test_support::Step::MakeFolder;
   EXPECT_THROW(AddToMenu(ops, PlacesOf("/games/a/paxte"), icon_), PaxteError);
   ops.failing = test_support::Step::Rename;
   EXPECT_THROW(AddToMenu(ops, PlacesOf("/games/a/paxte"), icon_), PaxteError);

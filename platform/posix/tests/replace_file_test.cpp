@@ -71,7 +71,7 @@ TEST_F(ReplaceFileTest, AFailureBeforeTheRenameKeepsTheOldFile) {
 
 TEST_F(ReplaceFileTest, AFailedFolderFlushIsReportedAfterTheRename) {
   test_support::WriteText(path, "old\n");
-  ops.failing = test_support::Step::SyncDir;
+  ops.failing = test_support::Step::SyncFolder;
   EXPECT_THROW(ReplaceFile(ops, path, temp, "new\n"), PaxteError);
   EXPECT_EQ(test_support::ReadText(path), "new\n");
   EXPECT_EQ(Entries(), "PAXTE.ini ");

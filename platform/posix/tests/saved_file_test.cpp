@@ -45,8 +45,8 @@ class SavedFileTest : public ::testing::Test {
   void SetMask(mode_t mask) { ::umask(mask); }
 
   test_support::TempDir dir;
-  std::string configDir = dir.path() + "/.config";
-  FileSettingsStore store{configDir};
+  std::string configFolder = dir.path() + "/.config";
+  FileSettingsStore store{configFolder};
 
  private:
   mode_t oldMask_ = ::umask(022);

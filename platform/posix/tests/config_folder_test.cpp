@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "platform/posix/config_dir.h"
+#include "platform/posix/config_folder.h"
 #include "platform/posix/tests/scoped_env.h"
 
 namespace paxte {
 namespace {
 
-std::string UserDatabaseConfigDir() {
+std::string UserDatabaseConfigFolder() {
   const passwd* user = ::getpwuid(::getuid());
   if (user == nullptr || user->pw_dir[0] == '\0') return "(no home in the user database)";
   return std::string(user->pw_dir) + "/.config";
@@ -20,7 +20,7 @@ std::string UserDatabaseConfigDir() {
 // rules ask. Each case is tried on the rule itself and, through this process's
 // environment, on the program's lookup, which falls back to the home folder
 // of the user database when the variables give nothing.
-TEST(ConfigDir, PrefersAnAbsoluteXdgConfigHomeThenHome) {
+TEST(ConfigFolder, PrefersAnAbsoluteXdgConfigHomeThenHome) {
   const struct {
     const char* xdg;
     const char* home;
@@ -40,23 +40,23 @@ TEST(ConfigDir, PrefersAnAbsoluteXdgConfigHomeThenHome) {
   for (const auto& c : cases) {
     const std::string what =
         std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(unset)");
-    EXPECT_EQ(ConfigDirFrom(c.xdg, c.home), c.dir) << what;
+    EXPECT_EQ(ConfigFolderFrom(c.xdg, c.home), c.dir) << what;
     test_support::ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
     test_support::ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(CurrentUserConfigDir(), c.dir[0] != '\0' ? c.dir : UserDatabaseConfigDir()) << what;
+    EXPECT_EQ(CurrentUserConfigFolder(), c.dir[0] != '\0' ? c.dir : UserDatabaseConfigFolder()) << what;
   }
 }
 
 // The data folder, where menu entries go, follows the same rule with its own
 // variable and folder.
-TEST(ConfigDir, DataDirPrefersAnAbsoluteXdgDataHomeThenHome) {
-  EXPECT_EQ(DataDirFrom("/xdg/data", "/home/ann"), "/xdg/data");
-  EXPECT_EQ(DataDirFrom("relative", "/home/ann"), "/home/ann/.local/share");
-  EXPECT_EQ(DataDirFrom(nullptr, "/home/ann"), "/home/ann/.local/share");
-  EXPECT_EQ(DataDirFrom(nullptr, nullptr), "");
+TEST(ConfigFolder, DataFolderPrefersAnAbsoluteXdgDataHomeThenHome) {
+  EXPECT_EQ(DataFolderFrom("/xdg/data", "/home/ann"), "/xdg/data");
+  EXPECT_EQ(DataFolderFrom("relative", "/home/ann"), "/home/ann/.local/share");
+  EXPECT_EQ(DataFolderFrom(nullptr, "/home/ann"), "/home/ann/.local/share");
+  EXPECT_EQ(DataFolderFrom(nullptr, nullptr), "");
   test_support::ScopedEnv xdg("XDG_DATA_HOME", nullptr);
   test_support::ScopedEnv home("HOME", "/home/bea");
-  EXPECT_EQ(CurrentUserDataDir(), "/home/bea/.local/share");
+  EXPECT_EQ(CurrentUserDataFolder(), "/home/bea/.local/share");
 }
 
 }  // namespace
