@@ -8,7 +8,8 @@
 include(CheckLinkerFlag)
 if(NOT WIN32)
   add_compile_options(-ffunction-sections -fdata-sections)
-  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" PAXTE_PACKED_RELOCS)
+  # Fatal warnings: a linker that does not know it (lld 14) only warns.
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs,--fatal-warnings" PAXTE_PACKED_RELOCS)
 endif()
 
 function(paxte_link_small target)
