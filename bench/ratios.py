@@ -10,7 +10,7 @@
       the median of the ratios of the runs paired round by round, and in
       brackets, as cross-checks, the ratio of the medians (and for the wall
       time hyperfine's). Never a minimum: on a shared machine the fastest
-      run is luck.
+      run is luck. HYPERFINE_JSON "-" leaves hyperfine's column out.
   ratios.py gbench BENCHMARK_JSON
       Prints mean launcher / mean floor for each benchmark pair of one Google
       Benchmark run (a name and the same name with "Floor").
@@ -37,8 +37,11 @@ def startup(measure, runs, hyperfine_json, commands):
     for _ in range(runs):
         for name, argv in zip(names, argvs):
             samples[name].append(run_once(measure, argv))
-    with open(hyperfine_json) as f:
-        hyperfine = {r["command"]: r["median"] for r in json.load(f)["results"]}
+    hyperfine = {}
+    if hyperfine_json != "-":
+        with open(hyperfine_json) as f:
+            hyperfine = {r["command"]: r["median"] for r in json.load(f)["results"]}
+    nan = float("nan")
 
     def median(name, i):
         return statistics.median(s[i] for s in samples[name])
@@ -51,14 +54,14 @@ def startup(measure, runs, hyperfine_json, commands):
     print(f"Start-up, {runs} alternating runs each (medians):")
     print(f"  {'':16} {'wall ms':>9} {'hyperfine':>10} {'CPU ms':>8} {'peak RSS KiB':>13}")
     for name in names:
-        print(f"  {name:16} {median(name, 0) * 1e3:9.1f} {hyperfine[name] * 1e3:10.1f} "
+        print(f"  {name:16} {median(name, 0) * 1e3:9.1f} {hyperfine.get(name, nan) * 1e3:10.1f} "
               f"{median(name, 1) * 1e3:8.1f} {median(name, 2):13.0f}")
     for name in names:
         if name == floor:
             continue
         print(f"  ratio {name} / {floor}, median of pairs [ratio of medians]: "
               f"wall {paired(name, 0):.2f} [{median(name, 0) / median(floor, 0):.2f}; "
-              f"hyperfine {hyperfine[name] / hyperfine[floor]:.2f}], "
+              f"hyperfine {hyperfine.get(name, nan) / hyperfine.get(floor, nan):.2f}], "
               f"CPU {paired(name, 1):.2f} [{median(name, 1) / median(floor, 1):.2f}], "
               f"peak memory {paired(name, 2):.2f} [{median(name, 2) / median(floor, 2):.2f}]")
 

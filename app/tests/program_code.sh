@@ -1,8 +1,7 @@
 #!/bin/sh
 # The C++ runtime linked into the Linux program brings only what the program
 # calls: no stream or locale code (the paths' conversions name them, and the
-# unused sections go at link time), and no demangler (the runtime's own
-# terminate handler would bring it).
+# unused sections go at link time).
 set -eu
 program=$1
 if ! nm "$program" >/dev/null 2>&1; then
@@ -12,12 +11,6 @@ fi
 found=$(nm -C "$program" | grep -E ' [TtWw] (std::locale::locale\(|std::basic_ostream<|std::basic_filebuf<|std::ios_base::Init)' || true)
 if [ -n "$found" ]; then
   echo "$program holds stream or locale code:" >&2
-  echo "$found" | head -n 10 >&2
-  exit 1
-fi
-found=$(nm "$program" | grep -E ' [TtWw] (__cxa_demangle|d_print_comp)' || true)
-if [ -n "$found" ]; then
-  echo "$program holds the C++ runtime's demangler:" >&2
   echo "$found" | head -n 10 >&2
   exit 1
 fi

@@ -52,16 +52,15 @@ std::unique_ptr<FileSettingsStore> FileSettingsStore::ForCurrentUser() {
 }
 
 // Makes the settings folder and its parents; 0 or the errno value of the
-// failure. Like opening a registry key, it runs on every load and save.
+// failure. Only a save needs the folder: a start makes none.
 int FileSettingsStore::MakeFolders() {
   if (const int error = MakeFolderChain(*ops_, configFolder_)) return error;
   return ops_->MakeFolder(folder_);
 }
 
 Settings FileSettingsStore::LoadSettings() {
-  // As with a registry key that cannot be opened, every value then reads as
-  // its default; a save reports what is wrong.
-  if (MakeFolders() != 0) return Settings{};
+  // A missing or unreadable file (or folder) reads as the defaults, as a
+  // registry key that cannot be opened does; a save reports what is wrong.
   std::string bytes;
   if (ops_->ReadFile(filePath_, bytes) != 0) return Settings{};
   return ReadIniSettings(bytes);

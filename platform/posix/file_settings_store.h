@@ -9,9 +9,9 @@
 namespace paxte {
 
 // The settings as the section [PAXTE] of <config dir>/Halvoria/PAXTE.ini: the
-// folder stands for the registry key "Software\Halvoria" and, like the key, is
-// made whenever the store is opened. A save replaces the file whole and keeps
-// its other lines.
+// folder stands for the registry key "Software\Halvoria" and is made by the
+// first save (a load touches nothing, so a start on slow storage makes no
+// folder). A save replaces the file whole and keeps its other lines.
 class FileSettingsStore final : public SettingsStore {
  public:
   explicit FileSettingsStore(const std::string& configFolder, FileOps& ops = PosixFileOps());

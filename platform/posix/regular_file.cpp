@@ -12,6 +12,8 @@ namespace paxte {
 
 int ReadRegularFile(const NativePath& path, std::string& bytes, std::uint64_t* size) {
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+  // It stays set: a regular file's reads never wait on it, so the file costs
+  // four calls (open, fstat, one read, close).
   const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return errno;
   struct stat st {};
@@ -19,8 +21,6 @@ int ReadRegularFile(const NativePath& path, std::string& bytes, std::uint64_t* s
   // A directory keeps the reason it always had.
   if (S_ISDIR(st.st_mode)) return EISDIR;
   if (!S_ISREG(st.st_mode)) return kNotARegularFile;
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return errno;
   if (size != nullptr) *size = static_cast<std::uint64_t>(st.st_size);
   return ReadWhole(static_cast<std::uint64_t>(st.st_size),
                    [&fd](char* into, std::size_t room) -> long long {

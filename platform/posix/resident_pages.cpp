@@ -9,22 +9,14 @@
 namespace paxte {
 namespace {
 
-// Linux maps up to this many bytes of a file's cached pages, aligned, around
-// each page a read faults in.
-constexpr std::uintptr_t kFaultAround = 64 * 1024;
-
-struct Span {
-  std::uintptr_t begin = 0;
-  std::uintptr_t end = 0;
-};
-
 struct Search {
-  Span bytes;
-  Span segment;  // empty until found
+  AddressSpan bytes;
+  AddressSpan segment;  // empty until found
 };
 
 // The program comes first in the list; only its read-only, non-executable
-// segments are searched: nothing ever writes their pages.
+// segments are searched: nothing ever writes their pages, and the pages of
+// the segments that relocations write (RELRO) are read-write in the headers.
 int FindSegment(dl_phdr_info* info, std::size_t, void* data) {
   auto& search = *static_cast<Search*>(data);
   const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -40,17 +32,21 @@ int FindSegment(dl_phdr_info* info, std::size_t, void* data) {
 
 }  // namespace
 
+AddressSpan PagesToLetGo(AddressSpan bytes, AddressSpan segment) {
+  const std::uintptr_t from = std::max(segment.begin, bytes.begin & ~(kFaultAround - 1));
+  const std::uintptr_t to = std::min(segment.end, (bytes.end + kFaultAround - 1) & ~(kFaultAround - 1));
+  return {from, std::max(from, to)};
+}
+
 void LetPagesGo(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return;
   const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
   Search search{{begin, begin + bytes.size()}, {}};
   dl_iterate_phdr(FindSegment, &search);
   if (search.segment.begin == search.segment.end) return;
-  const std::uintptr_t from = std::max(search.segment.begin, begin & ~(kFaultAround - 1));
-  const std::uintptr_t to =
-      std::min(search.segment.end, (search.bytes.end + kFaultAround - 1) & ~(kFaultAround - 1));
+  const AddressSpan pages = PagesToLetGo(search.bytes, search.segment);
   // Advice only: a refusal leaves the pages resident, nothing worse.
-  madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED);
 }
 
 }  // namespace paxte

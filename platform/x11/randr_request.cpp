@@ -13,14 +13,32 @@
 namespace paxte::x11 {
 namespace {
 
-using Arguments = std::array<std::uint8_t, 8>;
+struct Waiting {
+  _XAsyncHandler handler{};
+  unsigned long sequence = 0;
+  bool answered = false;
+  std::array<std::uint8_t, randr::kReplyHeadBytes> reply{};
+};
 
-// Two words in the client's byte order, which the server reads them in.
-Arguments Words(std::uint32_t first, std::uint32_t second) {
-  Arguments bytes{};
-  std::memcpy(bytes.data(), &first, sizeof first);
-  std::memcpy(bytes.data() + 4, &second, sizeof second);
-  return bytes;
+// Takes the 32 bytes of the reply to `sequence`, whatever follows them.
+Bool TakeReply(::Display* display, xReply* reply, char* buffer, int length, XPointer data) {
+  auto& waiting = *reinterpret_cast<Waiting*>(data);
+  if (display->last_request_read != waiting.sequence) return False;
+  waiting.answered = true;
+  if (reply->generic.type == X_Error) return False;
+  // Without extra words it hands back where the reply lies, copying nothing.
+  const char* got =
+      _XGetAsyncReply(display, reinterpret_cast<char*>(waiting.reply.data()), reply, buffer, length, 0, True);
+  std::memcpy(waiting.reply.data(), got, waiting.reply.size());
+  return True;
+}
+
+void Listen(::Display* display, Waiting& waiting) {
+  waiting.sequence = display->request;
+  waiting.handler.next = display->async_handlers;
+  waiting.handler.handler = TakeReply;
+  waiting.handler.data = reinterpret_cast<XPointer>(&waiting);
+  display->async_handlers = &waiting.handler;
 }
 
 // Holds the display's lock (Xlib takes it itself since 1.8) for one request
@@ -51,24 +69,34 @@ void ReadBody(::Display* display, std::uint32_t words, std::vector<std::uint8_t>
   }
 }
 
-// Sends one RandR request of 8 bytes of arguments and waits for its reply,
-// which is returned whole; empty when the server refused it.
-std::vector<std::uint8_t> AskRandr(::Display* display, int majorOpcode, std::uint8_t minorOpcode,
-                                   const Arguments& arguments) {
+void SendRandr(::Display* display, int majorOpcode, std::uint8_t minorOpcode, std::uint32_t first,
+               std::uint32_t second) {
+  auto* request = static_cast<std::uint8_t*>(
+      _XGetRequest(display, std::uint8_t(majorOpcode), randr::kRequestBytes));
+  request[1] = minorOpcode;
+  std::memcpy(request + 4, &first, sizeof first);
+  std::memcpy(request + 8, &second, sizeof second);
+}
+
+// The reply to the last request, whole; empty when the server refused it.
+std::vector<std::uint8_t> ReadLastReply(::Display* display) {
   std::vector<std::uint8_t> reply(randr::kReplyHeadBytes);
+  if (_XReply(display, reinterpret_cast<xReply*>(reply.data()), 0, False) == 0) return {};
+  std::uint32_t words = 0;
+  std::memcpy(&words, reply.data() + 4, sizeof words);
+  ReadBody(display, words, reply);
+  return reply;
+}
+
+// Sends one RandR request and waits for its reply, which is returned whole;
+// empty when the server refused it.
+std::vector<std::uint8_t> AskRandr(::Display* display, int majorOpcode, std::uint8_t minorOpcode,
+                                   std::uint32_t first, std::uint32_t second) {
+  std::vector<std::uint8_t> reply;
   {
     const DisplayLock lock(display);
-    auto* request = static_cast<std::uint8_t*>(
-        _XGetRequest(display, std::uint8_t(majorOpcode), randr::kRequestBytes));
-    request[1] = minorOpcode;
-    std::memcpy(request + 4, arguments.data(), arguments.size());
-    if (_XReply(display, reinterpret_cast<xReply*>(reply.data()), 0, False) == 0) {
-      reply.clear();
-    } else {
-      std::uint32_t words = 0;
-      std::memcpy(&words, reply.data() + 4, sizeof words);
-      ReadBody(display, words, reply);
-    }
+    SendRandr(display, majorOpcode, minorOpcode, first, second);
+    reply = ReadLastReply(display);
   }
   // What libX11's own requests do last, for XSynchronize.
   if (display->synchandler != nullptr) display->synchandler(display);
@@ -77,24 +105,70 @@ std::vector<std::uint8_t> AskRandr(::Display* display, int majorOpcode, std::uin
 
 }  // namespace
 
-int RandrMonitorsOpcode(::Display* display) {
-  int majorOpcode = 0;
-  int firstEvent = 0;
-  int firstError = 0;
-  if (!XQueryExtension(display, "RANDR", &majorOpcode, &firstEvent, &firstError)) return 0;
-  const QuietErrors quiet;
-  const Arguments version = Words(randr::kMonitorsMajor, randr::kMonitorsMinor);
-  return randr::HasMonitors(AskRandr(display, majorOpcode, randr::kQueryVersion, version))
-             ? majorOpcode
-             : 0;
-}
-
 std::vector<Rect> RandrMonitors(::Display* display, int majorOpcode, ::Window root) {
   const QuietErrors quiet;
   // The root, then get_active (true: the monitors shown now) and three pad bytes.
-  Arguments monitors = Words(std::uint32_t(root), 0);
-  monitors[4] = 1;
-  return randr::MonitorsOfReply(AskRandr(display, majorOpcode, randr::kGetMonitors, monitors));
+  return randr::MonitorsOfReply(AskRandr(display, majorOpcode, randr::kGetMonitors, std::uint32_t(root), 1));
+}
+
+RandrQuery::RandrQuery(::Display* display) : display_(display), waiting_(nullptr) {
+  static constexpr char kName[] = "RANDR";
+  auto* waiting = new Waiting;
+  LockDisplay(display_);
+  auto* request = static_cast<xQueryExtensionReq*>(
+      _XGetRequest(display_, X_QueryExtension, SIZEOF(xQueryExtensionReq)));
+  request->nbytes = sizeof kName - 1;
+  request->length += (request->nbytes + 3) >> 2;
+  Data(display_, kName, long(request->nbytes));
+  Listen(display_, *waiting);
+  UnlockDisplay(display_);
+  waiting_ = waiting;
+}
+
+RandrQuery::~RandrQuery() { Forget(); }
+
+// A reply still to come would find no handler: Xlib would call it unexpected.
+void RandrQuery::Forget() {
+  if (waiting_ == nullptr) return;
+  auto* waiting = static_cast<Waiting*>(waiting_);
+  if (!waiting->answered) XSync(display_, False);
+  LockDisplay(display_);
+  DeqAsyncHandler(display_, &waiting->handler);
+  UnlockDisplay(display_);
+  const auto& reply = *reinterpret_cast<const xQueryExtensionReply*>(waiting->reply.data());
+  opcode_ = reply.present ? int(reply.major_opcode) : 0;
+  delete waiting;
+  waiting_ = nullptr;
+}
+
+int RandrQuery::Opcode() {
+  if (!opcode_) Forget();
+  return *opcode_;
+}
+
+std::optional<std::vector<Rect>> RandrVersionAndMonitors(::Display* display, int majorOpcode,
+                                                         ::Window root) {
+  const QuietErrors quiet;
+  Waiting version;
+  std::vector<std::uint8_t> monitors;
+  {
+    const DisplayLock lock(display);
+    SendRandr(display, majorOpcode, randr::kQueryVersion, randr::kMonitorsMajor, randr::kMonitorsMinor);
+    Listen(display, version);
+    // Whatever leaves the scope, the handler goes before the lock does.
+    struct Unlisten {
+      ::Display* display;
+      Waiting& waiting;
+      ~Unlisten() { DeqAsyncHandler(display, &waiting.handler); }
+    } unlisten{display, version};
+    // The root, then get_active (true: the monitors shown now) and three pad bytes.
+    SendRandr(display, majorOpcode, randr::kGetMonitors, std::uint32_t(root), 1);
+    monitors = ReadLastReply(display);
+  }
+  // What libX11's own requests do last, for XSynchronize.
+  if (display->synchandler != nullptr) display->synchandler(display);
+  if (!version.answered || !randr::HasMonitors(version.reply)) return std::nullopt;
+  return randr::MonitorsOfReply(monitors);
 }
 
 }  // namespace paxte::x11

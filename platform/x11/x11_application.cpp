@@ -233,8 +233,15 @@ void X11Application::ClosePendingQuit() {
 
 void X11Application::FacePut(const X11Window& window) {
   if (&window != main_) return;
-  // Once the face is on its way: a first drag or box then waits for nothing.
+  // Once the face is on its way: a first drag or box then waits for nothing,
+  // and what the first face does not need (the icon, the other windows and
+  // their properties) follows it.
   x_.LaterAtoms();
+  if (!std::exchange(firstFacePut_, true)) {
+    main_->SetIcon();
+    for (X11Window* other : windows_) other->Realize();
+    XFlush(x_.Handle());
+  }
   if (!afterFirstFace_) return;
   // On the screen, not only in Xlib's queue, before the hook is told.
   XSync(x_.Handle(), False);

@@ -95,6 +95,7 @@ class X11Application final : public X11WindowHost {
   std::function<void()> afterModal_;
   bool modalClosed_ = false;
   bool runEnded_ = false;
+  bool firstFacePut_ = false;
   std::uint64_t answersAge_ = 0;
   HeldKeys heldKeys_;
   bool repeatsDetectable_ = false;

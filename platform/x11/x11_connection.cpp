@@ -77,8 +77,11 @@ FaceVisualInfo ChooseFaceVisual(::Display* display, int screen) {
 
 Connection::Connection()
     : display_(Open()), screen_(DefaultScreen(display_)), faceVisual_(ChooseFaceVisual(display_, screen_)) {
+  // Answered while the atoms are: one round trip for both.
+  RandrQuery randr(display_);
   XInternAtoms(display_, const_cast<char**>(kAtomNames), std::size(kAtomNames), False,
                reinterpret_cast<::Atom*>(&atoms_));
+  randrExtension_ = randr.Opcode();
 }
 
 Connection::~Connection() {
@@ -106,9 +109,16 @@ bool Connection::Supports(::Atom atom) const {
 
 const std::vector<Rect>& Connection::Monitors() const {
   if (!monitors_.empty()) return monitors_;
-  if (!randrOpcode_) randrOpcode_ = RandrMonitorsOpcode(display_);
   std::vector<Rect> listed;
-  if (*randrOpcode_ != 0) listed = RandrMonitors(display_, *randrOpcode_, Root());
+  if (!randrOpcode_) {
+    // The version that lists the monitors is asked with the first monitors.
+    std::optional<std::vector<Rect>> first;
+    if (randrExtension_ != 0) first = RandrVersionAndMonitors(display_, randrExtension_, Root());
+    randrOpcode_ = first ? randrExtension_ : 0;
+    if (first) listed = std::move(*first);
+  } else if (*randrOpcode_ != 0) {
+    listed = RandrMonitors(display_, *randrOpcode_, Root());
+  }
   const Rect screen{0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
   monitors_ = MonitorsOnScreen(std::move(listed), screen);
   return monitors_;

@@ -83,7 +83,10 @@ class Connection {
   FaceVisualInfo faceVisual_;
   mutable std::optional<LaterAtomTable> laterAtoms_;
   mutable std::vector<Rect> monitors_;
-  // RandR's opcode for the monitors, 0 without them; asked once.
+  // RandR's major opcode, 0 without it: asked with the atoms.
+  int randrExtension_ = 0;
+  // RandR's opcode for the monitors, 0 without them; asked once, with the
+  // first monitors.
   mutable std::optional<int> randrOpcode_;
 };
 

@@ -20,6 +20,8 @@ namespace {
 constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask |
                             KeyReleaseMask | FocusChangeMask | StructureNotifyMask |
                             PropertyChangeMask;
+// Until its own properties are set: their notices would only echo them.
+constexpr long kCreationMask = kEventMask & ~PropertyChangeMask;
 constexpr long kOwnMoveMask = ButtonReleaseMask | PointerMotionMask;
 // _NET_WM_MOVERESIZE's direction for a move, and "a normal application".
 constexpr long kMoveResizeMove = 8;
@@ -61,14 +63,7 @@ X11Window::X11Window(X11WindowHost& host, const WindowSpec& spec, WindowEvents& 
       caption_(spec.caption),
       faceWidth_(spec.width),
       faceHeight_(spec.height),
-      lastPos_(spec.pos) {
-  if (owner_ == nullptr) return;
-  // One scale for both windows; the song window's first place is known now.
-  owner_->Realize();
-  SetScale(owner_->scale_);
-  lastPos_ = KeptBeside(owner_->lastPos_);
-  Realize();
-}
+      lastPos_(spec.pos) {}
 
 X11Window::~X11Window() {
   host_.Forget(*this);
@@ -88,13 +83,19 @@ void X11Window::SetScale(int scale) {
 
 void X11Window::Realize() {
   if (id_ != 0 || closed_) return;
-  if (owner_ == nullptr) SetScale(host_.ScaleAt(lastPos_));
+  if (owner_ == nullptr) {
+    SetScale(host_.ScaleAt(lastPos_));
+  } else {
+    // One scale for both windows; the place is chosen when it is shown.
+    owner_->Realize();
+    SetScale(owner_->scale_);
+  }
   const Connection& x = host_.X();
   const FaceVisualInfo& face = x.FaceVisual();
   if (face.visual == nullptr) throw PaxteError(kNoTrueColours);
   XSetWindowAttributes attributes{};
   attributes.background_pixel = BlackPixel(display_, x.Screen());
-  attributes.event_mask = kEventMask;
+  attributes.event_mask = kCreationMask;
   unsigned long mask = CWBackPixel | CWEventMask;
   int depth = CopyFromParent;
   Visual* visual = CopyFromParent;
@@ -113,6 +114,7 @@ void X11Window::Realize() {
   gc_ = XCreateGC(display_, id_, 0, nullptr);
   if (face_.Width() != 0) TakeFace();
   SetProperties();
+  XSelectInput(display_, id_, kEventMask);
 }
 
 void X11Window::SetProperties() {
@@ -141,14 +143,15 @@ void X11Window::SetProperties() {
     // Above its owner, and part of the owner's taskbar button.
     XSetTransientForHint(display_, id_, owner_->id_);
     x.SetAtoms(id_, a.netWmState, {a.netWmStateSkipTaskbar});
-    ++ownStateNotices_;
   }
-  SetIcon();
+  // The main window's icon waits for its first face (SetIcon).
+  if (owner_ != nullptr) SetIcon();
   SetSizeAndPlace(lastPos_);
 }
 
 // _NET_WM_ICON: width, height, then the pixels as ARGB, one long each.
 void X11Window::SetIcon() {
+  if (id_ == 0 || closed_ || host_.ConnectionLost()) return;
   const Bitmap& icon = host_.Icon();
   if (icon.Width() == 0 || icon.Height() == 0) return;
   std::vector<long> data{icon.Width(), icon.Height()};
@@ -222,6 +225,8 @@ void X11Window::Show() {
   XMapRaised(display_, id_);
   XFlush(display_);
   visible_ = true;
+  // The face is ready: the map's other notices wait for it (PutQueuedExpose).
+  awaitingFace_ = face_.Width() != 0;
 }
 
 void X11Window::ShowModal() {
@@ -232,6 +237,7 @@ void X11Window::ShowModal() {
 // notices), and the face is composed in that time, not before it.
 void X11Window::ComposeAndShowModal(const std::function<void()>& compose) {
   if (closed_) return;
+  Realize();
   // The monitor it was left on may have gone, or the main window moved on.
   const WindowPos owner = owner_ != nullptr ? owner_->Position() : lastPos_;
   lastPos_ = KeptBeside(owner);
@@ -258,6 +264,8 @@ void X11Window::Withdraw() {
   visible_ = false;
   awaitingFace_ = false;
   placeCheckDue_ = false;
+  configureDue_ = false;
+  wmStateDue_ = false;
   asked_.reset();
   unseen_.reset();
   seen_.reset();
@@ -457,7 +465,7 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
       if (event.xexpose.count == 0) {
         awaitingFace_ = false;
         host_.FacePut(*this);
-        if (std::exchange(placeCheckDue_, false)) CheckAskedPlace(true);
+        ReadWhatWaited();
       }
       break;
     case ButtonPress:
@@ -478,7 +486,12 @@ void X11Window::Handle(const XEvent& event, bool takesInput) {
       if (!placeCheckDue_) CheckAskedPlace(true);
       break;
     case PropertyNotify:
-      ReadState(event.xproperty.atom);
+      // Reading waits on the server: a face still to come goes first.
+      if (awaitingFace_ && event.xproperty.atom == host_.X().Atoms().wmState) {
+        wmStateDue_ = true;
+      } else {
+        ReadState(event.xproperty.atom);
+      }
       break;
     case UnmapNotify:
       mapped_ = false;
@@ -545,6 +558,11 @@ void X11Window::OnConfigure(const XConfigureEvent& event) {
     if (event.width != width_ || event.height != height_) KeepSize();
   }
   if (!visible_ || minimized_ || ownMove_) return;
+  if (awaitingFace_ && !event.send_event) {
+    // Asking the place waits on the server: a face still to come goes first.
+    configureDue_ = true;
+    return;
+  }
   const std::optional<WindowPos> seen = CheckAskedPlace(false);
   if (event.send_event) {
     lastPos_ = {.left = event.x, .top = event.y};
@@ -560,6 +578,17 @@ void X11Window::KeepSize() {
   if (!visible_ || std::exchange(sizeAskedBack_, true)) return;
   XResizeWindow(display_, id_, unsigned(width_), unsigned(height_));
   XFlush(display_);
+}
+
+// What the notices before the first face asked to read, once it is put: the
+// place is asked once for all of them (Position keeps it within the event).
+void X11Window::ReadWhatWaited() {
+  if (std::exchange(placeCheckDue_, false)) CheckAskedPlace(true);
+  if (std::exchange(configureDue_, false) && visible_ && !minimized_ && !ownMove_) {
+    const std::optional<WindowPos> seen = CheckAskedPlace(false);
+    lastPos_ = seen ? *seen : Position();
+  }
+  if (std::exchange(wmStateDue_, false)) ReadState(host_.X().Atoms().wmState);
 }
 
 // Destroyed by another client: for the main window that is a close request,
@@ -589,6 +618,10 @@ void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
   const int y = ToLogical(event.y, scale_);
   pressRootX_ = event.x_root;
   pressRootY_ = event.y_root;
+  // Where the window stands, as the server had it at the press: what a
+  // handler asks of Position then costs no round trip.
+  seen_ = WindowPos{.left = event.x_root - event.x, .top = event.y_root - event.y};
+  seenAge_ = host_.AnswersAge();
   switch (TranslateButton(event.type == ButtonPress, event.button)) {
     case MouseCall::LeftPress:
       GuardedCall(host_, [&] { events_.OnLeftDown(x, y); });

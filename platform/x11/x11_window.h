@@ -46,6 +46,9 @@ class X11Window final : public paxte::Window {
   int Scale() const { return scale_; }
   // Creates the X window, at the window's place, unless it exists.
   void Realize();
+  // _NET_WM_ICON: set with the window's properties for an owned window, and
+  // for the main window once its first face is put.
+  void SetIcon();
   void SetTitle(const std::string& title);
   // An event for this window; `takesInput` is false while a modal window
   // other than this one is up.
@@ -57,7 +60,6 @@ class X11Window final : public paxte::Window {
   void SetScale(int scale);
   void TakeFace();
   void SetProperties();
-  void SetIcon();
   void SetSizeAndPlace(WindowPos pos);
   // The place nearest to the window's own inside the work area of the
   // monitor that holds `owner`, the owner's corner.
@@ -70,6 +72,7 @@ class X11Window final : public paxte::Window {
   bool HasFocus() const;
   void TakeFocus();
   void ReadState(::Atom property);
+  void ReadWhatWaited();
   void OnConfigure(const XConfigureEvent& event);
   void KeepSize();
   void OnDestroyed();
@@ -120,10 +123,13 @@ class X11Window final : public paxte::Window {
   // The owner had the keyboard focus when this window was shown: it gets it
   // back when this window hides.
   bool ownerHadFocus_ = false;
-  // Shown modally and its face not yet put since.
+  // Shown and its face not yet put since.
   bool awaitingFace_ = false;
   // Mapped while awaiting its face: the place is checked once it is put.
   bool placeCheckDue_ = false;
+  // A ConfigureNotify, or a change of WM_STATE, came before the first face.
+  bool configureDue_ = false;
+  bool wmStateDue_ = false;
   bool visible_ = false;
   // Only what the server says: WM_STATE Iconic, _NET_WM_STATE_HIDDEN or an
   // unmap. A minimise request that nothing carries out leaves it false, so

@@ -55,10 +55,15 @@ TEST(FileSettingsStore, ForCurrentUserUsesTheUsersConfigFolder) {
   }
 }
 
-TEST_F(FileSettingsStoreTest, NothingStoredGivesDefaultsAndMakesTheFolder) {
-  EXPECT_EQ(store.LoadSettings(), Settings{});
-  EXPECT_TRUE(fs::is_directory(store.Folder()));
-  EXPECT_FALSE(fs::exists(store.FilePath()));
+// A start makes no folder (each costs calls on slow storage); the first save
+// makes the config folder and the settings folder below it.
+TEST_F(FileSettingsStoreTest, NothingStoredGivesDefaultsAndOnlyASaveMakesTheFolders) {
+  FileSettingsStore fresh(dir.path() + "/none/.config");
+  EXPECT_EQ(fresh.LoadSettings(), Settings{});
+  EXPECT_FALSE(fs::exists(dir.path() + "/none"));
+  fresh.SaveSettings({.top = 1, .left = 2, .song = 3, .mode = 1, .rank = 1, .edition = 3});
+  EXPECT_TRUE(fs::is_directory(fresh.Folder()));
+  EXPECT_EQ(fresh.LoadSettings().song, 3);
 }
 
 TEST_F(FileSettingsStoreTest, SavesExactlyOurSevenValues) {

@@ -94,10 +94,12 @@ TEST(RandrMonitors, AReplyWithNoRoomForItLeavesTheDisplayUnlockedAndInStep) {
   if (server.Name().empty()) GTEST_SKIP() << "Xvfb cannot be started here";
   Display* display = XOpenDisplay(server.Name().c_str());
   ASSERT_NE(display, nullptr) << server.Name();
-  const int opcode = RandrMonitorsOpcode(display);
-  ASSERT_NE(opcode, 0) << "Xvfb lists no RandR monitors";
+  RandrQuery query(display);
+  const int opcode = query.Opcode();
+  ASSERT_NE(opcode, 0) << "Xvfb has no RandR";
   const Window root = DefaultRootWindow(display);
   const std::vector<Rect> screen{{0, 0, 1280, 1024}};
+  ASSERT_EQ(RandrVersionAndMonitors(display, opcode, root), screen) << "Xvfb lists no RandR monitors";
   ASSERT_EQ(RandrMonitors(display, opcode, root), screen);
   // libX11 1.8 and later lock every display.
   if (display->lock_fns == nullptr) GTEST_SKIP() << "this libX11 does not lock its displays";
