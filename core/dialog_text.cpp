@@ -25,9 +25,9 @@ DialogText ShortenedForDialog(const DialogText& text, CharBytesFn charBytes) {
 }
 
 std::string ShortenedInTheMiddle(std::string_view text, CharBytesFn charBytes) {
-  const Cuts cuts = FindCuts(text, charBytes);
-  if (!cuts.longer) return std::string(text);
-  return std::string(text.substr(0, cuts.headEnd)) + kEllipsis + std::string(text.substr(cuts.tailStart));
+  const std::optional<DialogCuts> cuts = FindDialogCuts(text, charBytes);
+  if (!cuts) return std::string(text);
+  return std::string(text.substr(0, cuts->headEnd)) + kEllipsis + std::string(text.substr(cuts->tailStart));
 }
 
 }  // namespace paxte
