@@ -14,6 +14,13 @@ int ScaleForDpi(double dpi) {
   return std::clamp(static_cast<int>(ratio + 0.5), kMinScale, kMaxScale);
 }
 
+int FittingScale(int desktopScale, const Rect& workArea, int width, int height) {
+  for (int scale = std::min(desktopScale, kMaxScale); scale > kMinScale; --scale) {
+    if (width * scale <= workArea.Width() && height * scale <= workArea.Height()) return scale;
+  }
+  return kMinScale;
+}
+
 int ToLogical(int physical, int scale) {
   const int quotient = physical / scale;
   return physical % scale < 0 ? quotient - 1 : quotient;

@@ -7,7 +7,9 @@
 
 #include "app/windows_program.h"
 #include "platform/win32/win32_backend.h"
+#include "ui/song_window.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  return paxte::RunWindowsProgram(paxte::MakeWin32Desktop([] { return true; }));
+  return paxte::RunWindowsProgram(paxte::MakeWin32Desktop(
+      {0, 0, paxte::kSongsWidth, paxte::kSongsHeight}, [] { return true; }));
 }

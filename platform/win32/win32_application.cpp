@@ -13,8 +13,8 @@
 #include "platform/window_owner.h"
 
 namespace paxte {
-Win32Application::Win32Application(std::function<bool()> afterFirstPaint)
-    : afterFirstPaint_(std::move(afterFirstPaint)) {}
+Win32Application::Win32Application(Rect largest, std::function<bool()> afterFirstPaint)
+    : largest_(largest), afterFirstPaint_(std::move(afterFirstPaint)) {}
 
 void Win32Application::SetTitle(const std::string& title) {
   title_ = title;
@@ -26,8 +26,7 @@ std::unique_ptr<Window> Win32Application::NewWindow(const WindowSpec& spec, Wind
   const bool isMain = ownerWindow == nullptr && main_ == nullptr;
   // The taskbar button shows the main window's caption, which must be the title.
   const std::string& caption = isMain && !title_.empty() ? title_ : spec.caption;
-  HWND owner = ownerWindow != nullptr ? ownerWindow->Handle() : nullptr;
-  auto window = std::make_unique<Win32Window>(*this, spec, caption, owner, events);
+  auto window = std::make_unique<Win32Window>(*this, spec, caption, ownerWindow, events);
   if (isMain) main_ = window.get();
   return window;
 }
@@ -72,7 +71,17 @@ WindowPos Win32Application::MonitorOrigin(WindowPos) const { return PrimaryMonit
 WindowPos Win32Application::PrimaryMonitorOrigin() const { return {.left = 0, .top = 0}; }
 
 int Win32Application::ScaleAt(WindowPos pos) const {
-  return ScaleForDpi(DpiAt(POINT{pos.left, pos.top}));
+  const HMONITOR monitor = MonitorFromPoint(POINT{pos.left, pos.top}, MONITOR_DEFAULTTONEAREST);
+  return ScaleOn(MonitorDpi(monitor), monitor);
+}
+
+int Win32Application::ScaleOn(int dpi, HMONITOR monitor) const {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (monitor == nullptr || !GetMonitorInfoA(monitor, &info)) return ScaleForDpi(dpi);
+  const RECT& work = info.rcWork;
+  return FittingScale(ScaleForDpi(dpi), Rect{work.left, work.top, work.right, work.bottom},
+                      largest_.Width(), largest_.Height());
 }
 
 HWND__* Win32Application::MainWindowHandle() const {

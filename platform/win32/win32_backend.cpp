@@ -7,8 +7,8 @@
 
 namespace paxte {
 
-Desktop MakeWin32Desktop(std::function<bool()> afterFirstPaint) {
-  auto app = std::make_unique<Win32Application>(std::move(afterFirstPaint));
+Desktop MakeWin32Desktop(Rect largest, std::function<bool()> afterFirstPaint) {
+  auto app = std::make_unique<Win32Application>(largest, std::move(afterFirstPaint));
   Win32Application* owner = app.get();
   auto starter = std::make_unique<Win32ViewerStarter>([owner] { return owner->MainWindowHandle(); });
   return {std::move(app), std::move(starter)};

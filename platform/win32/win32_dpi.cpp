@@ -36,6 +36,8 @@ int SystemDpi() {
   return dpi > 0 ? dpi : 96;
 }
 
+}  // namespace
+
 int MonitorDpi(HMONITOR monitor) {
   UINT x = 0, y = 0;
   if (monitor != nullptr && DpiForMonitor() != nullptr &&
@@ -45,8 +47,6 @@ int MonitorDpi(HMONITOR monitor) {
   return SystemDpi();
 }
 
-}  // namespace
-
 int WindowDpi(HWND window) {
   if (DpiForWindow() != nullptr) {
     const UINT dpi = DpiForWindow()(window);
@@ -54,7 +54,5 @@ int WindowDpi(HWND window) {
   }
   return MonitorDpi(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
 }
-
-int DpiAt(POINT point) { return MonitorDpi(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST)); }
 
 }  // namespace paxte

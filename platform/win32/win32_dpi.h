@@ -13,8 +13,8 @@ inline constexpr UINT kDpiChangedMessage = 0x02E0;
 // system's own. 96 is 1x.
 int WindowDpi(HWND window);
 
-// The same for a window placed with its top-left corner at `point` (the
-// nearest monitor when the point is on none).
-int DpiAt(POINT point);
+// The density of `monitor`, or the system's where the system has no
+// per-monitor densities.
+int MonitorDpi(HMONITOR monitor);
 
 }  // namespace paxte

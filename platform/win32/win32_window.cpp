@@ -65,13 +65,14 @@ std::string RegisterClassFor(const std::string& name, WNDPROC proc) {
 }  // namespace
 
 Win32Window::Win32Window(Win32WindowHost& host, const WindowSpec& spec, const std::string& caption,
-                         HWND owner, WindowEvents& events)
+                         Win32Window* owner, WindowEvents& events)
     : host_(host),
       events_(events),
-      owner_(owner),
+      ownerWindow_(owner),
+      owner_(owner != nullptr ? owner->Handle() : nullptr),
       width_(spec.width),
       height_(spec.height),
-      scale_(host.ScaleAt(spec.pos)),
+      scale_(owner != nullptr ? owner->scale_ : host.ScaleAt(spec.pos)),
       place_(spec.pos) {
   const std::string className = RegisterClassFor(spec.className, &Win32Window::StaticProc);
   // The system menu lets the taskbar button minimise, restore and close the
@@ -138,6 +139,8 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
       if ((changed->flags & SWP_NOMOVE) == 0) {
         KeepPlace(WindowPos{.left = changed->x, .top = changed->y});
         KeepOnAMonitor();
+        // A monitor of another size asks for another scale at the same density.
+        if (owner_ == nullptr && !placing_) RescaleToMonitor();
       }
       break;
     }
@@ -151,9 +154,11 @@ LRESULT Win32Window::Proc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_KEYUP: heldKeys_.Released(static_cast<unsigned>(wp)); return 0;
     // Keys held as the focus leaves let go elsewhere.
     case WM_KILLFOCUS: heldKeys_.Clear(); break;
-    case kDpiChangedMessage:
-      Rescale(ScaleForDpi(LOWORD(wp)), reinterpret_cast<const RECT*>(lp));
+    case kDpiChangedMessage: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lp);
+      Rescale(ScaleOn(LOWORD(wp), MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST)), suggested);
       return 0;
+    }
     case WM_CLOSE:
       if (owner_ != nullptr) {
         if (AskToClose()) Hide();
@@ -262,8 +267,16 @@ void Win32Window::Rescale(int scale, const RECT* suggested) {
   InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
+// Both windows always have the same scale: the main window's, at which the
+// song window fits the work area of the main window's monitor.
+int Win32Window::ScaleOn(int dpi, HMONITOR monitor) const {
+  if (ownerWindow_ != nullptr) return ownerWindow_->scale_;
+  return host_.ScaleOn(dpi, monitor);
+}
+
 void Win32Window::RescaleToMonitor() {
-  if (hwnd_ != nullptr) Rescale(ScaleForDpi(WindowDpi(hwnd_)));
+  if (hwnd_ == nullptr) return;
+  Rescale(ScaleOn(WindowDpi(hwnd_), MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST)));
 }
 
 Bitmap& Win32Window::Face() {
@@ -292,6 +305,8 @@ void Win32Window::Show() {
 void Win32Window::ShowModal() {
   if (hwnd_ == nullptr || modal_) return;
   if (owner_ != nullptr) {
+    // The main window's monitor may have changed since it last moved.
+    if (ownerWindow_->Handle() != nullptr) ownerWindow_->RescaleToMonitor();
     KeepInsideOwnersWorkArea();
     EnableWindow(owner_, FALSE);
   }

@@ -15,15 +15,17 @@ namespace paxte {
 // the taskbar, is shown modally and only hides when closed; closing the
 // window without an owner ends the program.
 //
-// On a dense monitor the window is drawn at a whole-number scale,
-// round(dpi / 96) of the monitor it is on, updated when it moves to another:
-// its client area is the face's size times the scale, the face is shown
-// enlarged (each pixel a square), and mouse positions reach the ui divided by
-// the scale. Positions are the screen pixels Windows gives.
+// On a dense monitor the window is drawn at a whole-number scale: the main
+// window's is round(dpi / 96) of the monitor it is on, lowered until the
+// largest face fits that monitor's work area, chosen again when it moves to
+// another; an owned window takes its owner's. The client area is the face's
+// size times the scale, the face is shown enlarged (each pixel a square), and
+// mouse positions reach the ui divided by the scale. Positions are the screen
+// pixels Windows gives.
 class Win32Window final : public Window {
  public:
-  Win32Window(Win32WindowHost& host, const WindowSpec& spec, const std::string& caption, HWND owner,
-              WindowEvents& events);
+  Win32Window(Win32WindowHost& host, const WindowSpec& spec, const std::string& caption,
+              Win32Window* owner, WindowEvents& events);
   ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
@@ -52,6 +54,8 @@ class Win32Window final : public Window {
   // Draws at `scale`, resized in place or, after a change of monitor, at the
   // system's suggested rectangle's top-left corner.
   void Rescale(int scale, const RECT* suggested = nullptr);
+  // The scale for the window drawn at `dpi` on `monitor`.
+  int ScaleOn(int dpi, HMONITOR monitor) const;
   void RescaleToMonitor();
   void MoveTo(WindowPos pos);
   void KeepPlace(WindowPos now);
@@ -71,6 +75,7 @@ class Win32Window final : public Window {
 
   Win32WindowHost& host_;
   WindowEvents& events_;
+  Win32Window* ownerWindow_ = nullptr;
   HWND owner_ = nullptr;
   HWND hwnd_ = nullptr;
   int width_;   // the client size in face pixels

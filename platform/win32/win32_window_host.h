@@ -2,6 +2,8 @@
 
 #include "platform/window.h"
 
+struct HMONITOR__;
+
 namespace paxte {
 
 class Win32Window;
@@ -19,6 +21,10 @@ class Win32WindowHost : public Application {
   virtual void Forget(const Win32Window& window) = 0;
   // Called by a window once a WM_PAINT has put its face on the screen.
   virtual void Painted(const Win32Window& window) = 0;
+  // The scale of a main window drawn at `dpi` on `monitor`, which the song
+  // window takes too: the density's, lowered until the largest face fits the
+  // monitor's work area.
+  virtual int ScaleOn(int dpi, HMONITOR__* monitor) const = 0;
 };
 
 }  // namespace paxte

@@ -22,15 +22,6 @@ Rect WorkAreaOf(const Rect& monitor, const std::optional<Rect>& workArea) {
   return overlap;
 }
 
-int FittingScale(int desktopScale, const Rect& area, int width, int height) {
-  for (int scale = desktopScale; scale > 1; --scale) {
-    if (width * scale <= area.right - area.left && height * scale <= area.bottom - area.top) {
-      return scale;
-    }
-  }
-  return 1;
-}
-
 WindowPos KeptInsideMonitorOf(WindowPos owner, WindowPos pos, int width, int height,
                               const std::vector<Rect>& monitors, const std::optional<Rect>& workArea) {
   const Rect area = WorkAreaOf(MonitorAt(monitors, owner.left, owner.top), workArea);

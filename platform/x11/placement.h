@@ -19,10 +19,6 @@ const Rect& MonitorAt(const std::vector<Rect>& monitors, int left, int top);
 // misses the monitor.
 Rect WorkAreaOf(const Rect& monitor, const std::optional<Rect>& workArea);
 
-// The largest whole scale, not above `desktopScale`, at which a face of
-// width x height fits `area`; 1 when even 1x does not fit.
-int FittingScale(int desktopScale, const Rect& area, int width, int height);
-
 // A window of width x height at `pos`, moved just inside the work area of the
 // monitor that holds `owner` (its owner's corner) where it reaches past its
 // edges: wherever it was left, on another monitor, across two, or on one

@@ -2,11 +2,13 @@
 
 #include <X11/XKBlib.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstdio>
 #include <utility>
 
 #include "core/errors.h"
+#include "platform/desktop_scale.h"
 #include "platform/posix/text/utf8_text.h"
 #include "platform/window_owner.h"
 #include "platform/x11/event_pump.h"
@@ -84,12 +86,16 @@ void X11Application::SaveOnConnectionLost() {
   if (app->main_ != nullptr && !app->main_->IsDestroyed()) app->main_->RequestClose();
 }
 
-int X11Application::ScaleAt(WindowPos pos) const {
+int X11Application::ScaleAt(WindowPos pos) const { return ChooseScale(pos).scale; }
+
+ScaleChoice X11Application::ChooseScale(WindowPos pos) const {
   // At 1x nothing is asked of the server.
-  if (desktopScale_ == 1) return 1;
+  if (desktopScale_ == 1) return {.scale = 1, .holds = {INT_MIN, INT_MIN, INT_MAX, INT_MAX}};
   const std::vector<Rect> monitors = x_.Monitors();
-  const Rect area = WorkAreaOf(MonitorAt(monitors, pos.left, pos.top), x_.WorkArea());
-  return FittingScale(desktopScale_, area, largest_.Width(), largest_.Height());
+  const Rect& monitor = MonitorAt(monitors, pos.left, pos.top);
+  const Rect area = WorkAreaOf(monitor, x_.WorkArea());
+  return {.scale = FittingScale(desktopScale_, area, largest_.Width(), largest_.Height()),
+          .holds = monitor};
 }
 
 WindowPos X11Application::MonitorOrigin(WindowPos pos) const {

@@ -20,7 +20,8 @@
 // manager (WM_DELETE_WINDOW), SIGTERM, SIGINT and SIGHUP, and the main
 // window's destruction by another client; a save when the X server goes
 // away; the bell, monitors through RandR and the work area, whole-number
-// scales for dense screens, and message boxes of our own (Xft loaded when
+// scales for dense screens (chosen again as the main window comes to another
+// monitor), and message boxes of our own (Xft loaded when
 // one is shown).
 // Does not support: keyboard input to the skin, resizing, input methods,
 // drag and drop, fractional scales. SIGQUIT keeps its default, a core dump
@@ -53,6 +54,7 @@ class X11Application final : public X11WindowHost {
   // The desktop's scale (its settings at start), or less where the largest
   // face would not fit the work area of the monitor that holds `pos`.
   int ScaleAt(WindowPos pos) const override;
+  ScaleChoice ChooseScale(WindowPos pos) const override;
   WindowPos MonitorOrigin(WindowPos pos) const override;
   WindowPos PrimaryMonitorOrigin() const override;
 

@@ -81,10 +81,33 @@ void X11Window::SetScale(int scale) {
   height_ = faceHeight_ * scale;
 }
 
+// The size hints go first: window managers keep a window within them.
+void X11Window::Rescale(int scale) {
+  SetScale(scale);
+  if (id_ == 0) return;
+  SetSizeAndPlace(lastPos_);
+  XResizeWindow(display_, id_, unsigned(width_), unsigned(height_));
+  image_.reset();
+  if (face_.Width() != 0) Present(face_);
+}
+
+void X11Window::FollowMonitor(WindowPos corner) {
+  if (!Contains(scaleHolds_, corner.left, corner.top)) ChooseScale(corner);
+}
+
+// Both windows always have the same scale: the main window's, chosen for
+// the monitor it is on, at which the song window fits that monitor.
+void X11Window::ChooseScale(WindowPos corner) {
+  const ScaleChoice choice = host_.ChooseScale(corner);
+  scaleHolds_ = choice.holds;
+  // Before the X window exists, its size is still to be set.
+  if (choice.scale != scale_ || id_ == 0) Rescale(choice.scale);
+}
+
 void X11Window::Realize() {
   if (id_ != 0 || closed_) return;
   if (owner_ == nullptr) {
-    SetScale(host_.ScaleAt(lastPos_));
+    ChooseScale(lastPos_);
   } else {
     // One scale for both windows; the place is chosen when it is shown.
     owner_->Realize();
@@ -240,6 +263,12 @@ void X11Window::ComposeAndShowModal(const std::function<void()>& compose) {
   Realize();
   // The monitor it was left on may have gone, or the main window moved on.
   const WindowPos owner = owner_ != nullptr ? owner_->Position() : lastPos_;
+  if (owner_ != nullptr) {
+    // The monitors may have changed under the main window since it moved,
+    // and the song window takes the main window's scale before its place.
+    owner_->ChooseScale(owner);
+    if (scale_ != owner_->scale_) Rescale(owner_->scale_);
+  }
   lastPos_ = KeptBeside(owner);
   if (owner_ != nullptr) {
     const Connection& x = host_.X();
@@ -364,6 +393,7 @@ void X11Window::StartOwnMove() {
 void X11Window::EndOwnMove() {
   ownMove_ = false;
   XUngrabPointer(display_, CurrentTime);
+  if (owner_ == nullptr) FollowMonitor(lastPos_);
   XFlush(display_);
 }
 
@@ -569,6 +599,7 @@ void X11Window::OnConfigure(const XConfigureEvent& event) {
   } else {
     lastPos_ = seen ? *seen : Position();
   }
+  if (owner_ == nullptr) FollowMonitor(lastPos_);
 }
 
 // A window manager that draws a border on the window itself may take the

@@ -58,6 +58,13 @@ class X11Window final : public paxte::Window {
 
  private:
   void SetScale(int scale);
+  // Drawn at `scale` from now on, resized with its corner kept.
+  void Rescale(int scale);
+  // The main window takes the scale of the monitor its corner is on, `corner`,
+  // asked again only once it has left the monitor of the last answer.
+  void FollowMonitor(WindowPos corner);
+  // The same, asked anew whatever the last answer.
+  void ChooseScale(WindowPos corner);
   void TakeFace();
   void SetProperties();
   void SetSizeAndPlace(WindowPos pos);
@@ -97,6 +104,8 @@ class X11Window final : public paxte::Window {
   GC gc_ = nullptr;
   // Screen pixels a face pixel: the window is the face enlarged.
   int scale_ = 1;
+  // Where the main window's corner may go without a new choice of scale.
+  Rect scaleHolds_;
   int width_ = 0;
   int height_ = 0;
   // The face the ui composes into, made at its first composing; the image is

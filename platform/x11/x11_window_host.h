@@ -12,6 +12,14 @@ namespace paxte::x11 {
 
 class X11Window;
 
+// The scale for a main window at some corner, and the monitor within which
+// that answer holds while the window moves: everywhere at a desktop scale of
+// 1x, which no monitor lowers.
+struct ScaleChoice {
+  int scale = 1;
+  Rect holds;
+};
+
 // The application as its windows see it: besides the scale and the error box
 // every application has, the connection they share, the program's title and
 // icon, the modal loop and what a window reports back. The application
@@ -19,6 +27,8 @@ class X11Window;
 class X11WindowHost : public Application {
  public:
   virtual const Connection& X() const = 0;
+  // The scale both windows take while the main window's corner is at `pos`.
+  virtual ScaleChoice ChooseScale(WindowPos pos) const = 0;
   virtual const std::string& Title() const = 0;
   virtual const Bitmap& Icon() const = 0;
   // True once the X server has gone: nothing may use the connection.

@@ -481,6 +481,8 @@ class LinuxTarget:
     def __init__(self, program):
         self.program_file = Path(program)
         self.config = None
+        # GDK_SCALE for the launcher, as a desktop sets it; None for none.
+        self.gdk_scale = None
 
     def install(self, folder):
         shutil.copy(self.program_file, folder / "paxte")
@@ -494,8 +496,11 @@ class LinuxTarget:
 
     def environment(self, folders):
         env = dict(os.environ, HOME=str(folders.home), XDG_CONFIG_HOME=str(self.config))
-        # The desktop's scale comes from the X server's resources alone.
+        # The desktop's scale comes from the X server's resources, unless
+        # the road sets GDK_SCALE itself.
         env.pop("GDK_SCALE", None)
+        if self.gdk_scale is not None:
+            env["GDK_SCALE"] = str(self.gdk_scale)
         return env
 
     def program_folder_text(self, folder):

@@ -6,7 +6,8 @@ ROAD is one of: song_window, cycles_and_launch, window_and_settings, dense_scree
 list_is_a_pipe, bom_list, utf16_lists, no_window_manager, session_end, scale_fits, twm_frames,
 odd_program_folders, shift_jis_list, escape_closes_songs, quick_clicks, keyboard_only,
 few_colour_screens, locale_lists, two_monitors, two_monitors_openbox, monitor_unplugged, panel_on_primary,
-desktop_number_past_the_work_areas, monitors_off_the_screen.
+desktop_number_past_the_work_areas, monitors_off_the_screen, dense_two_monitors,
+dense_two_monitors_openbox.
 Needs DISPLAY with a window manager (openbox); without DISPLAY it exits 77 (skipped).
 The roads from no_window_manager on bring X servers of their own (Xvfb); the
 two-monitor roads exit 77 when theirs cannot be split into RandR monitors.
@@ -27,7 +28,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from launcher_driver import (  # noqa: E402
-    LIST_FILES, Faces, Folders, Launcher, LinuxTarget, RoadFailure, badge_clicks_to_first, describe,
+    LIST_FILES, MAIN_SIZE, Faces, Folders, Launcher, LinuxTarget, RoadFailure, badge_clicks_to_first, describe,
     dialogs_titled, drag, expect_settings, keep_images, kill_group, move_pointer, run, until,
     work_area_top, TITLE, WAIT)
 from private_display import DesktopUnavailable, PrivateDisplay  # noqa: E402
@@ -1278,6 +1279,127 @@ def monitors_off_the_screen(road):
         expect_settings(road.target, 150, 200, 1, 2, 5, 3, "after the start with a far monitor")
 
 
+# --- a dense desktop on two monitors of two sizes ---------------------------------------------
+
+# GDK_SCALE=2 on a 1920 x 1200 primary with a 1024 x 768 monitor to its right,
+# where the song window fits only at 1x.
+DENSE_MONITORS = {"*primary": (0, 0, 1920, 1200), "small": (1920, 0, 1024, 768)}
+SMALL = DENSE_MONITORS["small"]
+
+
+def at(point, s):
+    return point[0] * s, point[1] * s
+
+
+def expect_scale(app, s, corner, what):
+    """The main window drawn at `s`, its corner at `corner`, and the song
+    window at the same scale when it opens next."""
+    size = at(MAIN_SIZE, s)
+    try:
+        until(lambda: app.main.info()["size"] == size, "the main window at %dx %s" % (s, what))
+    except RoadFailure:
+        raise RoadFailure("%s: the main window is %s, not %s (%dx)"
+                          % (what, app.main.info()["size"], size, s)) from None
+    expect_place(app.main, corner, what)
+
+
+def song_window_fits(app, s, monitor, what):
+    """Opens the song window from the main window at scale `s` and expects it
+    at that scale, wholly inside `monitor` (left, top, width, height)."""
+    app.main.click(*at(SONG_BAR, s))
+    until(app.songs.viewable, "the song window to open " + what)
+    info = app.songs.info()
+    left, top, width, height = monitor
+    if info["size"] != at(SONGS, s):
+        raise RoadFailure("%s: the song window opened %s, not %s (%dx)"
+                          % (what, info["size"], at(SONGS, s), s))
+    if not (left <= info["x"] and info["x"] + info["size"][0] <= left + width and
+            top <= info["y"] and info["y"] + info["size"][1] <= top + height):
+        raise RoadFailure("%s: the song window opened at %s, %s, past the edge of the monitor %s"
+                          % (what, (info["x"], info["y"]), info["size"], monitor))
+    return info["x"], info["y"]
+
+
+def scale_follows_monitor_road(road, manager):
+    """A first start on the primary at 2x; the main window dragged onto the
+    small monitor is redrawn at 1x with its corner kept, and the song window
+    opens there at 1x, every song on the screen; dragged back, both are at 2x
+    again. A stored place on the small monitor starts at 1x there."""
+    road.target.gdk_scale = 2
+    app = Launcher(road.target, road.folders, scale=2)  # nothing stored
+    try:
+        main, songs = app.main, app.songs
+        expect_place(main, (10, 10), "first start at 2x")
+        main.wait_shows(road.face(1, 1, 5, 3).enlarged(2), "the first face at 2x")
+        main.click(*at(MODE_BAR, 2))
+        main.wait_shows(road.face(1, 2, 5, 3, "rec").enlarged(2), "a mode click at 2x")
+        song_window_fits(app, 2, DENSE_MONITORS["*primary"], "at 2x")
+        song_window_at(songs, (263, 161), "its first place at 2x")
+        songs.wait_shows(road.faces.songs(3).enlarged(2), "edition 3's song screen at 2x")
+        closed(songs, "at 2x")
+
+        corner = drag(main, at(BAND, 2), (SMALL[0] + 300 - 10, 200 - 10))
+        expect_scale(app, 1, corner, "dragged onto the small monitor")
+        main.wait_shows(road.face(1, 2, 5, 3, "rec"), "the face at 1x on the small monitor")
+        place = song_window_fits(app, 1, SMALL, "on the small monitor")
+        song_window_at(songs, (SMALL[0], 161), "kept inside the small monitor")
+        songs.wait_shows(road.faces.songs(3), "edition 3's song screen at 1x")
+        songs.press_until(*song_point(32), lambda: not songs.viewable(),
+                          "the song window to close on song 32 at %s" % (place,))
+        main.wait_shows(road.face(32, 2, 5, 3), "song 32 at 1x")
+        if manager:
+            minimise(main)
+            main.activate()
+            until(lambda: main.viewable() and not main.iconic(), "the window to come back")
+            expect_scale(app, 1, corner, "restored on the small monitor")
+            main.wait_shows(road.face(32, 2, 5, 3), "the face restored at 1x")
+
+        home = drag(main, BAND, (400 - corner[0], 300 - corner[1]))
+        expect_scale(app, 2, home, "dragged back onto the primary")
+        main.wait_shows(road.face(32, 2, 5, 3).enlarged(2), "the face at 2x again")
+        song_window_fits(app, 2, DENSE_MONITORS["*primary"], "back on the primary")
+        songs.wait_shows(road.faces.songs(3).enlarged(2), "edition 3's song screen at 2x again")
+        closed(songs, "back on the primary")
+        main.click(*at(CLOSE, 2))
+        app.ended("the close button at 2x")
+    finally:
+        app.kill()
+    expect_settings(road.target, home[1], home[0], 32, 2, 5, 3, "after the drags")
+
+    store_settings(road.target, 250, SMALL[0] + 380, 32, 2, 5, 3)
+    app = Launcher(road.target, road.folders, scale=1)
+    try:
+        expect_scale(app, 1, (SMALL[0] + 380, 250), "a stored place on the small monitor")
+        app.main.wait_shows(road.face(32, 2, 5, 3), "the stored choice at 1x")
+        song_window_fits(app, 1, SMALL, "at the start on the small monitor")
+        closed(app.songs, "at the start on the small monitor")
+        app.main.click(*CLOSE)
+        app.ended("the close button at 1x")
+    finally:
+        app.kill()
+    expect_settings(road.target, 250, SMALL[0] + 380, 32, 2, 5, 3, "after the start at 1x")
+
+
+def scale_follows_monitor(manager):
+    """The road of the scale that follows the monitor under `manager` (None:
+    no window manager, where the launcher moves the window itself)."""
+    def road_on(road):
+        if manager and not shutil.which(manager):
+            raise DesktopUnavailable("%s is not installed" % manager)
+        screen = (max(l + w for l, _, w, _ in DENSE_MONITORS.values()),
+                  max(t + h for _, t, _, h in DENSE_MONITORS.values()))
+        with PrivateDisplay("%dx%d" % screen) as display:
+            display.split(DENSE_MONITORS)
+            if manager:
+                display.start_manager(manager)
+            road.target.forget_settings()
+            try:
+                scale_follows_monitor_road(road, manager)
+            finally:
+                road.target.gdk_scale = None
+    return road_on
+
+
 ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_settings,
                                  dense_screen, list_is_a_pipe, bom_list, utf16_lists, no_window_manager,
                                  session_end, scale_fits, twm_frames, odd_program_folders,
@@ -1286,6 +1408,8 @@ ROADS = {f.__name__: f for f in (song_window, cycles_and_launch, window_and_sett
                                  panel_on_primary, desktop_number_past_the_work_areas,
                                  monitors_off_the_screen)}
 ROADS.update(two_monitors=on_two_monitors(None), two_monitors_openbox=on_two_monitors("openbox"))
+ROADS.update(dense_two_monitors=scale_follows_monitor(None),
+             dense_two_monitors_openbox=scale_follows_monitor("openbox"))
 
 
 def main():

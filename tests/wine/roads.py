@@ -166,12 +166,20 @@ def forget_settings():
 # --- the launcher ---------------------------------------------------------------------
 
 class Launcher:
-    def __init__(self, folder, env=None):
-        """`env` adds to the environment the launcher starts in."""
+    def __init__(self, folder, env=None, scale=1):
+        """`env` adds to the environment the launcher starts in; `scale` is
+        how many screen pixels a face pixel takes on this desktop."""
         self.process = subprocess.Popen([WINE, str(folder / "paxte.exe")], cwd=folder,
                                         env=dict(os.environ, **(env or {})),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.main = wait_window(TITLE, MAIN_SIZE, "the main window")
+        size = scaled_box(MAIN_SIZE, scale)
+        try:
+            self.main = wait_window(TITLE, size, "the main window at %dx%d" % size)
+        except RoadFailure:
+            sizes = [geometry(w)[2:] for w in visible_windows(TITLE)]
+            self.kill()
+            raise RoadFailure("the windows titled %s are %s, not %s (%dx)"
+                              % (TITLE, sizes, size, scale)) from None
 
     def ended(self, what, timeout=WAIT):
         try:
@@ -463,13 +471,13 @@ def dense_wine(*args, check=True):
     return wine_in(DENSE_PREFIX, *args, check=check)
 
 
-def make_dense_prefix():
-    """A prefix whose desktop is set to 192 dpi, as Windows' 200% setting is."""
-    dense_wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-               "/d", "192", "/f")
-    dense_wine("reg", "delete", KEY, "/f", check=False)
+def make_dense_prefix(dpi=192, prefix=DENSE_PREFIX):
+    """A prefix whose desktop is set to `dpi`: 192 is Windows' 200% setting."""
+    wine_in(prefix, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
+            "REG_DWORD", "/d", str(dpi), "/f")
+    wine_in(prefix, "reg", "delete", KEY, "/f", check=False)
     # The value is read when a process starts: let the server write it out.
-    dense_wine("--wineserver", "--wait", check=False)
+    wine_in(prefix, "--wineserver", "--wait", check=False)
 
 
 def screen_size():
@@ -546,6 +554,54 @@ def road_dense_screen(folder):
             process.kill()
             process.wait()
         dense_wine("--wineserver", "--wait", check=False)
+
+
+# A point on song 32, the last row of the right column, at 1x.
+LAST_SONG = (390, 46 + 24 * 15 + 12)
+
+
+def song_window_fits(main, s, area, what):
+    """Opens the song window from the main window at scale `s` and expects it
+    at that scale, wholly inside `area` (left, top, width, height)."""
+    main.click(200 * s, 30 * s)  # song bar
+    songs = until(lambda: (visible_windows(SONG_CAPTION) or [None])[0], what + ": the song window")
+    left, top, width, height = area
+    x, y, w, h = geometry(songs)
+    if (w, h) != scaled_box(SONGS_SIZE, s):
+        raise RoadFailure("%s: the song window is %dx%d, not %s (%dx)"
+                          % (what, w, h, scaled_box(SONGS_SIZE, s), s))
+    if not (left <= x and x + w <= left + width and top <= y and y + h <= top + height):
+        raise RoadFailure("%s: the song window at %s reaches past %s" % (what, (x, y, w, h), area))
+    songs.wait_shows(skin("img_20").enlarged(s), what + ": edition 3's song screen", WAIT)
+    return songs
+
+
+def road_densest_screen(folder):
+    """At 288 dpi (3x) the song window would not fit the roads' 1280 x 1024
+    desktop: both windows are drawn at 2x, where it fits, and its last row
+    is picked."""
+    if screen_size() != (1280, 1024):
+        raise RoadFailure("the road needs the roads' 1280 x 1024 desktop, not %s" % (screen_size(),))
+    make_dense_prefix(288)
+    try:
+        app = Launcher(folder, {"WINEPREFIX": str(DENSE_PREFIX)}, scale=2)
+        try:
+            main = app.main
+            if geometry(main)[:2] != (10, 10):
+                raise RoadFailure("at 288 dpi the main window is at %s" % (geometry(main)[:2],))
+            wait_shows(main, main_face(1, 5, 3).enlarged(2), "the first face at 2x", True)
+            songs = song_window_fits(main, 2, (0, 0, 1280, 1024), "at 288 dpi")
+            songs.press_until(*scaled_box(LAST_SONG, 2), lambda: not visible_windows(SONG_CAPTION),
+                              "the pick of song 32 to close the song window")
+            main.click(340 * 2, 10 * 2)  # close
+            app.ended("the close button at 288 dpi")
+        finally:
+            app.kill()
+        stored = settings_in(DENSE_PREFIX)
+        if stored.get("Song") != "32":
+            raise RoadFailure("after the pick at 288 dpi the registry holds %s" % stored)
+    finally:
+        make_dense_prefix()
 
 
 class ListOfEdition3:
@@ -1095,8 +1151,10 @@ class TwoMonitors:
     and its Xinerama screens cannot be switched off, so it cannot show a
     monitor going away."""
 
-    def __init__(self, two=(PRIMARY, SECOND), one=PRIMARY, kept=0, primary=0):
+    def __init__(self, two=(PRIMARY, SECOND), one=PRIMARY, kept=0, primary=0, prefix=TWO_PREFIX):
+        """`prefix`: the wine prefix the road uses there, ended with the server."""
         self.two, self.one, self.kept_one, self.primary = list(two), one, kept, primary
+        self.prefix = prefix
         self.kept = os.environ.get("DISPLAY")
         self.folder = Path(tempfile.mkdtemp(prefix="paxte-two-monitors-"))
         self.socket = self.folder / "rfb"
@@ -1128,7 +1186,7 @@ class TwoMonitors:
             make_primary(*monitors[self.primary][:2])
 
     def __exit__(self, *exc):
-        two_wine("--wineserver", "-k", check=False)
+        wine_in(self.prefix, "--wineserver", "-k", check=False)
         stop_desktop((self.wm, self.server), self.kept)
         shutil.rmtree(self.folder, ignore_errors=True)
 
@@ -1137,13 +1195,18 @@ def two_wine(*args, check=True):
     return wine_in(TWO_PREFIX, *args, check=check)
 
 
-def two_settings():
+def settings_in(prefix):
+    """The section's text values in the registry of `prefix`."""
     values = {}
-    for line in two_wine("reg", "query", SECTION, check=False).stdout.splitlines():
+    for line in wine_in(prefix, "reg", "query", SECTION, check=False).stdout.splitlines():
         parts = line.split(None, 2)
         if len(parts) == 3 and parts[1] == "REG_SZ":
             values[parts[0]] = parts[2].strip()
     return values
+
+
+def two_settings():
+    return settings_in(TWO_PREFIX)
 
 
 def shown_width(window):
@@ -1238,14 +1301,63 @@ def road_left_monitor_removed(folder):
                               % (stored.get("Left"), stored.get("Top")))
 
 
+# The same two monitors at 192 dpi, in a prefix of their own.
+TWO_DENSE_PREFIX = ROOT / "build" / "wineprefix-two-monitors-192dpi"
+
+
+def expect_main_at(main, s, corner, what):
+    size = scaled_box(MAIN_SIZE, s)
+    try:
+        until(lambda: geometry(main) == corner + size, what + ": the main window at %dx" % s)
+    except RoadFailure:
+        raise RoadFailure("%s: the main window is at %s, not %s (%dx)"
+                          % (what, geometry(main), corner + size, s)) from None
+
+
+def road_scale_follows_monitor(folder):
+    """At 192 dpi on the two monitors: on the 1280 x 1024 primary both windows
+    are at 2x; dragged onto the 1024 x 768 one, where the song window fits
+    only at 1x, the main window is drawn at 1x with its corner kept and the
+    song window opens there at 1x, inside it; dragged back, 2x again."""
+    with TwoMonitors(prefix=TWO_DENSE_PREFIX):
+        make_dense_prefix(192, TWO_DENSE_PREFIX)
+        app = Launcher(folder, {"WINEPREFIX": str(TWO_DENSE_PREFIX)}, scale=2)
+        try:
+            main = app.main
+            expect_main_at(main, 2, (10, 10), "the first start")
+            wait_shows(main, main_face(1, 5, 3).enlarged(2), "the first face at 2x", True)
+            corner = driver.drag(main, (100 * 2, 10 * 2), (SECOND[0] + 300 - 10, 200 - 10))
+            expect_main_at(main, 1, corner, "dragged onto the small monitor")
+            wait_shows(main, main_face(1, 5, 3), "the face at 1x on the small monitor", True)
+            songs = song_window_fits(main, 1, SECOND, "on the small monitor")
+            songs.press_until(*LAST_SONG, lambda: not visible_windows(SONG_CAPTION),
+                              "the pick of song 32 on the small monitor")
+            home = driver.drag(main, (100, 10), (400 - corner[0], 300 - corner[1]))
+            expect_main_at(main, 2, home, "dragged back onto the primary")
+            main.wait_shows(main_face(1, 5, 3).enlarged(2), "the face at 2x again", WAIT,
+                            scaled_box(SONG_TITLE, 2))
+            songs = song_window_fits(main, 2, PRIMARY, "back on the primary")
+            songs.click(260 * 2, 20 * 2, button=3)
+            until(lambda: not visible_windows(SONG_CAPTION), "a right click to close the song window")
+            main.click(340 * 2, 10 * 2)  # close
+            app.ended("the close button at 2x")
+        finally:
+            app.kill()
+        stored = settings_in(TWO_DENSE_PREFIX)
+        want = {"Left": str(home[0]), "Top": str(home[1]), "Song": "32"}
+        if {name: stored.get(name) for name in want} != want:
+            raise RoadFailure("after the drags the registry holds %s, expected %s" % (stored, want))
+
+
 ROADS = [road_session, road_minimised_close, road_session_end, road_invalid_type,
          road_close_after_box_repeated, road_pick_stays_a_pick, road_spaced_name, road_bom_list,
-         road_dense_screen, road_utf8_list_western, road_utf8_list_japanese,
+         road_dense_screen, road_densest_screen, road_utf8_list_western, road_utf8_list_japanese,
          road_utf16_list_western, road_utf16_list_japanese, road_no_best_fit_capitals]
 ROADS += [road_folders_the_code_page_cannot_name, road_best_fit_picks_no_other_folder,
           road_long_folder, road_folder_named_like_a_variable, road_viewer_that_is_a_folder,
           road_list_held_open, road_small_screens, road_monitor_switched_off,
-          road_left_monitor_removed, road_escape_closes_songs, road_keyboard_only]
+          road_left_monitor_removed, road_escape_closes_songs, road_keyboard_only,
+          road_scale_follows_monitor]
 
 
 def main():

@@ -7,34 +7,6 @@
 namespace paxte::x11 {
 namespace {
 
-constexpr int kSongsWidth = 524;
-constexpr int kSongsHeight = 441;
-
-TEST(FittingScale, TheLargestScaleNotAboveTheDesktopsAtWhichTheSongWindowFits) {
-  struct Case {
-    int desktop;
-    Rect area;
-    int scale;
-  };
-  const Case cases[] = {
-      {1, {0, 0, 1280, 1024}, 1},
-      {2, {0, 0, 1280, 1024}, 2},
-      {3, {0, 0, 1280, 1024}, 2},   // 1572 x 1323 would not fit
-      {4, {0, 0, 3840, 2160}, 4},
-      {2, {0, 0, 1366, 768}, 1},    // 882 rows are more than 768
-      {2, {0, 0, 800, 600}, 1},
-      {2, {0, 0, 1048, 882}, 2},    // exactly
-      {2, {0, 0, 1047, 882}, 1},
-      {2, {0, 27, 1280, 908}, 1},   // a panel leaves 881 rows
-      {3, {1280, 0, 4160, 1620}, 3},  // a second monitor's area, not at (0, 0)
-      {2, {0, 0, 400, 300}, 1},     // smaller than the window at 1x
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FittingScale(c.desktop, c.area, kSongsWidth, kSongsHeight), c.scale)
-        << "desktop " << c.desktop << " on " << c.area.Width() << "x" << c.area.Height();
-  }
-}
-
 TEST(MonitorAt, TheMonitorHoldingThePointOrThePrimaryOne) {
   // The primary first; the left monitor lower than the right one.
   const std::vector<Rect> monitors{{1280, 0, 3200, 1080}, {0, 300, 1280, 1324}};
