@@ -6,7 +6,7 @@
 
 namespace paxte::x11 {
 
-// An Xvfb of the test's own, on a display it picks itself (so a display held
+// An Xvfb of 1280 x 1024 of the test's own, on a display it picks itself (so a display held
 // by anyone else is never taken for it), ended with the object. Throws
 // std::runtime_error when it cannot be started.
 class PrivateXServer {
