@@ -280,6 +280,23 @@ def cycles_and_launch(road):
 
 # --- road 3 ------------------------------------------------------------------------------
 
+def processor_seconds(process):
+    """The processor time `process` has used, its own and the system's for it."""
+    fields = Path("/proc/%d/stat" % process.pid).read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def expect_asleep(app, what):
+    """An idle launcher sleeps until something comes: over two seconds it
+    keeps a processor busy for less than half of them (a loop that spins
+    takes all)."""
+    before, start = processor_seconds(app.process), time.monotonic()
+    time.sleep(2)
+    share = (processor_seconds(app.process) - before) / (time.monotonic() - start)
+    if share >= 0.5:
+        raise RoadFailure("the idle launcher, %s, kept a processor %.0f%% busy" % (what, 100 * share))
+
+
 def expect_place(window, place, what):
     if window.position() != place:
         raise RoadFailure("%s: the main window is at %s, not %s" % (what, window.position(), place))
@@ -334,6 +351,7 @@ def window_and_settings(road):
         main.click(*BADGE)
         main.wait_shows(road.face(1, 2, 2, 2), "edition 2")
         minimise(main)
+        expect_asleep(app, "minimised")
         app.terminate()
         app.ended("SIGTERM")
     finally:
@@ -752,23 +770,50 @@ def quick_clicks(road):
 # --- an 8-bit screen ------------------------------------------------------------------
 
 def visual_bits(wid):
-    """The bits of red, green and blue of the visual window `wid` is drawn in."""
+    """The bits of red, green and blue of the visual window `wid` is drawn in,
+    which must be a TrueColor one: in any other the face's pixels are indexes
+    into a colormap, most of whose entries are black."""
     visual = re.search(r"Visual: (0x[0-9a-f]+)", run("xwininfo", "-id", wid).stdout).group(1)
     screens = run("xdpyinfo").stdout
-    found = re.search(r"visual id:\s+%s\b.*?red, green, blue masks:\s+(0x[0-9a-f]+), (0x[0-9a-f]+), "
-                      r"(0x[0-9a-f]+)" % visual, screens, re.S)
+    found = re.search(r"visual id:\s+%s\b\s+class:\s+(\w+).*?red, green, blue masks:\s+(0x[0-9a-f]+), "
+                      r"(0x[0-9a-f]+), (0x[0-9a-f]+)" % visual, screens, re.S)
     if not found:
         raise RoadFailure("xdpyinfo does not list the window's visual %s" % visual)
-    return [bin(int(mask, 16)).count("1") for mask in found.groups()]
+    if found.group(1) != "TrueColor":
+        raise RoadFailure("the window is drawn in visual %s, a %s one" % (visual, found.group(1)))
+    return [bin(int(mask, 16)).count("1") for mask in found.groups()[1:]]
+
+
+def level_tables(bits):
+    """For each channel, the level of its bits nearest to each 8-bit value:
+    what a visual of so few levels must show for that colour, and what a
+    screenshot's 8-bit value stands for."""
+    tables = []
+    for b in bits:
+        top = (1 << b) - 1
+        tables.append(bytes(int(v * top / 255 + 0.5) for v in range(256)))
+    return tables
+
+
+def off_levels(shown, expected, bits):
+    """How many pixels of `shown` are not at the levels nearest to the
+    colours of `expected`, and the first of them as (x, y, shown, expected)."""
+    tables = level_tables(bits)
+    channels = [(shown.rgb[c::3].translate(t), expected.rgb[c::3].translate(t)) for c, t in enumerate(tables)]
+    if all(a == b for a, b in channels):
+        return 0, None
+    off = [i for i in range(shown.width * shown.height) if any(a[i] != b[i] for a, b in channels)]
+    first = off[0]
+    return len(off), (first % shown.width, first // shown.width, shown.rgb[3 * first:3 * first + 3].hex(),
+                      expected.rgb[3 * first:3 * first + 3].hex())
 
 
 def quantised_alike(shown, expected, bits):
     """True when `shown` is `expected` as a visual with `bits` of each channel
-    shows it: every channel within half a step of the depth's levels."""
+    must show it: every channel at the level nearest to the picture's."""
     if (shown.width, shown.height) != (expected.width, expected.height):
         return False
-    slack = [255 / ((1 << b) - 1) / 2 + 1 for b in bits]
-    return all(abs(a - b) <= slack[i % 3] for i, (a, b) in enumerate(zip(shown.rgb, expected.rgb)))
+    return off_levels(shown, expected, bits)[0] == 0
 
 
 def wait_quantised(window, expected, bits, what):
@@ -777,9 +822,17 @@ def wait_quantised(window, expected, bits, what):
     try:
         until(alike, what)
     except RoadFailure:
-        keep_images(what, window.screenshot() if window.viewable() else None, expected)
-        raise RoadFailure("%s does not show %s, even allowing for %s bits a channel"
-                          % (window.what, what, bits)) from None
+        shown = window.screenshot() if window.viewable() else None
+        keep_images(what, shown, expected)
+        detail = ""
+        if shown is not None and (shown.width, shown.height) == (expected.width, expected.height):
+            count, (x, y, got, wanted) = off_levels(shown, expected, bits)
+            detail = (": %d of %d pixels are off the nearest levels, the first at (%d, %d) shows #%s for "
+                      "#%s, and %.0f%% of the pixels are black where the picture has %.0f%%"
+                      % (count, shown.width * shown.height, x, y, got, wanted, 100 * dark_share(shown),
+                         100 * dark_share(expected)))
+        raise RoadFailure("%s does not show %s at the nearest of %s levels a channel%s"
+                          % (window.what, what, [1 << b for b in bits], detail)) from None
 
 
 def dark_share(picture):

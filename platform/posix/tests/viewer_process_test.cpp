@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -21,9 +22,39 @@
 
 #include "core/errors.h"
 #include "platform/posix/tests/viewer_recorder.h"
+#include "tests/support/preload_next.h"
 #include "tests/support/temp_dir.h"
 
 extern char** environ;
+
+namespace {
+
+// Set by a test: each start of a program returns only once the program has
+// ended and its end's SIGCHLD has fallen due.
+std::atomic<bool> gStartsReturnAfterTheEnd{false};
+
+}  // namespace
+
+// Every start of a program in this test goes through here; the viewers' too.
+extern "C" int posix_spawn(pid_t* pid, const char* path, const posix_spawn_file_actions_t* actions,
+                           const posix_spawnattr_t* attributes, char* const argv[],
+                           char* const envp[]) {
+  using Spawn = int (*)(pid_t*, const char*, const posix_spawn_file_actions_t*,
+                        const posix_spawnattr_t*, char* const[], char* const[]);
+  static const Spawn real = [] {
+    Spawn next = nullptr;
+    PreloadNext("posix_starter_tests", "posix_spawn", &next, sizeof next);
+    return next;
+  }();
+  const int error = real(pid, path, actions, attributes, argv, envp);
+  if (error == 0 && gStartsReturnAfterTheEnd) {
+    // Waits for the end without reaping it: the launcher's own reaper must.
+    siginfo_t info{};
+    while (::waitid(P_PID, id_t(*pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    }
+  }
+  return error;
+}
 
 namespace paxte {
 namespace {
@@ -258,6 +289,25 @@ TEST_F(ViewerProcessTest, ViewersThatEndAtOnceAreReapedEvenBeforeTheyAreTracked)
     const pid_t pid = StartDetached("/bin/true", "A.STP");
     ASSERT_EQ(LeftAfterWaiting({pid}), 0u) << "viewer " << round << " was left a zombie";
   }
+}
+
+class StartsOutrunByTheirViewers {
+ public:
+  StartsOutrunByTheirViewers() { gStartsReturnAfterTheEnd = true; }
+  ~StartsOutrunByTheirViewers() { gStartsReturnAfterTheEnd = false; }
+  StartsOutrunByTheirViewers(const StartsOutrunByTheirViewers&) = delete;
+  StartsOutrunByTheirViewers& operator=(const StartsOutrunByTheirViewers&) = delete;
+};
+
+// The same, every time: the viewer has ended, and the signal of its end could
+// have been handled, before its start returns and it is tracked.
+TEST_F(ViewerProcessTest, AViewerThatEndedBeforeItsStartReturnedIsReaped) {
+  pid_t pid = 0;
+  {
+    const StartsOutrunByTheirViewers outrun;
+    pid = StartDetached("/bin/true", "A.STP");
+  }
+  EXPECT_EQ(LeftAfterWaiting({pid}), 0u) << "the viewer ended before it was tracked and was left a zombie";
 }
 
 // 300 viewers one after another, each ended before the next: each takes the

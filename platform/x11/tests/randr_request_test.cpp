@@ -2,21 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/x11/randr_request.h"
+#include "platform/x11/tests/private_x_server.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <new>
-#include <string>
+#include <stdexcept>
 #include <vector>
 
 #include <X11/Xlibint.h>
-
-extern char** environ;
 
 // While above 0, every allocation of more bytes than this fails, as it would
 // for a reply that claims gigabytes.
@@ -33,49 +27,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace paxte::x11 {
 namespace {
 
-// A private Xvfb of 1280 x 1024, on the display number it picks itself.
-class PrivateServer {
- public:
-  PrivateServer() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string fd = std::to_string(fds[1]);
-    const char* args[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                          "-nolisten", "tcp", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(args), environ) != 0) {
-      pid_ = 0;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    char digits[16] = {};
-    // The number and a line end once the server listens; nothing if it ends.
-    for (std::size_t n = 0; pid_ != 0 && n < sizeof digits - 1;) {
-      if (read(fds[0], digits + n, 1) != 1 || digits[n] == '\n') break;
-      name_ = name_.empty() ? std::string(":") + digits[n] : name_ + digits[n];
-      ++n;
-    }
-    close(fds[0]);
-  }
-  ~PrivateServer() {
-    if (pid_ == 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  PrivateServer(const PrivateServer&) = delete;
-  PrivateServer& operator=(const PrivateServer&) = delete;
-
-  // Empty when Xvfb could not be started.
-  const std::string& Name() const { return name_; }
-
- private:
-  pid_t pid_ = 0;
-  std::string name_;
-};
-
 // The display's lock functions, counted on their way to Xlib's own.
 _XLockPtrs* gXlibLocks = nullptr;
 int gLocked = 0;
@@ -90,8 +41,13 @@ void CountedUnlock(Display* display) {
 _XLockPtrs gCountedLocks{CountedLock, CountedUnlock};
 
 TEST(RandrMonitors, AReplyWithNoRoomForItLeavesTheDisplayUnlockedAndInStep) {
-  const PrivateServer server;
-  if (server.Name().empty()) GTEST_SKIP() << "Xvfb cannot be started here";
+  std::unique_ptr<PrivateXServer> started;
+  try {
+    started = std::make_unique<PrivateXServer>();
+  } catch (const std::runtime_error& e) {
+    GTEST_SKIP() << e.what();
+  }
+  const PrivateXServer& server = *started;
   Display* display = XOpenDisplay(server.Name().c_str());
   ASSERT_NE(display, nullptr) << server.Name();
   RandrQuery query(display);
