@@ -29,7 +29,10 @@ set(PAXTE_GTEST_PROGRAM_TIMEOUT 300)
 # (wine) as one test, since discovering its cases would start wine twice.
 # Each of its sources takes the value printers first, so that a failure shows
 # a Rect or a step-file name as text, the same in every program.
+# paxte_add_gtest(target [LABELS label...]): LABELS marks every case, e.g.
+# `display` for programs that start an X server of their own.
 function(paxte_add_gtest target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LABELS")
   target_link_libraries(${target} PRIVATE GTest::gtest_main paxte_warnings)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PAXTE_GENERATED})
   target_compile_options(${target} PRIVATE
@@ -37,8 +40,15 @@ function(paxte_add_gtest target)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES TIMEOUT ${PAXTE_GTEST_PROGRAM_TIMEOUT})
+    if(arg_LABELS)
+      set_tests_properties(${target} PROPERTIES LABELS "${arg_LABELS}")
+    endif()
   else()
+    set(labels)
+    if(arg_LABELS)
+      set(labels LABELS "${arg_LABELS}")
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES TIMEOUT ${PAXTE_GTEST_CASE_TIMEOUT})
+                         PROPERTIES TIMEOUT ${PAXTE_GTEST_CASE_TIMEOUT} ${labels})
   endif()
 endfunction()
