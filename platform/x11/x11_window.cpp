@@ -650,8 +650,9 @@ void X11Window::OnButton(const XButtonEvent& event, bool takesInput) {
   pressRootX_ = event.x_root;
   pressRootY_ = event.y_root;
   // Where the window stands, as the server had it at the press: what a
-  // handler asks of Position then costs no round trip.
-  seen_ = WindowPos{.left = event.x_root - event.x, .top = event.y_root - event.y};
+  // handler asks of Position then costs no round trip. The press is in the
+  // window's inside; its place is the outer corner of its own border.
+  seen_ = WindowPos{.left = event.x_root - event.x - border_, .top = event.y_root - event.y - border_};
   seenAge_ = host_.AnswersAge();
   switch (TranslateButton(event.type == ButtonPress, event.button)) {
     case MouseCall::LeftPress:
