@@ -135,7 +135,10 @@ void RandrQuery::Forget() {
   LockDisplay(display_);
   DeqAsyncHandler(display_, &waiting->handler);
   UnlockDisplay(display_);
-  const auto& reply = *reinterpret_cast<const xQueryExtensionReply*>(waiting->reply.data());
+  // Copied out: the bytes lie in a byte array, not aligned as the reply is.
+  xQueryExtensionReply reply;
+  static_assert(sizeof reply <= randr::kReplyHeadBytes);
+  std::memcpy(&reply, waiting->reply.data(), sizeof reply);
   opcode_ = reply.present ? int(reply.major_opcode) : 0;
   delete waiting;
   waiting_ = nullptr;

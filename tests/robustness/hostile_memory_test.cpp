@@ -30,6 +30,14 @@ constexpr long long kMiB = 1 << 20;
 // Large enough that a cost per line or per folder shows many times over, and
 // small enough for the sanitized build to walk in seconds.
 constexpr long long kHostileBytes = 8 * kMiB;
+// The bound a settings file's read and save keep to, in tenths of its size.
+// The sanitized build's allocator pads and keeps freed blocks a while, so it
+// gets more room; a cost per line would still be dozens of times the file.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long kSettingsBoundTenths = 60;
+#else
+constexpr long long kSettingsBoundTenths = 34;
+#endif
 
 long long PeakBytes() {
   rusage usage{};
@@ -123,10 +131,10 @@ TEST(HostileSettings, MillionsOfLinesCostAFewTimesTheFileAtTheStartAndTheSave) {
     const long long loaded = PeakGrowthOf([&] {
       if (store.LoadSettings().song != 5) ::_exit(4);
     });
-    EXPECT_LT(loaded, size * 34 / 10) << name << ": the start grew the peak by " << loaded;
+    EXPECT_LT(loaded, size * kSettingsBoundTenths / 10) << name << ": the start grew the peak by " << loaded;
     const Settings saved{.top = 1, .left = 2, .song = 27, .mode = 3, .rank = 4, .edition = 1, .lastVer = 1};
     const long long grown = PeakGrowthOf([&] { store.SaveSettings(saved); });
-    EXPECT_LT(grown, size * 34 / 10) << name << ": the save grew the peak by " << grown;
+    EXPECT_LT(grown, size * kSettingsBoundTenths / 10) << name << ": the save grew the peak by " << grown;
     // In a child too: a read here would raise this process's peak, which the
     // next case's children start from.
     PeakGrowthOf([&] {

@@ -88,7 +88,7 @@ const PrivateXServer& Server() {
 class PumpBench {
  public:
   PumpBench()
-      : ours_(XOpenDisplay(Server().Name().c_str())), other_(XOpenDisplay(Server().Name().c_str())) {
+      : ours_(Server().Open()), other_(Server().Open()) {
     if (!ours_ || !other_) throw std::runtime_error("cannot open " + Server().Name());
     window_ = XCreateSimpleWindow(ours_.get(), DefaultRootWindow(ours_.get()), 0, 0, 10, 10, 0, 0, 0);
     XSelectInput(ours_.get(), window_, PropertyChangeMask);

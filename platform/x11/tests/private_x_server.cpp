@@ -1,5 +1,6 @@
 #include "platform/x11/tests/private_x_server.h"
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -64,6 +65,14 @@ PrivateXServer::PrivateXServer() {
     throw std::runtime_error("Xvfb started but never told its display number");
   }
   name_ = ":" + number;
+}
+
+_XDisplay* PrivateXServer::Open() const {
+  for (int tries = 0; tries < 50; ++tries) {
+    if (::Display* display = XOpenDisplay(name_.c_str())) return display;
+    ::usleep(100 * 1000);
+  }
+  return nullptr;
 }
 
 PrivateXServer::~PrivateXServer() {

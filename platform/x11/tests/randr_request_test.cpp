@@ -48,7 +48,7 @@ TEST(RandrMonitors, AReplyWithNoRoomForItLeavesTheDisplayUnlockedAndInStep) {
     GTEST_SKIP() << e.what();
   }
   const PrivateXServer& server = *started;
-  Display* display = XOpenDisplay(server.Name().c_str());
+  Display* display = server.Open();
   ASSERT_NE(display, nullptr) << server.Name();
   RandrQuery query(display);
   const int opcode = query.Opcode();
